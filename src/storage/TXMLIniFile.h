@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <memory>
+#include <pugixml.hpp>
+
+// Kinds of value, with the number written to the "Type" attribute.
+enum class TXMLNodeType : int {
+    xdtUnknown = 0,
+    xdtCurrency = 1,
+    xdtBinary = 2,
+    xdtBool = 3,
+    xdtDate = 4,
+    xdtDateTime = 5,
+    xdtExpandString = 6,
+    xdtFloat = 7,
+    xdtInt64 = 8,
+    xdtInteger = 9,
+    xdtString = 10,
+    xdtTime = 11,
+};
+
+// Ini-style access to an XML file: sections are element paths below the document
+// element, values are child elements with a "Type" attribute. Files are written in
+// CP932 under the declaration encoding="shift-jis" and read in whatever encoding
+// their declaration names. Nothing reaches the disk but through UpdateFile (and the
+// creation of a new file), and UpdateFile replaces the file atomically.
+//
+// Errors (malformed file, failed write, unconvertible value) are raised as KvError.
+class TXMLIniFile
+{
+public:
+    using Node = pugi::xml_node;
+
+    // Loads FileName when it exists; otherwise builds a new document (declaration
+    // 1.0/shift-jis, element "root") and, when FileName is not empty, writes it at once.
+    explicit TXMLIniFile(const QString& FileName = QString());
+    ~TXMLIniFile();
+    TXMLIniFile(const TXMLIniFile&) = delete;
+    TXMLIniFile& operator=(const TXMLIniFile&) = delete;
+
+    // Builds a store from bytes in memory (for tests and tools); no file name is set.
+    static std::unique_ptr<TXMLIniFile> fromBytes(const QByteArray& bytes);
+
+    void UpdateFile();
+    bool Modified() const { return m_modified; }
+    const QString& FileName() const { return m_fileName; }
+    // The whole document as it would be written (CP932 bytes).
+    QByteArray SaveToBytes() const;
+    // The whole document as UTF-8 text (declaration kept as it stands).
+    QByteArray SaveToUtf8() const;
+
+    // Sections.
+    bool OpenNode(const QString& XPath, bool CanCreate);
+    void CloseNode() {}
+    bool NodeExists(const QString& XPath) const;
+    bool CreateNode(const QString& TagName, Node ParentNode = Node());
+    bool DeleteNode(const QString& TagName, Node ParentNode = Node());
+    void GetNodeNames(QStringList& Strings, Node ParentNode = Node()) const;
+    bool HasChildNodes(Node ParentNode = Node()) const;
+    int ChildNodesCount(Node ParentNode = Node()) const;
+    Node ChildNodes(int Index, Node ParentNode = Node()) const;
+    Node ChildNodeByName(const QString& TagName, Node ParentNode = Node()) const; // missing: error
+    TXMLNodeType GetNodeType(const QString& TagName, Node ParentNode = Node()) const;
+
+    // Values. A read of a missing element gives Default; a write replaces the first
+    // element of that name or appends one.
+    QString ReadString(const QString& TagName, const QString& Default, Node ParentNode = Node()) const;
+    void WriteString(const QString& TagName, const QString& Value, Node ParentNode = Node());
+    int ReadInteger(const QString& TagName, int Default, Node ParentNode = Node()) const;
+    void WriteInteger(const QString& TagName, int Value, Node ParentNode = Node());
+    qint64 ReadInt64(const QString& TagName, qint64 Default, Node ParentNode = Node()) const;
+    void WriteInt64(const QString& TagName, qint64 Value, Node ParentNode = Node());
+    bool ReadBool(const QString& TagName, bool Default, Node ParentNode = Node()) const;
+    void WriteBool(const QString& TagName, bool Value, Node ParentNode = Node());
+    double ReadFloat(const QString& TagName, double Default, Node ParentNode = Node()) const;
+    void WriteFloat(const QString& TagName, double Value, Node ParentNode = Node());
+    // Currency is fixed point with four decimals, held as value × 10000.
+    qint64 ReadCurrency(const QString& TagName, qint64 Default, Node ParentNode = Node()) const;
+    void WriteCurrency(const QString& TagName, qint64 Value, Node ParentNode = Node());
+    QDate ReadDate(const QString& TagName, const QDate& Default, Node ParentNode = Node()) const;
+    void WriteDate(const QString& TagName, const QDate& Value, Node ParentNode = Node());
+    QTime ReadTime(const QString& TagName, const QTime& Default, Node ParentNode = Node()) const;
+    void WriteTime(const QString& TagName, const QTime& Value, Node ParentNode = Node());
+    QDateTime ReadDateTime(const QString& TagName, const QDateTime& Default,
+                           Node ParentNode = Node()) const;
+    void WriteDateTime(const QString& TagName, const QDateTime& Value, Node ParentNode = Node());
+    QString ReadExpandString(const QString& TagName, const QString& Default,
+                             Node ParentNode = Node()) const;
+    void WriteExpandString(const QString& TagName, const QString& Value, Node ParentNode = Node());
+    QByteArray ReadBinaryData(const QString& TagName, Node ParentNode = Node()) const;
+    void WriteBinaryData(const QString& TagName, const QByteArray& Value, Node ParentNode = Node());
+
+    Node CurrentNode() const { return m_current; }
+    const QString& CurrentXPath() const { return m_currentXPath; }
+    Node RootNode() const { return m_root; }
+    QString RootNodeName() const;
+    pugi::xml_document& XMLDocument() { return *m_doc; }
+
+    // Text of an element as the DOM gives it (no unescaping), for list lookups.
+    static QString nodeText(Node node);
+    static QString nodeName(Node node);
+
+private:
+    TXMLIniFile() = default;
+    void loadBytes(const QByteArray& bytes);
+    void initNew();
+    Node parentOr(Node ParentNode) const { return ParentNode ? ParentNode : m_current; }
+    Node walk(const QString& XPath, bool CanCreate, QString* normalised);
+    QString normalise(const QString& XPath) const;
+    void writeValue(const QString& TagName, const QString& text, TXMLNodeType type, Node ParentNode);
+    // Null when the element is missing.
+    Node findValue(const QString& TagName, Node ParentNode) const;
+
+    std::unique_ptr<pugi::xml_document> m_doc;
+    Node m_root;
+    Node m_current;
+    QString m_currentXPath = QStringLiteral("/");
+    QString m_fileName;
+    bool m_modified = false;
+};
