@@ -1,10 +1,39 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program on a sample installation.
-# ./run.sh [velmar|quell|darnow]   (or KV_EDITION=quell ./run.sh)
+# Installs what is missing, builds, lays out a program folder for one edition and
+# starts the program there.
+#   ./run.sh                 Velmar
+#   ./run.sh quell           (or: KV_EDITION=darnow ./run.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
+root="$(pwd)"
 source scripts/setup.sh
+
+edition="${1:-${KV_EDITION:-velmar}}"
+edition="${edition,,}"
+case "$edition" in
+  velmar | quell | darnow) ;;
+  *) echo "Unknown edition '$edition' (velmar, quell or darnow)" >&2; exit 64 ;;
+esac
+
 kv_install_packages
 kv_build
-edition="${1:-${KV_EDITION:-velmar}}"
-echo "Built. Edition: $edition"
+
+# The program keeps its system data and user data beside its executable, so each
+# edition gets a program folder of its own; user data survives between runs.
+prog="$root/out/$edition"
+mkdir -p "$prog/systemdata"
+install -m 755 "$root/build/src/app/KV_QX9" "$prog/KV_QX9"
+[ -f "$root/build/src/tool/KV_QX9Tool" ] && install -m 755 "$root/build/src/tool/KV_QX9Tool" "$prog/KV_QX9Tool"
+for f in sys mst; do
+  install -m 444 "$root/data/$edition/systemdata/$f" "$prog/systemdata/$f"
+done
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display found. Start it under a virtual display:"
+  echo "  xvfb-run -a -s '-screen 0 1280x1024x24' ./run.sh $edition"
+  exit 1
+fi
+
+echo "Starting $edition in $prog"
+cd "$prog"
+exec ./KV_QX9

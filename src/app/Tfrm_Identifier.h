@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QLocalServer;
+
+// How a second start finds the running one. The original registered a hidden window
+// under a known class and title; here the running instance listens on a local socket
+// of that name, and a second start connects to it and asks it to raise its window.
+class Tfrm_Identifier : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Title = "Korvel_QX9_Client";
+
+    explicit Tfrm_Identifier(QObject* parent = nullptr);
+    ~Tfrm_Identifier() override;
+
+    // Starts listening; only the holder of the client mutex calls this, so a socket left
+    // behind by a crashed instance can safely be removed first.
+    bool listen(const QString& name = serverName());
+
+    // Called on every raise request.
+    std::function<void()> onRaiseRequest;
+
+    // A second start: asks the running instance to come to the front. True when the
+    // request was delivered.
+    static bool requestRaise(const QString& name = serverName(), int timeoutMs = 2000);
+
+    // Per user, like the original's logon-local window search.
+    static QString serverName();
+
+private:
+    QLocalServer* m_server = nullptr;
+};

@@ -1,0 +1,78 @@
+#include "Tfrm_Top.h"
+
+#include "EditionWindows.h"
+#include "KvError.h"
+#include "Messages.h"
+#include "TMainFrame.h"
+#include "TXMLIniFile.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+Tfrm_Top::Tfrm_Top(const QString& SubSystemID, const QString& SystemfilePath, QObject* parent)
+    : QObject(parent), m_subSystemId(SubSystemID), m_systemfilePath(SystemfilePath)
+{
+    setObjectName(QStringLiteral("frmTop"));
+    m_topTimer = new QTimer(this);
+    m_topTimer->setObjectName(QStringLiteral("TopTimer"));
+    m_topTimer->setSingleShot(true);
+    m_topTimer->setInterval(1);
+    connect(m_topTimer, &QTimer::timeout, this, [this] { TopTimerTimer(); });
+    m_topTimer->start();
+}
+
+QString Tfrm_Top::dispatchErrorText(const QString& prefix, const QString& step)
+{
+    return QStringLiteral("エラーコード:") + prefix + step +
+           QStringLiteral("\r\nシステム設定ファイルが不正です\r\nシステムを再インストールしてください。");
+}
+
+void Tfrm_Top::fail(const QString& step, const QString& detail)
+{
+    const QString prefix = m_subSystemId + QStringLiteral("-TOP-001-");
+    QString text = dispatchErrorText(prefix, step);
+    if (!detail.isEmpty())
+        text += QStringLiteral("\r\n") + detail;
+    kvmsg::error(text);
+    emit finished();
+}
+
+TMainFrame* Tfrm_Top::TopTimerTimer()
+{
+    m_topTimer->stop();
+    if (!QFileInfo::exists(m_systemfilePath)) {
+        fail(QStringLiteral("002"));
+        return nullptr;
+    }
+    // A number that matches no edition, or an error while the window is built, used to
+    // leave the program running with no window while it held the single-instance lock;
+    // it now says so and ends.
+    try {
+        QString number;
+        {
+            TXMLIniFile ini(m_systemfilePath);
+            if (ini.OpenNode(QStringLiteral("/"), false))
+                number = ini.ReadString(QStringLiteral("ShinseikikanNo"), QStringLiteral("-1"));
+            else
+                number = QStringLiteral("-1");
+            ini.CloseNode();
+        }
+        if (number == QLatin1String("-1")) {
+            fail(QStringLiteral("001"));
+            return nullptr;
+        }
+        TMainFrame* window = createEditionWindow(number);
+        if (!window) {
+            fail(QStringLiteral("001"));
+            return nullptr;
+        }
+        m_window = window;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        connect(window, &QObject::destroyed, this, &Tfrm_Top::finished);
+        window->showAtStart();
+        return window;
+    } catch (const std::exception& e) {
+        fail(QStringLiteral("001"), kvErrorText(e));
+        return nullptr;
+    }
+}

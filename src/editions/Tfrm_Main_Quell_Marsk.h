@@ -1,0 +1,10 @@
+#pragma once
+
+#include "TMainFrame.h"
+
+class Tfrm_Main_Quell_Marsk : public TMainFrame
+{
+    Q_OBJECT
+public:
+    explicit Tfrm_Main_Quell_Marsk(QWidget* parent = nullptr);
+};
