@@ -1,0 +1,234 @@
+#include "PageRenderer.h"
+
+#include "KvError.h"
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cmath>
+
+namespace {
+
+// Hairline dash patterns in device pixels: dots of 0.3 mm whatever the resolution,
+// so a dotted rule looks the same on screen, paper and in a PDF.
+constexpr qreal kHairlineDotUnits = 3.0;
+
+QList<qreal> hairlinePattern(KvPenStyle style, qreal dot)
+{
+    switch (style) {
+    case psDot:
+        return {dot, dot};
+    case psDash:
+        return {4 * dot, 2 * dot};
+    case psDashDot:
+        return {4 * dot, 2 * dot, dot, 2 * dot};
+    case psDashDotDot:
+        return {4 * dot, 2 * dot, dot, 2 * dot, dot, 2 * dot};
+    default:
+        return {};
+    }
+}
+
+Qt::PenStyle qtStyle(KvPenStyle style)
+{
+    switch (style) {
+    case psDash:
+        return Qt::DashLine;
+    case psDot:
+        return Qt::DotLine;
+    case psDashDot:
+        return Qt::DashDotLine;
+    case psDashDotDot:
+        return Qt::DashDotDotLine;
+    case psClear:
+        return Qt::NoPen;
+    case psSolid:
+        break;
+    }
+    return Qt::SolidLine;
+}
+
+QPen toPen(const KvPenSpec& spec, qreal devicePixelsPerUnit)
+{
+    if (spec.style == psClear)
+        return QPen(Qt::NoPen);
+    QPen pen(spec.color);
+    if (spec.hairline()) {
+        pen.setWidth(0);
+        pen.setCosmetic(true);
+        pen.setCapStyle(Qt::FlatCap);
+        const qreal dot = std::max(1.0, std::round(kHairlineDotUnits * devicePixelsPerUnit));
+        pen.setDashPattern(hairlinePattern(spec.style, dot));
+        return pen;
+    }
+    pen.setWidthF(std::max(spec.width, 0));
+    pen.setStyle(qtStyle(spec.style));
+    // Broken lines keep their dots square; solid rules end and join round, as the
+    // geometric pens of the original did.
+    pen.setCapStyle(spec.style == psSolid ? Qt::RoundCap : Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+QPageSize pageSizeOf(const KvPage& page)
+{
+    switch (page.paperNumber) {
+    case 8:
+        return QPageSize(QPageSize::A3);
+    case 9:
+        return QPageSize(QPageSize::A4);
+    case 11:
+        return QPageSize(QPageSize::A5);
+    case 12:
+        return QPageSize(QPageSize::JisB4);
+    case 13:
+        return QPageSize(QPageSize::JisB5);
+    default:
+        break;
+    }
+    const QSize s = page.paperSize;
+    return QPageSize(
+        QSizeF(std::min(s.width(), s.height()) / 10.0, std::max(s.width(), s.height()) / 10.0),
+        QPageSize::Millimeter);
+}
+
+struct CommandPainter
+{
+    QPainter& p;
+    qreal devicePixelsPerUnit;
+
+    void operator()(const KvLineCmd& c) const
+    {
+        p.setPen(toPen(c.pen, devicePixelsPerUnit));
+        p.drawLine(c.line);
+    }
+    void operator()(const KvRectCmd& c) const
+    {
+        p.setPen(c.pen ? toPen(*c.pen, devicePixelsPerUnit) : QPen(Qt::NoPen));
+        p.setBrush(c.fill ? QBrush(*c.fill) : QBrush(Qt::NoBrush));
+        p.drawRect(c.rect);
+    }
+    void operator()(const KvEllipseCmd& c) const
+    {
+        p.setPen(toPen(c.pen, devicePixelsPerUnit));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c.rect);
+    }
+    void operator()(const KvTextCmd& c) const
+    {
+        p.save();
+        if (c.clip)
+            p.setClipRect(*c.clip, Qt::IntersectClip);
+        p.setTransform(c.transform, true);
+        p.setFont(c.font);
+        p.setPen(c.color);
+        p.drawText(QPointF(0, 0), c.text);
+        p.restore();
+    }
+};
+
+} // namespace
+
+void PageRenderer::renderPage(QPainter& painter, const KvPage& page, const QRectF& sheet)
+{
+    if (page.designedSize.isEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.translate(sheet.topLeft());
+    painter.scale(sheet.width() / page.designedSize.width(),
+                  sheet.height() / page.designedSize.height());
+    const QTransform t = painter.combinedTransform();
+    const qreal perUnit = std::sqrt(std::abs(t.determinant()));
+    const CommandPainter draw{painter, perUnit};
+    for (const KvPageCmd& cmd : page.commands)
+        std::visit(draw, cmd);
+    painter.restore();
+}
+
+QPageLayout PageRenderer::pageLayout(const KvPage& page)
+{
+    QPageLayout layout(pageSizeOf(page),
+                       page.orientation == poLandscape ? QPageLayout::Landscape
+                                                       : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
+}
+
+QRectF PageRenderer::sheetRect(const QPageLayout& layout, int dpi)
+{
+    const qreal perMm = dpi / 25.4;
+    const QRectF full = layout.fullRect(QPageLayout::Millimeter);
+    const QRectF paint = layout.paintRect(QPageLayout::Millimeter);
+    return QRectF((full.left() - paint.left()) * perMm, (full.top() - paint.top()) * perMm,
+                  full.width() * perMm, full.height() * perMm);
+}
+
+void PageRenderer::render(QPagedPaintDevice& device, const std::vector<KvPage>& pages)
+{
+    if (pages.empty())
+        throw KvError(QStringLiteral("出力するページがありません。"));
+    if (!device.setPageLayout(pageLayout(pages.front())))
+        throw KvError(QStringLiteral("用紙を設定できませんでした。"));
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw KvError(QStringLiteral("印刷を開始できませんでした。"));
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            device.setPageLayout(pageLayout(pages[i]));
+            if (!device.newPage()) {
+                painter.end();
+                throw KvError(QStringLiteral("改ページできませんでした。"));
+            }
+        }
+        renderPage(painter, pages[i], sheetRect(device.pageLayout(), device.logicalDpiX()));
+    }
+    if (!painter.end())
+        throw KvError(QStringLiteral("印刷を終了できませんでした。"));
+}
+
+QByteArray PageRenderer::toPdf(const std::vector<KvPage>& pages, const QString& title, int dpi)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(dpi);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("KV_QX9"));
+        render(writer, pages);
+    }
+    return bytes;
+}
+
+QImage PageRenderer::toImage(const KvPage& page, int dpi)
+{
+    const qreal perUnit = dpi / 254.0;
+    QImage image(static_cast<int>(std::lround(page.paperSize.width() * perUnit)),
+                 static_cast<int>(std::lround(page.paperSize.height() * perUnit)),
+                 QImage::Format_RGB32);
+    if (image.isNull())
+        throw KvError(QStringLiteral("画像を作成できませんでした（%1 dpi）。").arg(dpi));
+    const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderPage(painter, page, QRectF(0, 0, image.width(), image.height()));
+    return image;
+}
+
+QByteArray PageRenderer::toPng(const KvPage& page, int dpi)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!toImage(page, dpi).save(&buffer, "PNG"))
+        throw KvError(QStringLiteral("PNG 画像を作成できませんでした。"));
+    return bytes;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "KvPage.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QPageLayout>
+#include <QRectF>
+#include <vector>
+
+class QPainter;
+class QPagedPaintDevice;
+
+// Replays recorded pages. The same replay serves the preview, the printer, PDF and
+// images: each page's designed size is stretched onto the sheet's rectangle in the
+// device's coordinates, so one unit is 0.1 mm at every resolution.
+class PageRenderer
+{
+public:
+    // Draws one page onto `sheet`, the whole physical sheet in the painter's current
+    // coordinates (device pixels for a fresh painter).
+    static void renderPage(QPainter& painter, const KvPage& page, const QRectF& sheet);
+
+    // The page's paper in its own orientation, no margins, origin at the sheet corner.
+    static QPageLayout pageLayout(const KvPage& page);
+
+    // The sheet in painter coordinates of a paged device set to `layout`: the origin
+    // lies on the printable area, so the sheet starts at minus the margins.
+    static QRectF sheetRect(const QPageLayout& layout, int dpi);
+
+    // One device page per recorded page, each in its own paper and orientation. Works
+    // for QPdfWriter and QPrinter alike (both are paged devices).
+    static void render(QPagedPaintDevice& device, const std::vector<KvPage>& pages);
+
+    // The pages as a PDF with embedded, searchable fonts.
+    static QByteArray toPdf(const std::vector<KvPage>& pages, const QString& title = QString(),
+                            int dpi = 1200);
+
+    // One page as an image on white at `dpi`, and as PNG bytes.
+    static QImage toImage(const KvPage& page, int dpi);
+    static QByteArray toPng(const KvPage& page, int dpi);
+};
