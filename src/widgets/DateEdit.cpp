@@ -1,0 +1,193 @@
+#include "DateEdit.h"
+
+#include "ImeMode.h"
+#include "LocalFunc.h"
+
+#include <QCalendarWidget>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kFormat = QStringLiteral("yyyy/MM/dd");
+const QDate kNoDate0(1899, 12, 30);
+const QDate kNoDate1(1899, 12, 31);
+
+// The date of the masked text, read field by field so that "2027/4_/1_" (typed as
+// 2027/4/1) counts; nothing when a field is missing or the date does not exist.
+std::optional<QDate> dateOfMaskedText(const QString& shown)
+{
+    QString text = shown;
+    text.remove(QLatin1Char('_')).remove(QLatin1Char(' '));
+    const QStringList parts = text.split(QLatin1Char('/'));
+    if (parts.size() != 3 || parts[0].size() != 4)
+        return std::nullopt;
+    return DateFromText(text);
+}
+
+bool isBlankMaskedText(const QString& shown)
+{
+    for (const QChar ch : shown) {
+        if (ch != QLatin1Char('_') && ch != QLatin1Char('/') && ch != QLatin1Char(' '))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DateEdit::DateEdit(QWidget* parent) : QWidget(parent)
+{
+    m_edit = new QLineEdit(this);
+    m_edit->setInputMask(QStringLiteral("9999/99/99;_"));
+    applyImeMode(m_edit, ImeMode::Closed);
+    m_edit->setInputMethodHints(m_edit->inputMethodHints() | Qt::ImhDate);
+    m_edit->installEventFilter(this);
+
+    m_button = new QToolButton(this);
+    m_button->setText(QStringLiteral("▼"));
+    m_button->setAccessibleName(QStringLiteral("カレンダーを開く"));
+    m_button->setToolTip(QStringLiteral("カレンダーを開く"));
+    // Not a tab stop: Tab and Enter go from the date straight to the next field.
+    m_button->setFocusPolicy(Qt::NoFocus);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_edit, 1);
+    layout->addWidget(m_button);
+
+    setFocusProxy(m_edit);
+    setFocusPolicy(m_edit->focusPolicy());
+    setSizePolicy(m_edit->sizePolicy());
+
+    connect(m_edit, &QLineEdit::textEdited, this, &DateEdit::takeEdited);
+    connect(m_button, &QToolButton::clicked, this, &DateEdit::showCalendar);
+}
+
+void DateEdit::setStoredText(const QString& text)
+{
+    const auto date = DateFromText(text);
+    setDate(date ? *date : QDate());
+}
+
+QDate DateEdit::date() const
+{
+    return m_stored.isEmpty() ? QDate() : QDate::fromString(m_stored, kFormat);
+}
+
+void DateEdit::setDate(const QDate& date)
+{
+    const bool noDate = !date.isValid() || date == kNoDate0 || date == kNoDate1;
+    const QString stored = noDate ? QString() : date.toString(kFormat);
+    m_edit->setText(stored);
+    setStored(stored);
+}
+
+void DateEdit::clear()
+{
+    setDate(QDate());
+}
+
+void DateEdit::showCalendar()
+{
+    if (!m_popup) {
+        m_popup = new QWidget(this, Qt::Popup);
+        m_popup->setAccessibleName(QStringLiteral("カレンダー"));
+        m_calendar = new QCalendarWidget(m_popup);
+        m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        auto* layout = new QVBoxLayout(m_popup);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_calendar);
+        connect(m_calendar, &QCalendarWidget::clicked, this, &DateEdit::pickDate);
+        connect(m_calendar, &QCalendarWidget::activated, this, &DateEdit::pickDate);
+    }
+    const QDate current = date();
+    m_calendar->setSelectedDate(current.isValid() ? current : QDate::currentDate());
+
+    m_popup->adjustSize();
+    QPoint at = mapToGlobal(QPoint(0, height()));
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (at.y() + m_popup->height() > room.bottom())
+            at.setY(mapToGlobal(QPoint(0, 0)).y() - m_popup->height());
+        at.setX(qBound(room.left(), at.x(), room.right() - m_popup->width()));
+    }
+    m_popup->move(at);
+    m_popup->show();
+    m_calendar->setFocus(Qt::PopupFocusReason);
+}
+
+bool DateEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_edit)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // The keys that open a date picker's list on the desktop.
+        if (key->key() == Qt::Key_F4 ||
+            (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier))) {
+            showCalendar();
+            return true;
+        }
+        // Enter finishes the date and then goes on to whoever moves the focus.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            settleText();
+    } else if (event->type() == QEvent::FocusOut) {
+        // Opening the calendar is no leaving of the field.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            settleText();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DateEdit::takeEdited()
+{
+    const QString shown = m_edit->displayText();
+    if (isBlankMaskedText(shown)) {
+        setStored(QString());
+        return;
+    }
+    // Only a date typed to its last digit counts while typing: "2027/02/3" on the way
+    // to "2027/02/30" is no date the user meant.
+    if (!shown.contains(QLatin1Char('_'))) {
+        if (const auto date = DateFromText(shown))
+            setStored(date->toString(kFormat));
+    }
+}
+
+void DateEdit::settleText()
+{
+    const QString shown = m_edit->displayText();
+    if (isBlankMaskedText(shown)) {
+        setStored(QString());
+    } else if (const auto date = dateOfMaskedText(shown)) {
+        // Short months and days ("2027/4/1") count once the user is done.
+        setStored(date->toString(kFormat));
+    }
+    // What is shown after leaving is what is stored: a date in its full form, and text
+    // that is no date replaced by the last date (or the empty field).
+    if (m_edit->text() != m_stored)
+        m_edit->setText(m_stored);
+}
+
+void DateEdit::pickDate(const QDate& date)
+{
+    if (m_popup)
+        m_popup->hide();
+    setDate(date);
+    m_edit->setFocus(Qt::PopupFocusReason);
+}
+
+void DateEdit::setStored(const QString& stored)
+{
+    if (stored == m_stored)
+        return;
+    m_stored = stored;
+    emit storedTextChanged(m_stored);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDate>
+#include <QWidget>
+
+class QCalendarWidget;
+class QLineEdit;
+class QToolButton;
+
+// Date field with a real empty state: a line edit masked "____/__/__" (always
+// yyyy/MM/dd, whatever the locale) and a button that opens a calendar. Empty is empty,
+// not a sentinel date. A text that is no date when the user leaves the field goes back
+// to the last date it held (or to empty). The field's focus goes to the line edit, so a
+// label's buddy may be the DateEdit itself.
+class DateEdit : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DateEdit(QWidget* parent = nullptr);
+
+    // "yyyy/MM/dd", or "" when the field holds no date.
+    QString storedText() const { return m_stored; }
+    // Accepts yyyy/m/d; empty text, 1899/12/30 and 1899/12/31 (the no-date values of
+    // the data) and text that is no date give an empty field.
+    void setStoredText(const QString& text);
+
+    QDate date() const;
+    void setDate(const QDate& date); // an invalid date empties the field
+    void clear();
+
+    QLineEdit* lineEdit() const { return m_edit; }
+    QToolButton* calendarButton() const { return m_button; }
+
+public slots:
+    void showCalendar();
+
+signals:
+    void storedTextChanged(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void takeEdited();
+    void settleText();
+    void pickDate(const QDate& date);
+    void setStored(const QString& stored);
+
+    QLineEdit* m_edit = nullptr;
+    QToolButton* m_button = nullptr;
+    QWidget* m_popup = nullptr;
+    QCalendarWidget* m_calendar = nullptr;
+    QString m_stored;
+};

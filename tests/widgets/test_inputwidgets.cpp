@@ -1,0 +1,542 @@
+// The entry pages' input widgets: kana reading capture, postal code mask, amount field,
+// date field with an empty state.
+#include "CalcEdit.h"
+#include "DateEdit.h"
+#include "ImeMode.h"
+#include "KanaEdit.h"
+#include "PostalCodeEdit.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+// Readable failures.
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// One input-method event: the text it shows under composition and the text it commits.
+struct ImStep
+{
+    QString preedit;
+    QString commit;
+};
+
+void sendIm(QWidget* target, const ImStep& step)
+{
+    QInputMethodEvent event(step.preedit, {});
+    if (!step.commit.isNull())
+        event.setCommitString(step.commit);
+    QApplication::sendEvent(target, &event);
+}
+
+// A window with the widget under test and a plain edit after it, shown and active so
+// that focus moves as it does for a user.
+class FocusWindow
+{
+public:
+    FocusWindow()
+    {
+        m_window.setLayout(new QVBoxLayout);
+        m_next = new QLineEdit;
+    }
+    template <class W> W* add(W* widget)
+    {
+        m_window.layout()->addWidget(widget);
+        return widget;
+    }
+    void show()
+    {
+        m_window.layout()->addWidget(m_next);
+        m_window.show();
+        m_window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+        // The widget under test starts without the focus, as a field the user has not
+        // reached yet.
+        m_next->setFocus();
+    }
+    QWidget* window() { return &m_window; }
+    QLineEdit* next() { return m_next; }
+
+private:
+    QWidget m_window;
+    QLineEdit* m_next;
+};
+
+// ---- kana edit ----------------------------------------------------------------------
+
+struct KanaCase
+{
+    const char* name;
+    std::vector<ImStep> steps;
+    QString text;
+    QString reading;
+};
+
+class KanaEditCompositions : public ::testing::TestWithParam<KanaCase>
+{
+};
+
+TEST_P(KanaEditCompositions, ReadingFollowsTheComposition)
+{
+    const KanaCase& c = GetParam();
+    QLineEdit reading;
+    KanaEdit edit;
+    edit.setOutputEdit(&reading);
+    for (const ImStep& step : c.steps)
+        sendIm(&edit, step);
+    EXPECT_EQ(edit.text(), c.text);
+    EXPECT_EQ(reading.text(), c.reading);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KanaEditCompositions,
+    ::testing::Values(
+        KanaCase{"ConvertedName",
+                 {{"y", {}},
+                  {"や", {}},
+                  {"やm", {}},
+                  {"やま", {}},
+                  {"やまd", {}},
+                  {"やまだ", {}},
+                  {"山田", {}},
+                  {"", "山田"}},
+                 "山田",
+                 "ヤマダ"},
+        KanaCase{"SecondCompositionAppends",
+                 {{"やまだ", {}}, {"", "山田"}, {"たろう", {}}, {"太郎", {}}, {"", "太郎"}},
+                 "山田太郎",
+                 "ヤマダタロウ"},
+        KanaCase{"RomajiIsNoReading", {{"yamad", {}}, {"", "yamada"}}, "yamada", ""},
+        KanaCase{"CancelledCompositionLeavesNothing",
+                 {{"やま", {}}, {"", {}}, {"ABC", {}}, {"", "ABC"}},
+                 "ABC",
+                 ""},
+        KanaCase{"KanaCommittedDirectly", {{"", "さんぷる"}}, "さんぷる", "サンプル"},
+        KanaCase{"HalfWidthKatakana", {{"ｻﾝﾌﾟﾙ", {}}, {"", "ｻﾝﾌﾟﾙ"}}, "ｻﾝﾌﾟﾙ", "サンプル"},
+        KanaCase{"SmallKanaAndLongMark",
+                 {{"きょーと", {}}, {"キョート", {}}, {"", "キョート"}},
+                 "キョート",
+                 "キョート"},
+        // The commit event may open the next composition in the same breath.
+        KanaCase{"CommitWithNextPreedit",
+                 {{"とうきょう", {}}, {"たろう", "東京"}, {"", "太郎"}},
+                 "東京太郎",
+                 "トウキョウタロウ"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KanaEdit, ReadingFieldKeepsWhatTheUserTyped)
+{
+    QLineEdit reading;
+    KanaEdit edit;
+    edit.setOutputEdit(&reading);
+    sendIm(&edit, {"やまだ", {}});
+    sendIm(&edit, {"", "山田"});
+    // The user corrects the reading and adds the separating blank before the first name.
+    reading.setText(QStringLiteral("ヤマタ　"));
+    sendIm(&edit, {"たろう", {}});
+    sendIm(&edit, {"", "太郎"});
+    EXPECT_EQ(reading.text(), QStringLiteral("ヤマタ　タロウ"));
+}
+
+TEST(KanaEdit, WithoutReadingFieldIsAPlainEdit)
+{
+    KanaEdit edit;
+    QSignalSpy changed(&edit, &KanaEdit::storedTextChanged);
+    sendIm(&edit, {"やまだ", {}});
+    sendIm(&edit, {"", "山田"});
+    QTest::keyClicks(&edit, "1");
+    EXPECT_EQ(edit.storedText(), QStringLiteral("山田1"));
+    EXPECT_FALSE(changed.isEmpty());
+
+    // A reading field that goes away turns the edit back into a plain one.
+    auto reading = std::make_unique<QLineEdit>();
+    edit.setOutputEdit(reading.get());
+    reading.reset();
+    sendIm(&edit, {"た", {}});
+    sendIm(&edit, {"", "田"});
+    EXPECT_EQ(edit.outputEdit(), nullptr);
+    EXPECT_EQ(edit.text(), QStringLiteral("山田1田"));
+}
+
+TEST(KanaEdit, ReadOnlyEditTakesNoReading)
+{
+    QLineEdit reading;
+    KanaEdit edit;
+    edit.setOutputEdit(&reading);
+    edit.setReadOnly(true);
+    sendIm(&edit, {"やまだ", {}});
+    sendIm(&edit, {"", "山田"});
+    EXPECT_TRUE(reading.text().isEmpty());
+}
+
+struct ImeCase
+{
+    ImeMode mode;
+    bool enabled;
+    Qt::InputMethodHints latinHints;
+};
+
+TEST(ImeMode, SwitchesTheInputMethodPerField)
+{
+    const ImeCase cases[] = {
+        {ImeMode::Disabled, false, Qt::ImhLatinOnly},
+        {ImeMode::Closed, true, Qt::ImhPreferLatin},
+        {ImeMode::Hiragana, true, {}},
+        {ImeMode::Katakana, true, {}},
+    };
+    const Qt::InputMethodHints latin = Qt::ImhLatinOnly | Qt::ImhPreferLatin;
+    KanaEdit edit;
+    edit.setInputMethodHints(edit.inputMethodHints() | Qt::ImhNoPredictiveText);
+    for (const ImeCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        edit.setImeMode(c.mode);
+        EXPECT_EQ(edit.testAttribute(Qt::WA_InputMethodEnabled), c.enabled);
+        EXPECT_EQ(edit.inputMethodHints() & latin, c.latinHints);
+        EXPECT_TRUE(edit.inputMethodHints() & Qt::ImhNoPredictiveText);
+    }
+}
+
+// ---- postal code --------------------------------------------------------------------
+
+TEST(PostalCodeEdit, TypedDigitsGiveTheSevenCharacterForm)
+{
+    const struct
+    {
+        const char* keys;
+        const char* shown;
+        const char* stored;
+    } cases[] = {
+        {"", "___-____", "       "},          {"12", "12_-____", "12     "},
+        {"123", "123-____", "123    "},       {"1234567", "123-4567", "1234567"},
+        {"123-4567", "123-4567", "1234567"},  {"12a3x4", "123-4___", "1234   "},
+        {"123456789", "123-4567", "1234567"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        PostalCodeEdit edit;
+        QTest::keyClicks(&edit, QString::fromUtf8(c.keys));
+        EXPECT_EQ(edit.displayText(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(edit.storedText(), QString::fromUtf8(c.stored));
+    }
+}
+
+TEST(PostalCodeEdit, StoredValueReadsBackIntoTheMask)
+{
+    const struct
+    {
+        const char* stored;
+        const char* shown;
+        const char* again;
+    } cases[] = {
+        {"123    ", "123-____", "123    "},  {"1234567", "123-4567", "1234567"},
+        {"", "___-____", "       "},         {"       ", "___-____", "       "},
+        {"12 4 6 ", "12_-4_6_", "12 4 6 "}, // gaps stay where they were
+        {"123-4567", "123-4567", "1234567"}, {"123", "123-____", "123    "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        PostalCodeEdit edit;
+        edit.setStoredText(QString::fromUtf8(c.stored));
+        EXPECT_EQ(edit.displayText(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(edit.storedText(), QString::fromUtf8(c.again));
+    }
+}
+
+TEST(PostalCodeEdit, SignalsOnlyRealChanges)
+{
+    PostalCodeEdit edit;
+    QSignalSpy changed(&edit, &PostalCodeEdit::storedTextChanged);
+    edit.setStoredText(QStringLiteral("       "));
+    EXPECT_EQ(changed.count(), 0);
+    QTest::keyClick(&edit, Qt::Key_Home);
+    QTest::keyClicks(&edit, "1");
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toString(), QStringLiteral("1      "));
+    edit.setStoredText(QStringLiteral("9876543"));
+    EXPECT_EQ(changed.count(), 2);
+}
+
+// ---- amount field -------------------------------------------------------------------
+
+class CalcEditTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_edit = m_window.add(new CalcEdit);
+        m_window.show();
+    }
+    void enter() { m_edit->setFocus(Qt::TabFocusReason); }
+    void leave() { m_window.next()->setFocus(Qt::TabFocusReason); }
+
+    FocusWindow m_window;
+    CalcEdit* m_edit = nullptr;
+};
+
+TEST_F(CalcEditTest, TypedAmountIsShownGroupedAndStoredPlain)
+{
+    const struct
+    {
+        const char* typed;
+        const char* shown;
+        const char* stored;
+    } cases[] = {
+        {"1234567", "1,234,567", "1234567"},
+        {"999", "999", "999"},
+        {"-1234", "-1,234", "-1234"},
+        {"1234.5", "1,235", "1235"},
+        {"-0.4", "0", "0"},
+        {"007", "7", "7"},
+        // 17 digits are more than a double holds: no digit may change.
+        {"12345678901234567", "12,345,678,901,234,567", "12345678901234567"},
+        {"99999999999999999", "99,999,999,999,999,999", "99999999999999999"},
+        {"12a", "12a", "12a"},
+        {"1,2a", "12a", "12a"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_edit->setStoredText(QString());
+        enter();
+        QTest::keyClicks(m_edit, QString::fromUtf8(c.typed));
+        EXPECT_EQ(m_edit->storedText(), QString::fromUtf8(c.stored));
+        leave();
+        EXPECT_EQ(m_edit->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(m_edit->storedText(), QString::fromUtf8(c.stored));
+    }
+}
+
+TEST_F(CalcEditTest, EditingShowsThePlainNumber)
+{
+    m_edit->setStoredText(QStringLiteral("1,234,567"));
+    EXPECT_EQ(m_edit->storedText(), QStringLiteral("1234567"));
+    EXPECT_EQ(m_edit->text(), QStringLiteral("1,234,567"));
+    EXPECT_EQ(m_edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    enter();
+    EXPECT_EQ(m_edit->text(), QStringLiteral("1234567"));
+    // Tab selects the whole number, so typing replaces it.
+    QTest::keyClicks(m_edit, "42");
+    leave();
+    EXPECT_EQ(m_edit->storedText(), QStringLiteral("42"));
+}
+
+TEST_F(CalcEditTest, RefusesMoreThanSeventeenCharacters)
+{
+    enter();
+    QTest::keyClicks(m_edit, "123456789012345678");
+    EXPECT_EQ(m_edit->storedText(), QStringLiteral("12345678901234567"));
+    leave();
+    enter();
+    QTest::keyClicks(m_edit, "abcdefghijklmnopqrs");
+    EXPECT_EQ(m_edit->storedText(), QStringLiteral("abcdefghijklmnopq"));
+}
+
+TEST_F(CalcEditTest, PastedSeparatorsAreNotStored)
+{
+    QApplication::clipboard()->setText(QStringLiteral("1,234"));
+    enter();
+    m_edit->paste();
+    EXPECT_EQ(m_edit->storedText(), QStringLiteral("1234"));
+    leave();
+    EXPECT_EQ(m_edit->text(), QStringLiteral("1,234"));
+}
+
+TEST_F(CalcEditTest, SignalsTheStoredValue)
+{
+    QSignalSpy changed(m_edit, &CalcEdit::storedTextChanged);
+    enter();
+    QTest::keyClicks(m_edit, "12");
+    leave();
+    enter(); // showing and hiding the separators is no change of value
+    leave();
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed.at(1).at(0).toString(), QStringLiteral("12"));
+}
+
+// ---- date field ---------------------------------------------------------------------
+
+class DateEditTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_label = m_window.add(new QLabel(QStringLiteral("創業年月日(&S)")));
+        m_edit = m_window.add(new DateEdit);
+        m_label->setBuddy(m_edit);
+        m_window.show();
+    }
+    void enter() { m_edit->setFocus(Qt::TabFocusReason); }
+    void leave() { m_window.next()->setFocus(Qt::TabFocusReason); }
+    QLineEdit* line() { return m_edit->lineEdit(); }
+
+    FocusWindow m_window;
+    QLabel* m_label = nullptr;
+    DateEdit* m_edit = nullptr;
+};
+
+TEST_F(DateEditTest, EmptyStaysEmpty)
+{
+    EXPECT_EQ(m_edit->storedText(), QString());
+    EXPECT_FALSE(m_edit->date().isValid());
+    enter();
+    leave();
+    EXPECT_EQ(m_edit->storedText(), QString());
+    EXPECT_EQ(line()->displayText(), QStringLiteral("____/__/__"));
+}
+
+TEST_F(DateEditTest, TypedDates)
+{
+    const struct
+    {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"2027/04/01", "2027/04/01"}, {"20270401", "2027/04/01"}, {"2027/4/1", "2027/04/01"},
+        {"0794/10/22", "0794/10/22"}, // dates before 1900 are typed, not picked
+        {"2024/02/29", "2024/02/29"}, {"2027/02/30", ""},         {"2027/04", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_edit->clear();
+        enter();
+        QTest::keyClicks(line(), QString::fromUtf8(c.typed));
+        leave();
+        EXPECT_EQ(m_edit->storedText(), QString::fromUtf8(c.stored));
+        // What is left on screen is what is stored.
+        EXPECT_EQ(line()->text(), c.stored[0] ? QString::fromUtf8(c.stored) : "//");
+    }
+}
+
+TEST_F(DateEditTest, NoDateTypedOverADateGoesBackToIt)
+{
+    m_edit->setStoredText(QStringLiteral("2027/04/01"));
+    enter();
+    line()->setCursorPosition(5);
+    QTest::keyClicks(line(), "13"); // month 13
+    EXPECT_EQ(m_edit->storedText(), QStringLiteral("2027/04/01"));
+    leave();
+    EXPECT_EQ(line()->text(), QStringLiteral("2027/04/01"));
+}
+
+TEST_F(DateEditTest, ClearingTheTextEmptiesTheDate)
+{
+    m_edit->setStoredText(QStringLiteral("2027/04/01"));
+    QSignalSpy changed(m_edit, &DateEdit::storedTextChanged);
+    enter();
+    line()->selectAll();
+    QTest::keyClick(line(), Qt::Key_Delete);
+    EXPECT_EQ(m_edit->storedText(), QString());
+    leave();
+    EXPECT_EQ(m_edit->storedText(), QString());
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toString(), QString());
+}
+
+TEST_F(DateEditTest, StoredValues)
+{
+    const struct
+    {
+        const char* stored;
+        const char* again;
+    } cases[] = {
+        {"2027/04/01", "2027/04/01"}, {"2027/4/1", "2027/04/01"},   {"1899/12/31", ""},
+        {"1899/12/30", ""},           {"1899/12/29", "1899/12/29"}, {"", ""},
+        {"not a date", ""},           {"2027/13/01", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        m_edit->setStoredText(QStringLiteral("2000/01/01"));
+        m_edit->setStoredText(QString::fromUtf8(c.stored));
+        EXPECT_EQ(m_edit->storedText(), QString::fromUtf8(c.again));
+        EXPECT_EQ(m_edit->date().isValid(), c.again[0] != '\0');
+    }
+}
+
+TEST_F(DateEditTest, CalendarPickSetsTheText)
+{
+    m_edit->setStoredText(QStringLiteral("2027/04/01"));
+    EXPECT_FALSE(m_edit->calendarButton()->accessibleName().isEmpty());
+    QTest::mouseClick(m_edit->calendarButton(), Qt::LeftButton);
+    auto* calendar = m_edit->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(calendar->isVisible());
+    EXPECT_EQ(calendar->selectedDate(), QDate(2027, 4, 1));
+
+    QSignalSpy changed(m_edit, &DateEdit::storedTextChanged);
+    calendar->setSelectedDate(QDate(2027, 4, 15));
+    auto* view = calendar->findChild<QAbstractItemView*>();
+    ASSERT_NE(view, nullptr);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(line()->text(), QStringLiteral("2027/04/15"));
+    EXPECT_EQ(m_edit->storedText(), QStringLiteral("2027/04/15"));
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(DateEditTest, KeyboardOpensTheCalendar)
+{
+    enter();
+    QTest::keyClick(line(), Qt::Key_Down, Qt::AltModifier);
+    auto* calendar = m_edit->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_TRUE(calendar->isVisible());
+    EXPECT_EQ(calendar->selectedDate(), QDate::currentDate());
+    calendar->parentWidget()->hide();
+    EXPECT_EQ(m_edit->storedText(), QString()); // looking is not choosing
+}
+
+TEST_F(DateEditTest, FocusReachesTheLineEditAndTabSkipsTheButton)
+{
+    m_window.next()->setFocus();
+    QTest::keyClick(m_window.window(), Qt::Key_S, Qt::AltModifier); // the label's mnemonic
+    EXPECT_EQ(QApplication::focusWidget(), line());
+    QTest::keyClick(line(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), m_window.next());
+}
+
+// The wizard makes Enter act as Tab with a key filter on each field; the date field
+// must let Enter travel up to it rather than eat it.
+TEST_F(DateEditTest, EnterReachesAFilterOnTheField)
+{
+    struct EnterSpy : QObject
+    {
+        int seen = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress &&
+                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)
+                ++seen;
+            return false;
+        }
+    } spy;
+    m_edit->installEventFilter(&spy);
+    enter();
+    QTest::keyClick(line(), Qt::Key_Return);
+    EXPECT_EQ(spy.seen, 1);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
