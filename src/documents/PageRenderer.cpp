@@ -7,6 +7,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -168,24 +169,30 @@ QRectF PageRenderer::sheetRect(const QPageLayout& layout, int dpi)
                   full.width() * perMm, full.height() * perMm);
 }
 
-void PageRenderer::render(QPagedPaintDevice& device, const std::vector<KvPage>& pages)
+void PageRenderer::render(QPagedPaintDevice& device, const std::vector<KvPage>& pages, int fromPage,
+                          int toPage)
 {
-    if (pages.empty())
+    const int count = static_cast<int>(pages.size());
+    const int first = std::max(fromPage, 1);
+    const int last = toPage <= 0 ? count : std::min(toPage, count);
+    if (first > last)
         throw KvError(QStringLiteral("出力するページがありません。"));
-    if (!device.setPageLayout(pageLayout(pages.front())))
+    if (!device.setPageLayout(pageLayout(pages[first - 1])))
         throw KvError(QStringLiteral("用紙を設定できませんでした。"));
     QPainter painter;
     if (!painter.begin(&device))
         throw KvError(QStringLiteral("印刷を開始できませんでした。"));
-    for (size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) {
-            device.setPageLayout(pageLayout(pages[i]));
+    for (int i = first; i <= last; ++i) {
+        const KvPage& page = pages[i - 1];
+        if (i > first) {
+            // A paged device takes a new layout at its next page.
+            device.setPageLayout(pageLayout(page));
             if (!device.newPage()) {
                 painter.end();
                 throw KvError(QStringLiteral("改ページできませんでした。"));
             }
         }
-        renderPage(painter, pages[i], sheetRect(device.pageLayout(), device.logicalDpiX()));
+        renderPage(painter, page, sheetRect(device.pageLayout(), device.logicalDpiX()));
     }
     if (!painter.end())
         throw KvError(QStringLiteral("印刷を終了できませんでした。"));

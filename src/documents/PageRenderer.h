@@ -29,8 +29,10 @@ public:
     static QRectF sheetRect(const QPageLayout& layout, int dpi);
 
     // One device page per recorded page, each in its own paper and orientation. Works
-    // for QPdfWriter and QPrinter alike (both are paged devices).
-    static void render(QPagedPaintDevice& device, const std::vector<KvPage>& pages);
+    // for QPdfWriter and QPrinter alike (both are paged devices). A page range
+    // (1-based, inclusive; toPage 0 for the last page) serves the print dialog.
+    static void render(QPagedPaintDevice& device, const std::vector<KvPage>& pages,
+                       int fromPage = 1, int toPage = 0);
 
     // The pages as a PDF with embedded, searchable fonts.
     static QByteArray toPdf(const std::vector<KvPage>& pages, const QString& title = QString(),

@@ -3,9 +3,11 @@
 #include "KvError.h"
 #include "PageRenderer.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -184,6 +186,39 @@ TEST(PageOutput, PdfAndImageReplayAlike)
 TEST(PageOutput, NothingToRenderIsAnError)
 {
     EXPECT_THROW(PageRenderer::toPdf({}), KvError);
+    PageCanvas c;
+    drawTwoPages(c);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    EXPECT_THROW(PageRenderer::render(writer, c.pages(), 3, 0), KvError);
+}
+
+TEST(PageOutput, PageRangeRendersOnlyThosePagesInTheirOrientation)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "poppler-utils not installed";
+    PageCanvas c;
+    drawTwoPages(c);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("range.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        PageRenderer::render(writer, c.pages(), 2, 2);
+    }
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")).match(info).hasMatch())
+        << info.toStdString();
+    const auto size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+    EXPECT_NEAR(size.captured(1).toDouble(), 841.9, 1.0);
+    EXPECT_NEAR(size.captured(2).toDouble(), 595.3, 1.0);
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("委任状"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("使"))) << text.toStdString();
 }
 
 TEST(CanvasSample, EveryTextStaysInsideItsFrame)
