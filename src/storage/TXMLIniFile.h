@@ -10,7 +10,8 @@
 #include <pugixml.hpp>
 
 // Kinds of value, with the number written to the "Type" attribute.
-enum class TXMLNodeType : int {
+enum class TXMLNodeType : int
+{
     xdtUnknown = 0,
     xdtCurrency = 1,
     xdtBinary = 2,
@@ -49,6 +50,8 @@ public:
 
     void UpdateFile();
     bool Modified() const { return m_modified; }
+    // For callers that change the DOM directly through XMLDocument().
+    void MarkModified() { m_modified = true; }
     const QString& FileName() const { return m_fileName; }
     // The whole document as it would be written (CP932 bytes).
     QByteArray SaveToBytes() const;
@@ -70,7 +73,9 @@ public:
 
     // Values. A read of a missing element gives Default; a write replaces the first
     // element of that name or appends one.
-    QString ReadString(const QString& TagName, const QString& Default, Node ParentNode = Node()) const;
+    bool ValueExists(const QString& TagName, Node ParentNode = Node()) const;
+    QString ReadString(const QString& TagName, const QString& Default,
+                       Node ParentNode = Node()) const;
     void WriteString(const QString& TagName, const QString& Value, Node ParentNode = Node());
     int ReadInteger(const QString& TagName, int Default, Node ParentNode = Node()) const;
     void WriteInteger(const QString& TagName, int Value, Node ParentNode = Node());
@@ -107,15 +112,34 @@ public:
     static QString nodeName(Node node);
 
 private:
-    TXMLIniFile() = default;
+    struct Empty
+    {
+    };
+    explicit TXMLIniFile(Empty);
     void loadBytes(const QByteArray& bytes);
     void initNew();
     Node parentOr(Node ParentNode) const { return ParentNode ? ParentNode : m_current; }
-    Node walk(const QString& XPath, bool CanCreate, QString* normalised);
+    // The element at a normalised path; null when a piece is missing and !CanCreate.
+    Node walk(const QString& normalisedPath, bool CanCreate);
+    // First child element of that name (text and other nodes are passed over).
+    static Node firstElement(Node parent, const QByteArray& name);
+    // Whether an element of this name can be written and read back: an XML name whose
+    // characters all have a CP932 code.
+    static bool isWritableName(const QString& name);
+    // Raises when some name of the document has no CP932 code (a reference would break it).
+    void checkNamesEncodable() const;
     QString normalise(const QString& XPath) const;
-    void writeValue(const QString& TagName, const QString& text, TXMLNodeType type, Node ParentNode);
+    void writeValue(const QString& TagName, const QString& text, TXMLNodeType type,
+                    Node ParentNode);
     // Null when the element is missing.
     Node findValue(const QString& TagName, Node ParentNode) const;
+    // Text of an existing value element; raises when it holds elements instead of text.
+    QString valueText(Node element, const QString& TagName) const;
+    // Default when the element is missing, else its text converted; raises when the text
+    // does not convert (kind names the expected kind in the message).
+    template <typename T, typename Convert>
+    T readAs(const QString& TagName, const T& Default, Node ParentNode, Convert convert,
+             const char* kind) const;
 
     std::unique_ptr<pugi::xml_document> m_doc;
     Node m_root;

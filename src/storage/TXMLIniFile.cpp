@@ -1,0 +1,517 @@
+#include "TXMLIniFile.h"
+
+#include "AtomicFile.h"
+#include "Cp932.h"
+#include "KvError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+// Nothing the program keeps comes near this; a bigger file is a mistake or an attack.
+constexpr qint64 kMaxFileSize = 256LL * 1024 * 1024;
+// Our files are a handful of levels deep. The limit keeps a hostile file from making the
+// indented output (which grows with depth times size) explode.
+constexpr int kMaxDepth = 256;
+
+// Whitespace that is an element's only content is a value (a blank typed by the user),
+// not indentation, so it is kept. The DOCTYPE is parsed, and the document read as a
+// fragment, only so that checkShape sees (and refuses) what pugixml would otherwise skip
+// quietly: a DOCTYPE, text outside the document element, several document elements.
+constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_declaration |
+                                 pugi::parse_ws_pcdata_single | pugi::parse_doctype |
+                                 pugi::parse_fragment;
+
+const char* const kSaveIndent = "\t";
+
+// Collects the DOM's UTF-8 output. A CR of a value goes out as a character reference:
+// a raw one would come back as LF after the reader's line-end normalisation.
+class Utf8Sink : public pugi::xml_writer
+{
+public:
+    QByteArray bytes;
+
+    void write(const void* data, size_t size) override
+    {
+        const char* p = static_cast<const char*>(data);
+        const char* end = p + size;
+        while (p < end) {
+            const void* cr = std::memchr(p, '\r', size_t(end - p));
+            const char* stop = cr ? static_cast<const char*>(cr) : end;
+            bytes.append(p, stop - p);
+            if (!cr)
+                break;
+            bytes.append("&#13;");
+            p = stop + 1;
+        }
+    }
+};
+
+QByteArray bomEncoding(const QByteArray& bytes, qsizetype* bomSize)
+{
+    struct Bom
+    {
+        const char* bytes;
+        qsizetype size;
+        const char* encoding;
+    };
+    static const Bom boms[] = {
+        {"\xEF\xBB\xBF", 3, "UTF-8"}, {"\xFF\xFE", 2, "UTF-16LE"}, {"\xFE\xFF", 2, "UTF-16BE"}};
+    for (const Bom& bom : boms) {
+        if (bytes.startsWith(QByteArray::fromRawData(bom.bytes, bom.size))) {
+            *bomSize = bom.size;
+            return bom.encoding;
+        }
+    }
+    *bomSize = 0;
+    return {};
+}
+
+// The encoding named by the XML declaration; UTF-8 when there is none.
+QByteArray declaredEncoding(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("<?xml"))
+        return QByteArrayLiteral("UTF-8");
+    const qsizetype end = bytes.indexOf("?>");
+    if (end < 0 || end > 1024)
+        return QByteArrayLiteral("UTF-8");
+    static const QRegularExpression encoding(
+        QStringLiteral(R"(\sencoding\s*=\s*(["'])([A-Za-z0-9._:-]+)\1)"));
+    const auto m = encoding.match(QString::fromLatin1(bytes.left(end)));
+    return m.hasMatch() ? m.captured(2).toLatin1() : QByteArrayLiteral("UTF-8");
+}
+
+QByteArray decodeToUtf8(const QByteArray& bytes)
+{
+    qsizetype bomSize = 0;
+    const QByteArray bom = bomEncoding(bytes, &bomSize);
+    if (!bom.isEmpty())
+        return Cp932::toUtf8(bytes.mid(bomSize), bom);
+    return Cp932::toUtf8(bytes, declaredEncoding(bytes));
+}
+
+int lineOf(const QByteArray& text, ptrdiff_t offset)
+{
+    return int(text.left(offset).count('\n')) + 1;
+}
+
+// What pugixml lets through but a well-formed, harmless document cannot hold.
+void checkShape(const pugi::xml_document& doc)
+{
+    int elements = 0;
+    for (pugi::xml_node child : doc.children()) {
+        switch (child.type()) {
+        case pugi::node_doctype:
+            throw KvError(QStringLiteral("DOCTYPE 宣言を含む文書は読み込めません"));
+        case pugi::node_element:
+            ++elements;
+            break;
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            throw KvError(
+                QStringLiteral("XML の形式が正しくありません: 文書要素の外にテキストがあります"));
+        default:
+            break;
+        }
+    }
+    if (elements != 1)
+        throw KvError(
+            QStringLiteral("XML の形式が正しくありません: 文書要素が %1 個あります").arg(elements));
+
+    const pugi::xml_node root = doc.document_element();
+    pugi::xml_node node = root;
+    int depth = 1;
+    for (;;) {
+        if (pugi::xml_node child = node.first_child()) {
+            node = child;
+            if (++depth > kMaxDepth)
+                throw KvError(QStringLiteral("要素の入れ子が深すぎます"));
+            continue;
+        }
+        while (node != root && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node == root)
+            break;
+        node = node.next_sibling();
+    }
+}
+
+QByteArray readFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.size() > kMaxFileSize)
+        throw KvError(QStringLiteral("ファイルが大きすぎます (%1 バイト、上限 %2 バイト)")
+                          .arg(info.size())
+                          .arg(kMaxFileSize));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw KvError(QStringLiteral("ファイルを開けません\r\n%1").arg(file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw KvError(QStringLiteral("ファイルを読めません\r\n%1").arg(file.errorString()));
+    return bytes;
+}
+
+QString readFailure(const QString& path, const KvError& cause)
+{
+    return QStringLiteral("%1 を読み込めません\r\n%2").arg(path, cause.message());
+}
+
+} // namespace
+
+TXMLIniFile::TXMLIniFile(Empty) {}
+
+TXMLIniFile::TXMLIniFile(const QString& FileName) : m_fileName(FileName)
+{
+    if (!FileName.isEmpty() && QFileInfo::exists(FileName)) {
+        try {
+            loadBytes(readFile(FileName));
+        } catch (const KvError& e) {
+            throw KvError(readFailure(FileName, e));
+        }
+        return;
+    }
+    initNew();
+    if (!FileName.isEmpty())
+        kvWriteFileAtomic(FileName, SaveToBytes());
+}
+
+TXMLIniFile::~TXMLIniFile() = default;
+
+std::unique_ptr<TXMLIniFile> TXMLIniFile::fromBytes(const QByteArray& bytes)
+{
+    std::unique_ptr<TXMLIniFile> store(new TXMLIniFile(Empty{}));
+    store->loadBytes(bytes);
+    return store;
+}
+
+void TXMLIniFile::loadBytes(const QByteArray& bytes)
+{
+    if (bytes.size() > kMaxFileSize)
+        throw KvError(QStringLiteral("データが大きすぎます (%1 バイト)").arg(bytes.size()));
+    const QByteArray text = decodeToUtf8(bytes);
+    auto doc = std::make_unique<pugi::xml_document>();
+    const pugi::xml_parse_result result =
+        doc->load_buffer(text.constData(), size_t(text.size()), kParseFlags, pugi::encoding_utf8);
+    if (!result)
+        throw KvError(QStringLiteral("XML の形式が正しくありません: %1 (%2 行目)")
+                          .arg(QString::fromUtf8(result.description()))
+                          .arg(lineOf(text, result.offset)));
+    checkShape(*doc);
+    m_doc = std::move(doc);
+    m_root = m_doc->document_element();
+    m_current = m_root;
+    m_currentXPath = QStringLiteral("/");
+    m_modified = false;
+}
+
+void TXMLIniFile::initNew()
+{
+    m_doc = std::make_unique<pugi::xml_document>();
+    pugi::xml_node decl = m_doc->append_child(pugi::node_declaration);
+    decl.append_attribute("version").set_value("1.0");
+    decl.append_attribute("encoding").set_value("shift-jis");
+    m_root = m_doc->append_child("root");
+    m_current = m_root;
+    m_currentXPath = QStringLiteral("/");
+    m_modified = false;
+}
+
+void TXMLIniFile::UpdateFile()
+{
+    if (!m_modified || m_fileName.isEmpty())
+        return;
+    kvWriteFileAtomic(m_fileName, SaveToBytes());
+    m_modified = false;
+}
+
+QByteArray TXMLIniFile::SaveToBytes() const
+{
+    // The declaration always names the encoding the bytes are really in, whatever the
+    // file it was loaded from said.
+    Utf8Sink sink;
+    sink.bytes.reserve(1 << 16);
+    sink.bytes += "<?xml";
+    pugi::xml_node decl;
+    for (pugi::xml_node child : m_doc->children())
+        if (child.type() == pugi::node_declaration)
+            decl = child;
+    const bool hasVersion = decl && decl.attribute("version");
+    if (!hasVersion)
+        sink.bytes += " version=\"1.0\" encoding=\"shift-jis\"";
+    for (pugi::xml_attribute attr : decl.attributes()) {
+        if (std::strcmp(attr.name(), "encoding") == 0)
+            continue;
+        sink.bytes += QByteArray(" ") + attr.name() + "=\"" + attr.value() + '"';
+        if (std::strcmp(attr.name(), "version") == 0)
+            sink.bytes += " encoding=\"shift-jis\"";
+    }
+    sink.bytes += "?>\n";
+    for (pugi::xml_node child : m_doc->children())
+        if (child.type() != pugi::node_declaration)
+            child.print(sink, kSaveIndent, pugi::format_indent, pugi::encoding_utf8);
+
+    bool referenced = false;
+    QByteArray bytes = Cp932::fromUtf8(sink.bytes, &referenced);
+    if (referenced)
+        checkNamesEncodable();
+    return bytes;
+}
+
+void TXMLIniFile::checkNamesEncodable() const
+{
+    // A character reference is fine in text and attribute values; anywhere else it would
+    // change the document or make it unreadable, so such a document is not written.
+    const auto check = [](const char* text) {
+        if (!Cp932::canEncode(QByteArray::fromRawData(text, qsizetype(std::strlen(text)))))
+            throw KvError(
+                QStringLiteral("シフトJISで保存できない文字が名前などに含まれています: %1")
+                    .arg(QString::fromUtf8(text)));
+    };
+    struct Walker : pugi::xml_tree_walker
+    {
+        std::function<void(const char*)> check;
+        bool for_each(pugi::xml_node& node) override
+        {
+            switch (node.type()) {
+            case pugi::node_element:
+                check(node.name());
+                for (pugi::xml_attribute attr : node.attributes())
+                    check(attr.name());
+                break;
+            case pugi::node_pcdata:
+                break;
+            default:
+                check(node.name());
+                check(node.value());
+                break;
+            }
+            return true;
+        }
+    } walker;
+    walker.check = check;
+    m_doc->traverse(walker);
+}
+
+QByteArray TXMLIniFile::SaveToUtf8() const
+{
+    Utf8Sink sink;
+    m_doc->save(sink, kSaveIndent, pugi::format_indent | pugi::format_no_declaration,
+                pugi::encoding_utf8);
+    return sink.bytes;
+}
+
+// ---- Sections ----
+
+TXMLIniFile::Node TXMLIniFile::firstElement(Node parent, const QByteArray& name)
+{
+    for (Node child = parent.child(name.constData()); child;
+         child = child.next_sibling(name.constData()))
+        if (child.type() == pugi::node_element)
+            return child;
+    return {};
+}
+
+bool TXMLIniFile::isWritableName(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    bool ascii = true;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            if (!c.isLetterOrNumber() && !c.isMark() && !c.isSurrogate() && c != u'・' &&
+                c != u'ー')
+                return false;
+            if (i == 0 && (c.isNumber() || c.isMark()))
+                return false;
+            continue;
+        }
+        const bool start =
+            (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':';
+        const bool other = (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
+        if (!start && (i == 0 || !other))
+            return false;
+    }
+    return ascii || Cp932::canEncode(name.toUtf8());
+}
+
+QString TXMLIniFile::normalise(const QString& XPath) const
+{
+    QString path = XPath.startsWith(u'/') ? XPath : m_currentXPath + XPath;
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    return path;
+}
+
+namespace {
+
+// Element names of a normalised path: the pieces between its first and last "/".
+QStringList pathNames(const QString& normalisedPath)
+{
+    QStringList pieces = normalisedPath.split(u'/');
+    pieces.removeFirst();
+    pieces.removeLast();
+    return pieces;
+}
+
+} // namespace
+
+TXMLIniFile::Node TXMLIniFile::walk(const QString& normalisedPath, bool CanCreate)
+{
+    Node node = m_root;
+    for (const QString& name : pathNames(normalisedPath)) {
+        Node child = firstElement(node, name.toUtf8());
+        if (!child) {
+            if (!CanCreate)
+                return {};
+            if (!isWritableName(name))
+                throw KvError(QStringLiteral("要素名として使えない名前です: \"%1\"").arg(name));
+            child = node.append_child(name.toUtf8().constData());
+            if (!child)
+                throw KvError(QStringLiteral("要素 %1 を作成できません").arg(name));
+            m_modified = true;
+        }
+        node = child;
+    }
+    return node;
+}
+
+bool TXMLIniFile::OpenNode(const QString& XPath, bool CanCreate)
+{
+    const QString path = normalise(XPath);
+    const Node node = walk(path, CanCreate);
+    if (!node)
+        return false;
+    m_current = node;
+    m_currentXPath = path;
+    return true;
+}
+
+bool TXMLIniFile::NodeExists(const QString& XPath) const
+{
+    Node node = m_root;
+    for (const QString& name : pathNames(normalise(XPath))) {
+        node = firstElement(node, name.toUtf8());
+        if (!node)
+            return false;
+    }
+    return true;
+}
+
+bool TXMLIniFile::CreateNode(const QString& TagName, Node ParentNode)
+{
+    if (!isWritableName(TagName))
+        return false;
+    if (!parentOr(ParentNode).append_child(TagName.toUtf8().constData()))
+        return false;
+    m_modified = true;
+    return true;
+}
+
+bool TXMLIniFile::DeleteNode(const QString& TagName, Node ParentNode)
+{
+    const Node parent = parentOr(ParentNode);
+    const Node node = firstElement(parent, TagName.toUtf8());
+    if (!node || node == m_root)
+        return false;
+    // The removed subtree's handles die with it; the current node must not be one of them.
+    for (Node n = m_current; n; n = n.parent()) {
+        if (n == node) {
+            m_current = m_root;
+            m_currentXPath = QStringLiteral("/");
+            break;
+        }
+    }
+    Node(parent).remove_child(node);
+    m_modified = true;
+    return true;
+}
+
+void TXMLIniFile::GetNodeNames(QStringList& Strings, Node ParentNode) const
+{
+    for (Node child : parentOr(ParentNode).children())
+        Strings.append(nodeName(child));
+}
+
+bool TXMLIniFile::HasChildNodes(Node ParentNode) const
+{
+    return bool(parentOr(ParentNode).first_child());
+}
+
+int TXMLIniFile::ChildNodesCount(Node ParentNode) const
+{
+    int count = 0;
+    for (Node child = parentOr(ParentNode).first_child(); child; child = child.next_sibling())
+        ++count;
+    return count;
+}
+
+TXMLIniFile::Node TXMLIniFile::ChildNodes(int Index, Node ParentNode) const
+{
+    int i = 0;
+    if (Index >= 0)
+        for (Node child = parentOr(ParentNode).first_child(); child; child = child.next_sibling())
+            if (i++ == Index)
+                return child;
+    throw KvError(QStringLiteral("子ノードの位置 %1 は範囲外です").arg(Index));
+}
+
+TXMLIniFile::Node TXMLIniFile::ChildNodeByName(const QString& TagName, Node ParentNode) const
+{
+    const Node node = firstElement(parentOr(ParentNode), TagName.toUtf8());
+    if (!node)
+        throw KvError(QStringLiteral("ノード %1 が見つかりません").arg(TagName));
+    return node;
+}
+
+TXMLNodeType TXMLIniFile::GetNodeType(const QString& TagName, Node ParentNode) const
+{
+    const Node node = firstElement(parentOr(ParentNode), TagName.toUtf8());
+    bool ok = false;
+    const int type = QString::fromUtf8(node.attribute("Type").value()).trimmed().toInt(&ok);
+    if (!ok || type < 0 || type > int(TXMLNodeType::xdtTime))
+        return TXMLNodeType::xdtUnknown;
+    return TXMLNodeType(type);
+}
+
+QString TXMLIniFile::RootNodeName() const
+{
+    return nodeName(m_root);
+}
+
+QString TXMLIniFile::nodeName(Node node)
+{
+    switch (node.type()) {
+    case pugi::node_pcdata:
+        return QStringLiteral("#text");
+    case pugi::node_cdata:
+        return QStringLiteral("#cdata-section");
+    case pugi::node_comment:
+        return QStringLiteral("#comment");
+    case pugi::node_document:
+        return QStringLiteral("#document");
+    case pugi::node_doctype:
+        return QStringLiteral("#doctype");
+    default:
+        return QString::fromUtf8(node.name());
+    }
+}
+
+QString TXMLIniFile::nodeText(Node node)
+{
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+        return QString::fromUtf8(node.value());
+    QByteArray text;
+    for (Node child : node.children())
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            text += child.value();
+    return QString::fromUtf8(text);
+}
