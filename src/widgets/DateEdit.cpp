@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTextCharFormat>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -101,6 +102,12 @@ void DateEdit::showCalendar()
         m_popup->setAccessibleName(QStringLiteral("カレンダー"));
         m_calendar = new QCalendarWidget(m_popup);
         m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        // A Japanese calendar sheet: 日 to 土, Saturday in blue, Sunday in red.
+        m_calendar->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+        m_calendar->setFirstDayOfWeek(Qt::Sunday);
+        QTextCharFormat saturday = m_calendar->weekdayTextFormat(Qt::Saturday);
+        saturday.setForeground(Qt::blue);
+        m_calendar->setWeekdayTextFormat(Qt::Saturday, saturday);
         auto* layout = new QVBoxLayout(m_popup);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_calendar);
