@@ -132,6 +132,23 @@ struct CommandPainter
 
 } // namespace
 
+void PageRenderer::renderTurnedIfNeeded(QPainter& painter, const KvPage& page, const QRectF& sheet)
+{
+    const bool pageLandscape = page.paperSize.width() > page.paperSize.height();
+    const bool sheetLandscape = sheet.width() > sheet.height();
+    if (pageLandscape == sheetLandscape) {
+        renderPage(painter, page, sheet);
+        return;
+    }
+    // The device kept the orientation of the job (a printer that is already printing
+    // cannot turn): turn the page a quarter on the sheet rather than distort it.
+    painter.save();
+    painter.translate(sheet.right(), sheet.top());
+    painter.rotate(90);
+    renderPage(painter, page, QRectF(0, 0, sheet.height(), sheet.width()));
+    painter.restore();
+}
+
 void PageRenderer::renderPage(QPainter& painter, const KvPage& page, const QRectF& sheet)
 {
     if (page.designedSize.isEmpty())
@@ -192,7 +209,7 @@ void PageRenderer::render(QPagedPaintDevice& device, const std::vector<KvPage>& 
                 throw KvError(QStringLiteral("改ページできませんでした。"));
             }
         }
-        renderPage(painter, page, sheetRect(device.pageLayout(), device.logicalDpiX()));
+        renderTurnedIfNeeded(painter, page, sheetRect(device.pageLayout(), device.logicalDpiX()));
     }
     if (!painter.end())
         throw KvError(QStringLiteral("印刷を終了できませんでした。"));

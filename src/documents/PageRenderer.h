@@ -21,6 +21,10 @@ public:
     // coordinates (device pixels for a fresh painter).
     static void renderPage(QPainter& painter, const KvPage& page, const QRectF& sheet);
 
+    // As renderPage, turning the page a quarter when the sheet is of the other
+    // orientation (a device that cannot change orientation in the middle of a job).
+    static void renderTurnedIfNeeded(QPainter& painter, const KvPage& page, const QRectF& sheet);
+
     // The page's paper in its own orientation, no margins, origin at the sheet corner.
     static QPageLayout pageLayout(const KvPage& page);
 

@@ -183,6 +183,57 @@ TEST(PageOutput, PdfAndImageReplayAlike)
     }
 }
 
+namespace {
+
+// A paged device that, like a printer already printing, keeps the layout it started
+// with.
+class FixedLayoutPdf : public QPdfWriter
+{
+public:
+    using QPdfWriter::QPdfWriter;
+    bool setPageLayout(const QPageLayout& layout) override
+    {
+        if (m_started)
+            return false;
+        m_started = true;
+        return QPdfWriter::setPageLayout(layout);
+    }
+
+private:
+    bool m_started = false;
+};
+
+} // namespace
+
+TEST(PageOutput, DeviceThatCannotTurnGetsTheLandscapePageTurnedNotDistorted)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "poppler-utils not installed";
+    PageCanvas c;
+    drawTwoPages(c);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("fixed.pdf"));
+    {
+        FixedLayoutPdf writer(pdf);
+        PageRenderer::render(writer, c.pages());
+    }
+    const QString prefix = dir.filePath(QStringLiteral("fixed"));
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"), QStringLiteral("2"),
+         QStringLiteral("-png"), pdf, prefix});
+    const QImage page2(prefix + QStringLiteral("-2.png"));
+    ASSERT_FALSE(page2.isNull());
+    EXPECT_LT(page2.width(), page2.height()); // the sheet stayed portrait
+    // The block at x 2500-2900, y 1700-2000 of the landscape page, turned clockwise:
+    // x 100-400, y 2500-2900 of the sheet, the same size as drawn.
+    const QRect dark = darkArea(page2.copy(0, 900, 300, 269));
+    EXPECT_NEAR(dark.left(), 39, 2);
+    EXPECT_NEAR(dark.right(), 157, 2);
+    EXPECT_NEAR(dark.top() + 900, 984, 2);
+    EXPECT_NEAR(dark.bottom() + 900, 1142, 2);
+}
+
 TEST(PageOutput, NothingToRenderIsAnError)
 {
     EXPECT_THROW(PageRenderer::toPdf({}), KvError);
