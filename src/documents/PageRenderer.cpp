@@ -202,8 +202,11 @@ void PageRenderer::render(QPagedPaintDevice& device, const std::vector<KvPage>& 
     for (int i = first; i <= last; ++i) {
         const KvPage& page = pages[i - 1];
         if (i > first) {
-            // A paged device takes a new layout at its next page.
-            device.setPageLayout(pageLayout(page));
+            // A paged device takes a new layout at its next page; asked only on a
+            // change, as a printer that is printing refuses (and warns) every time.
+            const QPageLayout layout = pageLayout(page);
+            if (!device.pageLayout().isEquivalentTo(layout))
+                device.setPageLayout(layout);
             if (!device.newPage()) {
                 painter.end();
                 throw KvError(QStringLiteral("改ページできませんでした。"));
