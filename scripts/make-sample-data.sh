@@ -6,8 +6,11 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-data}"
 
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug
+# Configure every time: a layer folder joins the build only when the configure step sees it.
+if [ -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" >/dev/null
+else
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 fi
 if ! cmake --build "$build" --target KV_MkData; then
   echo "make-sample-data: KV_MkData could not be built (is src/tool/mkdata part of the build?)" >&2
