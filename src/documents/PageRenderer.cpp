@@ -1,5 +1,6 @@
 #include "PageRenderer.h"
 
+#include "AtomicFile.h"
 #include "KvError.h"
 
 #include <QBuffer>
@@ -258,4 +259,24 @@ QByteArray PageRenderer::toPng(const KvPage& page, int dpi)
     if (!toImage(page, dpi).save(&buffer, "PNG"))
         throw KvError(QStringLiteral("PNG 画像を作成できませんでした。"));
     return bytes;
+}
+
+void PageRenderer::writePdf(const std::vector<KvPage>& pages, const QString& path,
+                            const QString& title)
+{
+    kvWriteFileAtomic(path, toPdf(pages, title));
+}
+
+QStringList PageRenderer::writePngs(const std::vector<KvPage>& pages, const QString& basePath,
+                                    int dpi)
+{
+    if (pages.empty())
+        throw KvError(QStringLiteral("出力するページがありません。"));
+    QStringList written;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const QString path = basePath + QStringLiteral("-%1.png").arg(i + 1);
+        kvWriteFileAtomic(path, toPng(pages[i], dpi));
+        written.append(path);
+    }
+    return written;
 }

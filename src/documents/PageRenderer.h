@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QRectF>
+#include <QStringList>
 #include <vector>
 
 class QPainter;
@@ -41,6 +42,13 @@ public:
     // The pages as a PDF with embedded, searchable fonts.
     static QByteArray toPdf(const std::vector<KvPage>& pages, const QString& title = QString(),
                             int dpi = 1200);
+
+    // The same written to files (atomically; failures raise KvError). PNG files are
+    // named basePath + "-<page>.png", pages from 1; the paths written are returned.
+    static void writePdf(const std::vector<KvPage>& pages, const QString& path,
+                         const QString& title = QString());
+    static QStringList writePngs(const std::vector<KvPage>& pages, const QString& basePath,
+                                 int dpi);
 
     // One page as an image on white at `dpi`, and as PNG bytes.
     static QImage toImage(const KvPage& page, int dpi);

@@ -316,10 +316,33 @@ TEST(CanvasSample, EveryTextStaysInsideItsFrame)
     const QString out = qEnvironmentVariable("KV_CANVAS_SAMPLE_DIR");
     if (!out.isEmpty()) {
         QDir().mkpath(out);
-        writeFile(QDir(out).filePath(QStringLiteral("canvas-sample.pdf")),
-                  PageRenderer::toPdf(c.pages(), QStringLiteral("キャンバス見本")));
-        for (size_t p = 0; p < c.pages().size(); ++p)
-            writeFile(QDir(out).filePath(QStringLiteral("canvas-sample-%1.png").arg(p + 1)),
-                      PageRenderer::toPng(c.pages()[p], 150));
+        const QString base = QDir(out).filePath(QStringLiteral("canvas-sample"));
+        PageRenderer::writePdf(c.pages(), base + QStringLiteral(".pdf"),
+                               QStringLiteral("キャンバス見本"));
+        PageRenderer::writePngs(c.pages(), base, 150);
     }
+}
+
+TEST(PageOutput, WritesPdfAndOnePngPerPageOrSaysWhyNot)
+{
+    PageCanvas c;
+    drawTwoPages(c);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("doc.pdf"));
+    PageRenderer::writePdf(c.pages(), pdf);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+
+    const QStringList pngs =
+        PageRenderer::writePngs(c.pages(), dir.filePath(QStringLiteral("p")), 50);
+    ASSERT_EQ(pngs, (QStringList{dir.filePath(QStringLiteral("p-1.png")),
+                                 dir.filePath(QStringLiteral("p-2.png"))}));
+    EXPECT_EQ(QImage(pngs[0]).size(), QSize(413, 585));
+    EXPECT_EQ(QImage(pngs[1]).size(), QSize(585, 413));
+
+    EXPECT_THROW(PageRenderer::writePdf(c.pages(), dir.filePath(QStringLiteral("no/such/x.pdf"))),
+                 KvError);
+    EXPECT_THROW(PageRenderer::writePngs({}, dir.filePath(QStringLiteral("q")), 50), KvError);
 }
