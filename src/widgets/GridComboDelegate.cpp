@@ -1,0 +1,58 @@
+#include "GridComboDelegate.h"
+
+#include "GridColumn.h"
+#include "GridComboBox.h"
+#include "GridValues.h"
+
+#include <QLineEdit>
+
+QWidget* GridComboDelegate::makeEditor(QWidget* parent, const QModelIndex& index) const
+{
+    const GridColumn& col = column(index);
+    auto* combo = new GridComboBox(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setFrame(false);
+    combo->addItems(col.itemsProvider ? col.itemsProvider() : col.items);
+    if (col.maxLength > 0)
+        combo->lineEdit()->setMaxLength(col.maxLength);
+    applyImeMode(combo, col.ime);
+    if (col.commit == GridColumn::Commit::OnChange)
+        commitOnChange(combo);
+    return combo;
+}
+
+void GridComboDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    if (!combo)
+        return;
+    const GridColumn& col = column(index);
+    const QString text = index.data(Qt::EditRole).toString();
+    int item = combo->findText(text, Qt::MatchExactly);
+    // A code cell shows the item it stands for, so the list opens on it.
+    if (item < 0 && col.kind == GridColumn::Kind::CodeCombo && col.codeWidth > 0 &&
+        !text.isEmpty()) {
+        for (int i = 0; i < combo->count() && item < 0; ++i) {
+            if (combo->itemText(i).left(col.codeWidth) == text)
+                item = i;
+        }
+    }
+    const QSignalBlocker block(combo);
+    combo->setCurrentIndex(item);
+    if (item < 0)
+        combo->setEditText(text);
+}
+
+void GridComboDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
+                                     const QModelIndex& index) const
+{
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    if (!combo)
+        return;
+    const GridColumn& col = column(index);
+    const QString text = combo->currentText();
+    writeCell(index, col.kind == GridColumn::Kind::CodeCombo
+                         ? gridvalues::codeCell(text, col.codeWidth)
+                         : text);
+}

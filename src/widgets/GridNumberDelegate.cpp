@@ -1,0 +1,29 @@
+#include "GridNumberDelegate.h"
+
+#include "GridColumn.h"
+#include "GridValues.h"
+
+#include <QLineEdit>
+
+QWidget* GridNumberDelegate::makeEditor(QWidget* parent, const QModelIndex& index) const
+{
+    QWidget* editor = GridDelegate::makeEditor(parent, index);
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        edit->setMaxLength(column(index).maxLength > 0 ? column(index).maxLength : 17);
+        edit->setInputMethodHints(edit->inputMethodHints() | Qt::ImhFormattedNumbersOnly);
+    }
+    return editor;
+}
+
+void GridNumberDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        edit->setText(index.data(Qt::EditRole).toString().remove(QLatin1Char(',')));
+}
+
+void GridNumberDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
+                                      const QModelIndex& index) const
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        writeCell(index, gridvalues::numberCell(edit->text()));
+}
