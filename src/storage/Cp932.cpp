@@ -93,6 +93,41 @@ int decodeUtf8(const unsigned char* p, size_t left, char32_t* cp)
     return len;
 }
 
+QByteArray reference(char32_t cp)
+{
+    return QByteArrayLiteral("&#x") +
+           QByteArray::number(quint32(cp), 16).toUpper().rightJustified(4, '0') + ';';
+}
+
+// glibc's CP932 maps ¥ and ‾ onto the ASCII bytes of \ and ~, which read back as those:
+// they are written as references, like characters without a code.
+class OneWayFinder
+{
+public:
+    explicit OneWayFinder(const QByteArray& utf8) : m_text(utf8)
+    {
+        for (int i = 0; i < 2; ++i)
+            m_next[i] = m_text.indexOf(kPatterns[i]);
+    }
+    // Position of the first such character at or after pos, or the text's size.
+    qsizetype next(qsizetype pos)
+    {
+        qsizetype nearest = m_text.size();
+        for (int i = 0; i < 2; ++i) {
+            if (m_next[i] >= 0 && m_next[i] < pos)
+                m_next[i] = m_text.indexOf(kPatterns[i], pos);
+            if (m_next[i] >= 0)
+                nearest = qMin(nearest, m_next[i]);
+        }
+        return nearest;
+    }
+
+private:
+    static constexpr const char* kPatterns[2] = {"\xC2\xA5", "\xE2\x80\xBE"};
+    const QByteArray& m_text;
+    qsizetype m_next[2];
+};
+
 // UTF-8 to CP932. With stopAtFirst the conversion ends at the first character CP932
 // cannot hold and the result only tells (through referenced) whether there was one.
 QByteArray encode(const QByteArray& utf8, bool stopAtFirst, bool* referenced)
@@ -101,29 +136,39 @@ QByteArray encode(const QByteArray& utf8, bool stopAtFirst, bool* referenced)
         *referenced = false;
     Converter conv("CP932", QByteArrayLiteral("UTF-8"));
     Output out(utf8.size() + 16);
-    char* in = const_cast<char*>(utf8.constData());
-    size_t inLeft = size_t(utf8.size());
-    while (inLeft > 0 && !conv.step(&in, &inLeft, out.cursor(), out.left())) {
-        if (errno == E2BIG) {
-            out.grow();
-            continue;
-        }
-        // glibc says EILSEQ both for bad UTF-8 and for a character without a CP932 code.
+    const char* const begin = utf8.constData();
+    const char* const end = begin + utf8.size();
+    OneWayFinder oneWay(utf8);
+    char* in = const_cast<char*>(begin);
+    const char* stop = begin + oneWay.next(0);
+    while (in < end) {
+        int len = 0;
         char32_t cp = 0;
-        const int len = errno == EILSEQ
-                            ? decodeUtf8(reinterpret_cast<const unsigned char*>(in), inLeft, &cp)
-                            : 0;
-        if (len == 0)
-            throw KvError(QStringLiteral("UTF-8 として不正なバイト列があります (位置 %1)")
-                              .arg(in - utf8.constData()));
+        if (in == stop) {
+            len = decodeUtf8(reinterpret_cast<const unsigned char*>(in), size_t(end - in), &cp);
+        } else {
+            size_t runLeft = size_t(stop - in);
+            if (conv.step(&in, &runLeft, out.cursor(), out.left()))
+                continue;
+            if (errno == E2BIG) {
+                out.grow();
+                continue;
+            }
+            // glibc says EILSEQ both for bad UTF-8 and for a character without a CP932 code.
+            if (errno == EILSEQ)
+                len = decodeUtf8(reinterpret_cast<const unsigned char*>(in), size_t(end - in), &cp);
+            if (len == 0)
+                throw KvError(QStringLiteral("UTF-8 として不正なバイト列があります (位置 %1)")
+                                  .arg(in - begin));
+        }
         if (referenced)
             *referenced = true;
         if (stopAtFirst)
             return {};
-        out.append(QByteArrayLiteral("&#x") +
-                   QByteArray::number(quint32(cp), 16).toUpper().rightJustified(4, '0') + ';');
+        out.append(reference(cp));
         in += len;
-        inLeft -= size_t(len);
+        if (in > stop)
+            stop = begin + oneWay.next(in - begin);
     }
     return out.take();
 }

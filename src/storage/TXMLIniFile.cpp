@@ -234,23 +234,16 @@ void TXMLIniFile::UpdateFile()
 QByteArray TXMLIniFile::SaveToBytes() const
 {
     // The declaration always names the encoding the bytes are really in, whatever the
-    // file it was loaded from said.
+    // file it was loaded from said; of the rest only a well-formed standalone is kept.
     Utf8Sink sink;
     sink.bytes.reserve(1 << 16);
-    sink.bytes += "<?xml";
-    pugi::xml_node decl;
-    for (pugi::xml_node child : m_doc->children())
-        if (child.type() == pugi::node_declaration)
-            decl = child;
-    const bool hasVersion = decl && decl.attribute("version");
-    if (!hasVersion)
-        sink.bytes += " version=\"1.0\" encoding=\"shift-jis\"";
-    for (pugi::xml_attribute attr : decl.attributes()) {
-        if (std::strcmp(attr.name(), "encoding") == 0)
+    sink.bytes += "<?xml version=\"1.0\" encoding=\"shift-jis\"";
+    for (pugi::xml_node child : m_doc->children()) {
+        if (child.type() != pugi::node_declaration)
             continue;
-        sink.bytes += QByteArray(" ") + attr.name() + "=\"" + attr.value() + '"';
-        if (std::strcmp(attr.name(), "version") == 0)
-            sink.bytes += " encoding=\"shift-jis\"";
+        const char* standalone = child.attribute("standalone").value();
+        if (std::strcmp(standalone, "yes") == 0 || std::strcmp(standalone, "no") == 0)
+            sink.bytes += QByteArray(" standalone=\"") + standalone + '"';
     }
     sink.bytes += "?>\n";
     for (pugi::xml_node child : m_doc->children())

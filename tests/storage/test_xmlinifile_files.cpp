@@ -130,7 +130,8 @@ TEST_F(XmlIniFiles, Cp932CharactersAndCharactersOutsideItSurviveSaveAndReload)
 {
     const QString file = path("kanji.qx9");
     const QString inCp932 = QStringLiteral("①㈱髙﨑～－ｶﾅ全角");
-    const QString outside = QStringLiteral("😀𠮷\u00e9");
+    // é has no code; ¥ and ‾ have one only onto \ and ~, which would read back as those.
+    const QString outside = QStringLiteral("😀𠮷\u00e9 ¥1,000 ‾");
     {
         TXMLIniFile store(file);
         ASSERT_TRUE(store.OpenNode("/Shinseisha", true));
@@ -143,7 +144,7 @@ TEST_F(XmlIniFiles, Cp932CharactersAndCharactersOutsideItSurviveSaveAndReload)
     const QByteArray bytes = readAll(file);
     EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"shift-jis\"?>"));
     EXPECT_TRUE(bytes.contains("\x87\x40\x87\x8a")) << "① ㈱ in CP932";
-    EXPECT_TRUE(bytes.contains("&#x1F600;&#x20BB7;&#x00E9;"));
+    EXPECT_TRUE(bytes.contains("&#x1F600;&#x20BB7;&#x00E9; &#x00A5;1,000 &#x203E;"));
     EXPECT_FALSE(bytes.contains('?' + QByteArray("</")));
 
     TXMLIniFile back(file);
@@ -196,6 +197,10 @@ TEST_F(XmlIniFiles, FilesAreReadInTheEncodingTheirDeclarationNames)
         EXPECT_TRUE(store.SaveToBytes().startsWith(
             "<?xml version=\"1.0\" encoding=\"shift-jis\"?>\n<root>"));
     }
+    const auto standalone =
+        TXMLIniFile::fromBytes("<?xml version='1.0' encoding='sjis' standalone='yes'?><root/>");
+    EXPECT_TRUE(standalone->SaveToBytes().startsWith(
+        "<?xml version=\"1.0\" encoding=\"shift-jis\" standalone=\"yes\"?>\n<root />"));
 }
 
 TEST_F(XmlIniFiles, BrokenOrHostileFilesAreRefusedAndLeftAlone)
