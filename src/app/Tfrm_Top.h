@@ -5,7 +5,7 @@
 #include <QString>
 
 class QTimer;
-class TMainFrame;
+#include "TMainFrame.h"
 
 // The invisible start form: right after the event loop starts, its one-shot timer reads
 // the agency number of the installation and opens that edition's main window.
