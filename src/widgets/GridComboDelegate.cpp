@@ -22,7 +22,7 @@ QWidget* GridComboDelegate::makeEditor(QWidget* parent, const QModelIndex& index
     return combo;
 }
 
-void GridComboDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+void GridComboDelegate::loadEditor(QWidget* editor, const QModelIndex& index) const
 {
     auto* combo = qobject_cast<QComboBox*>(editor);
     if (!combo)

@@ -11,10 +11,10 @@ class GridComboDelegate : public GridDelegate
 public:
     using GridDelegate::GridDelegate;
 
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
 
 protected:
     QWidget* makeEditor(QWidget* parent, const QModelIndex& index) const override;
+    void loadEditor(QWidget* editor, const QModelIndex& index) const override;
 };

@@ -17,7 +17,7 @@ QWidget* GridDateDelegate::makeEditor(QWidget* parent, const QModelIndex& index)
     return editor;
 }
 
-void GridDateDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+void GridDateDelegate::loadEditor(QWidget* editor, const QModelIndex& index) const
 {
     if (auto* edit = qobject_cast<GridDateEditor*>(editor))
         edit->setText(gridvalues::dateCell(index.data(Qt::EditRole).toString()));

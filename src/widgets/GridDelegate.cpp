@@ -77,6 +77,12 @@ QWidget* GridDelegate::makeEditor(QWidget* parent, const QModelIndex& index) con
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
+    if (!m_grid->isWritingFromEditor())
+        loadEditor(editor, index);
+}
+
+void GridDelegate::loadEditor(QWidget* editor, const QModelIndex& index) const
+{
     if (auto* edit = qobject_cast<QLineEdit*>(editor))
         edit->setText(index.data(Qt::EditRole).toString());
 }

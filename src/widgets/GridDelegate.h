@@ -19,7 +19,9 @@ public:
     // Builds the column's editor (makeEditor) and tells the grid about it.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const final;
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    // Loads the cell into the editor (loadEditor), except while that editor is writing
+    // the cell: its own text must not be put back under the caret.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const final;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
@@ -27,6 +29,7 @@ public:
 
 protected:
     virtual QWidget* makeEditor(QWidget* parent, const QModelIndex& index) const;
+    virtual void loadEditor(QWidget* editor, const QModelIndex& index) const;
     bool eventFilter(QObject* object, QEvent* event) override;
 
     KvGrid* grid() const { return m_grid; }

@@ -15,7 +15,7 @@ QWidget* GridNumberDelegate::makeEditor(QWidget* parent, const QModelIndex& inde
     return editor;
 }
 
-void GridNumberDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+void GridNumberDelegate::loadEditor(QWidget* editor, const QModelIndex& index) const
 {
     if (auto* edit = qobject_cast<QLineEdit*>(editor))
         edit->setText(index.data(Qt::EditRole).toString().remove(QLatin1Char(',')));

@@ -87,7 +87,16 @@ void KvGrid::setup(Kind kind, const QList<GridColumn>& columns, int rowCount)
     applyColumnLayout();
     ensureDeleteMarks();
     setRowNumbers();
-    setCurrentIndex(m_model->index(0, qMin(firstDataColumn(), m_model->columnCount() - 1)));
+    setCurrentIndex(m_model->index(0, firstNavigableColumn()));
+}
+
+int KvGrid::firstNavigableColumn() const
+{
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        if (isNavigableColumn(c))
+            return c;
+    }
+    return 0;
 }
 
 void KvGrid::applyColumnLayout()
@@ -325,7 +334,7 @@ QSize KvGrid::sizeHint() const
     }
     const int rows = m_visibleRows > 0 ? m_visibleRows : qMin(qMax(1, rowCount()), 10);
     int height = 2 * frameWidth() + rows * kRowHeight;
-    if (horizontalHeader()->isVisible() || (!isVisible() && !horizontalHeader()->isHidden()))
+    if (!horizontalHeader()->isHidden())
         height += horizontalHeader()->sizeHint().height();
     return QSize(width, height);
 }
@@ -345,7 +354,7 @@ int KvGrid::addRow()
     ensureDeleteMarks();
     setRowNumbers();
     setFocus(Qt::OtherFocusReason);
-    setCurrentIndex(m_model->index(row, firstDataColumn()));
+    setCurrentIndex(m_model->index(row, firstNavigableColumn()));
     scrollTo(currentIndex());
     openEditorAtCurrent();
     emit rowAdded(row);
@@ -513,7 +522,9 @@ void KvGrid::writeFromEditor(int row, int column, const QString& text)
         return;
     if (m_model->text(row, column) == text)
         return;
+    m_writingFromEditor = true;
     m_model->setText(row, column, text);
+    m_writingFromEditor = false;
     emit cellEdited(row, column);
 }
 

@@ -122,6 +122,7 @@ public:
     // Used by the column delegates.
     void noteEditor(QWidget* editor, const QModelIndex& index);
     void writeFromEditor(int row, int column, const QString& text);
+    bool isWritingFromEditor() const { return m_writingFromEditor; }
     void editorKey(QWidget* editor, EditorKey key);
 
 public slots:
@@ -170,6 +171,7 @@ private:
     void updateInputMethod(const QModelIndex& current);
     void ensureDeleteMarks();
     void applyColumnLayout();
+    int firstNavigableColumn() const;
     int dropTargetRow(const QPoint& viewportPos) const;
     QScrollArea* pageScrollArea() const;
     void watchPageScrollArea();
@@ -185,6 +187,7 @@ private:
     QPersistentModelIndex m_editorIndex;
     bool m_closingEditor = false;
     bool m_suppressAutoOpen = false;
+    bool m_writingFromEditor = false;
 
     QPersistentModelIndex m_pressedFixed; // fixed cell under a pending click
     int m_dragFrom = -1;

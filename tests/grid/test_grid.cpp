@@ -404,6 +404,18 @@ TEST_F(GridTest, NumberWritesOnEveryChange)
     EXPECT_NE(grid->activeEditor(), nullptr);
 }
 
+TEST_F(GridTest, NumberTypedInTheMiddleKeepsTheCaret)
+{
+    auto* edit = qobject_cast<QLineEdit*>(openAt(0, cAmount));
+    ASSERT_NE(edit, nullptr);
+    typeText(QStringLiteral("1234"));
+    edit->setCursorPosition(1);
+    typeText(QStringLiteral("5"));
+    EXPECT_EQ(grid->cell(0, cAmount), QStringLiteral("15,234"));
+    EXPECT_EQ(edit->text(), QStringLiteral("15234"));
+    EXPECT_EQ(edit->cursorPosition(), 2);
+}
+
 TEST_F(GridTest, CodeComboWritesTheCodeOfTheChosenItem)
 {
     auto* combo = qobject_cast<QComboBox*>(openAt(0, cCode));
