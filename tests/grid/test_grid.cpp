@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -797,6 +798,16 @@ TEST_F(GridTest, Snapshot)
     ASSERT_NE(date, nullptr);
     QApplication::processEvents();
     EXPECT_TRUE(window->grab().save(QString(path).replace(".png", "-date.png")));
+    // The dropped-down list is a window of its own: only a screen grab shows it (run under
+    // a real X server such as xvfb-run for this one).
+    grid->setColumnItems(
+        cCode, kCodes + QStringList{QStringLiteral("999 とても長い名前の業種区分（幅の確認用）")});
+    auto* list = qobject_cast<QComboBox*>(openAt(2, cCode));
+    ASSERT_NE(list, nullptr);
+    list->showPopup();
+    QTest::qWait(200);
+    EXPECT_TRUE(window->screen()->grabWindow(0).save(QString(path).replace(".png", "-list.png")));
+    list->hidePopup();
 }
 
 } // namespace
