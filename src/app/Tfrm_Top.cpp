@@ -24,7 +24,8 @@ Tfrm_Top::Tfrm_Top(const QString& SubSystemID, const QString& SystemfilePath, QO
 QString Tfrm_Top::dispatchErrorText(const QString& prefix, const QString& step)
 {
     return QStringLiteral("エラーコード:") + prefix + step +
-           QStringLiteral("\r\nシステム設定ファイルが不正です\r\nシステムを再インストールしてください。");
+           QStringLiteral(
+               "\r\nシステム設定ファイルが不正です\r\nシステムを再インストールしてください。");
 }
 
 void Tfrm_Top::fail(const QString& step, const QString& detail)

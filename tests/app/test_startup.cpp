@@ -16,8 +16,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,7 +108,8 @@ TEST_F(StartUpTest, ExistingClientMutexCallsTheSecondInstanceHandler)
 
 TEST_F(StartUpTest, RaiseRequestReachesTheRunningInstance)
 {
-    const QString name = QStringLiteral("kv_test_identifier_%1").arg(QCoreApplication::applicationPid());
+    const QString name =
+        QStringLiteral("kv_test_identifier_%1").arg(QCoreApplication::applicationPid());
     Tfrm_Identifier identifier;
     int raised = 0;
     identifier.onRaiseRequest = [&] { ++raised; };
@@ -193,8 +194,10 @@ QString makeProgramFolder(const QTemporaryDir& dir)
     const QString exe = dir.path() + "/KV_QX9";
     QFile::copy(KV_QX9_BINARY, exe);
     QDir().mkpath(dir.path() + "/systemdata");
-    QFile::copy(QStringLiteral(KV_DATA_DIR) + "/velmar/systemdata/sys", dir.path() + "/systemdata/sys");
-    QFile::copy(QStringLiteral(KV_DATA_DIR) + "/velmar/systemdata/mst", dir.path() + "/systemdata/mst");
+    QFile::copy(QStringLiteral(KV_DATA_DIR) + "/velmar/systemdata/sys",
+                dir.path() + "/systemdata/sys");
+    QFile::copy(QStringLiteral(KV_DATA_DIR) + "/velmar/systemdata/mst",
+                dir.path() + "/systemdata/mst");
     return exe;
 }
 
