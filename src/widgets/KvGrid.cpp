@@ -7,6 +7,7 @@
 #include "GridDelegate.h"
 #include "GridModel.h"
 #include "GridNumberDelegate.h"
+#include "GridPageScroll.h"
 #include "KvError.h"
 #include "Messages.h"
 
@@ -31,8 +32,10 @@ constexpr int kRowHeight = 20;
 
 } // namespace
 
-KvGrid::KvGrid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this))
+KvGrid::KvGrid(QWidget* parent)
+    : QTableView(parent), m_model(new GridModel(this)), m_pageScroll(new GridPageScroll(this))
 {
+    connect(m_pageScroll, &GridPageScroll::pageScrolled, this, &KvGrid::closePopups);
     setModel(m_model);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -67,11 +70,7 @@ KvGrid::KvGrid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this
     });
 }
 
-KvGrid::~KvGrid()
-{
-    for (const auto& connection : std::as_const(m_areaConnections))
-        disconnect(connection);
-}
+KvGrid::~KvGrid() = default;
 
 void KvGrid::setup(Kind kind, const QList<GridColumn>& columns, int rowCount)
 {
@@ -662,8 +661,10 @@ void KvGrid::keyPressEvent(QKeyEvent* event)
 
 void KvGrid::focusInEvent(QFocusEvent* event)
 {
+    // A scroll area brings a widget that takes the focus by Tab into view, which would
+    // throw the page to the grid's top; the page stays where the user had it.
     if (m_keepPageScroll && !m_closingEditor)
-        keepPageScrollPosition();
+        m_pageScroll->keepPosition();
     QTableView::focusInEvent(event);
     if (!m_closingEditor) {
         QTimer::singleShot(0, this, [this] {
@@ -675,61 +676,16 @@ void KvGrid::focusInEvent(QFocusEvent* event)
 
 // ----------------------------------------------------------------- page scrolling
 
-QScrollArea* KvGrid::pageScrollArea() const
-{
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(w))
-            return area;
-    }
-    return nullptr;
-}
-
-void KvGrid::keepPageScrollPosition()
-{
-    QScrollArea* area = pageScrollArea();
-    if (!area)
-        return;
-    // A scroll area brings a widget that takes the focus by Tab into view, which would
-    // throw the page to the grid's top; the page stays where the user had it.
-    const int h = area->horizontalScrollBar()->value();
-    const int v = area->verticalScrollBar()->value();
-    QPointer<QWidget> viewport = area->viewport();
-    viewport->setUpdatesEnabled(false);
-    QTimer::singleShot(0, area, [area, viewport, h, v] {
-        area->horizontalScrollBar()->setValue(h);
-        area->verticalScrollBar()->setValue(v);
-        if (viewport)
-            viewport->setUpdatesEnabled(true);
-    });
-}
-
 void KvGrid::showEvent(QShowEvent* event)
 {
     QTableView::showEvent(event);
-    watchPageScrollArea();
-}
-
-void KvGrid::watchPageScrollArea()
-{
-    QScrollArea* area = pageScrollArea();
-    if (area == m_watchedArea)
-        return;
-    for (const auto& connection : std::as_const(m_areaConnections))
-        disconnect(connection);
-    m_areaConnections.clear();
-    m_watchedArea = area;
-    if (!area)
-        return;
-    // The editor moves with its cell, but a dropped-down list or calendar is a window of
-    // its own and would stay behind.
-    m_areaConnections.append(
-        connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, &KvGrid::closePopups));
-    m_areaConnections.append(connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-                                     &KvGrid::closePopups));
+    m_pageScroll->watch();
 }
 
 void KvGrid::closePopups()
 {
+    // The editor moves with its cell, but a dropped-down list or calendar is a window of
+    // its own and would stay behind.
     if (auto* combo = qobject_cast<QComboBox*>(m_editor.data()))
         combo->hidePopup();
     else if (auto* date = qobject_cast<GridDateEditor*>(m_editor.data()))

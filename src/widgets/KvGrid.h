@@ -3,15 +3,14 @@
 #include "GridColumn.h"
 
 #include <QList>
-#include <QMetaObject>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStringList>
 #include <QTableView>
 
 class GridModel;
+class GridPageScroll;
 class QPushButton;
-class QScrollArea;
 
 // The editable grid of the entry pages. A page describes its columns (GridColumn) and
 // the grid does the rest: cells of plain text, one editor per column kind laid exactly
@@ -173,11 +172,9 @@ private:
     void applyColumnLayout();
     int firstNavigableColumn() const;
     int dropTargetRow(const QPoint& viewportPos) const;
-    QScrollArea* pageScrollArea() const;
-    void watchPageScrollArea();
-    void keepPageScrollPosition();
 
     GridModel* m_model;
+    GridPageScroll* m_pageScroll;
     Kind m_kind = Kind::FixedRows;
     EnterMoves m_enterMoves = EnterMoves::Down;
     bool m_keepPageScroll = true;
@@ -194,7 +191,4 @@ private:
     int m_dragTarget = -1;
     bool m_dragging = false;
     QPoint m_dragStart;
-
-    QPointer<QScrollArea> m_watchedArea;
-    QList<QMetaObject::Connection> m_areaConnections;
 };

@@ -241,6 +241,12 @@ TEST_F(GridTest, AddRowButtonAddsRowsWithoutLimit)
         button->click();
     EXPECT_EQ(grid->rowCount(), 121);
     EXPECT_EQ(column(cNo), numbers(121));
+    // The grid scrolled to the new row and its first cell is open for entry.
+    QApplication::processEvents();
+    ASSERT_NE(grid->activeEditor(), nullptr);
+    const QRect cell = grid->visualRect(grid->model()->index(120, cCode));
+    EXPECT_EQ(grid->activeEditor()->geometry(), cell);
+    EXPECT_TRUE(grid->viewport()->rect().contains(cell));
 }
 
 TEST_F(GridTest, ClickOnNumberNeitherAsksNorDeletes)
