@@ -492,6 +492,20 @@ TEST_F(GridTest, EditorCoversExactlyItsCell)
     }
 }
 
+TEST_F(GridTest, ClickingAnotherCellWritesTheEditorAndOpensThere)
+{
+    fillNames({"A", "B"});
+    openAt(0, cName);
+    typeText(QStringLiteral("x"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCenter(1, cAmount));
+    QApplication::processEvents();
+    EXPECT_EQ(grid->cell(0, cName), QStringLiteral("x"));
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentColumn(), cAmount);
+    ASSERT_NE(grid->activeEditor(), nullptr);
+    EXPECT_EQ(grid->activeEditor()->geometry(), grid->visualRect(grid->model()->index(1, cAmount)));
+}
+
 // ----------------------------------------------------------------- keys
 
 TEST_F(GridTest, EnterMovesRightAndStaysInTheLastColumn)
