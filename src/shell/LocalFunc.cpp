@@ -1,5 +1,7 @@
 #include "LocalFunc.h"
 
+#include "AmountText.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -61,18 +63,6 @@ std::optional<QDate> variantDate(const QVariant& value, bool removeCommas)
     if (removeCommas)
         text.remove(QLatin1Char(','));
     return DateFromText(text);
-}
-
-// "#,##0": rounded half away from zero, grouped by thousands.
-QString formatThousands(double number)
-{
-    const double rounded = std::round(number);
-    if (!std::isfinite(rounded))
-        return QString();
-    QString digits = QString::asprintf("%.0f", std::fabs(rounded));
-    for (int pos = digits.size() - 3; pos > 0; pos -= 3)
-        digits.insert(pos, QLatin1Char(','));
-    return rounded < 0 ? QLatin1Char('-') + digits : digits;
 }
 
 struct EraYear
@@ -181,11 +171,8 @@ QString formatVarTextUnguarded(const QVariant& value, const QString& def, int ki
     case fvkPlain:
         return variantText(value);
     case fvkNumber: {
-        QString text = variantText(value);
-        text.remove(QLatin1Char(','));
-        if (!IsNumericText(text))
-            return text;
-        return formatThousands(text.toDouble());
+        // Amounts run to 17 digits, more than a double holds: round and group the digits.
+        return amountDisplayText(amountStoredText(variantText(value)));
     }
     case fvkNoComma:
         return variantText(value).remove(QLatin1Char(','));

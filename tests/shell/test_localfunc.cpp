@@ -54,6 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{QStringLiteral("1,234.5"), kDef, 1, QStringLiteral("1,235")},
         FormatCase{QStringLiteral("-1234.5"), kDef, 1, QStringLiteral("-1,235")},
         FormatCase{QStringLiteral("999"), kDef, 1, QStringLiteral("999")},
+        // An amount field holds up to 17 digits; a double would change the last ones.
+        FormatCase{QStringLiteral("12345678901234567"), kDef, 1,
+                   QStringLiteral("12,345,678,901,234,567")},
         FormatCase{QStringLiteral("-0.4"), kDef, 1, QStringLiteral("0")},
         FormatCase{QVariant(1234567.0), kDef, 1, QStringLiteral("1,234,567")},
         FormatCase{QVariant(-1000000), kDef, 1, QStringLiteral("-1,000,000")},
