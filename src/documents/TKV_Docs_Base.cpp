@@ -1,0 +1,197 @@
+#include "TKV_Docs_Base.h"
+
+#include "DocCompose.h"
+#include "KvError.h"
+#include "TXMLIniFile.h"
+#include "Tfrm_DataModule1.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kGothic = QStringLiteral("ＭＳ ゴシック");
+
+std::unique_ptr<TXMLIniFile> openAtRoot(const QString& path)
+{
+    // The store creates a missing file; a document must leave a missing file missing.
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return {};
+    auto xml = std::make_unique<TXMLIniFile>(path);
+    xml->OpenNode(QStringLiteral("/"), false);
+    return xml;
+}
+
+} // namespace
+
+TKV_Docs_Base::TKV_Docs_Base(Tfrm_DataModule1& dataModule) : m_dataModule(dataModule) {}
+
+TKV_Docs_Base::~TKV_Docs_Base() = default;
+
+QString TKV_Docs_Base::SourceFile() const
+{
+    return m_sourceFile.isEmpty() ? m_dataModule.TemporaryfilePath() : m_sourceFile;
+}
+
+KvCanvas& TKV_Docs_Base::Canvas() const
+{
+    if (!FplPrev)
+        throw KvError(QStringLiteral("帳票の描画先が指定されていません"));
+    return *FplPrev;
+}
+
+void TKV_Docs_Base::StartDocument(KvOrientation orientation)
+{
+    KvCanvas& c = Canvas();
+    c.SetPaperNumber(9);
+    c.SetOrientation(orientation);
+    if (orientation == poLandscape)
+        c.DesignedPaperSize(2970, 2100);
+    else
+        c.DesignedPaperSize(2100, 2970);
+    c.BeginDoc();
+}
+
+void TKV_Docs_Base::RunDocument(KvOrientation orientation, const std::function<void()>& drawForm,
+                                const std::function<void(TXMLIniFile&)>& drawData, bool withMark)
+{
+    StartDocument(orientation);
+    KvCanvas& c = Canvas();
+    try {
+        if (withMark)
+            DrawConfirmationMark();
+        if (drawForm)
+            drawForm();
+        if (drawData) {
+            if (const auto xml = OpenSource())
+                drawData(*xml);
+        }
+    } catch (...) {
+        c.EndDoc();
+        throw;
+    }
+    c.EndDoc();
+}
+
+void TKV_Docs_Base::NextPage(const std::function<void()>& drawForm)
+{
+    Canvas().NewPage();
+    DrawConfirmationMark();
+    if (drawForm)
+        drawForm();
+}
+
+void TKV_Docs_Base::DrawConfirmationMark()
+{
+    if (m_dataModule.FOperationMode == 4)
+        return;
+    KvCanvas& c = Canvas();
+    c.FontName(kGothic);
+    c.FontStyle({});
+    c.FontSize(72);
+    c.FontColor(clSilver);
+    c.PenColor(clSilver);
+    c.PenStyle(psSolid);
+    c.PenWidth(50);
+
+    const bool landscape = c.GetOrientation() == poLandscape;
+    const int right = landscape ? 2800 : 1950;
+    c.TextRectJust(150, right, 150, 300, QStringLiteral("※※※ 提出データ確認用 ※※※"));
+    const int b = landscape ? 1800 : 2650;
+    c.TextRectJust(400, right, b, b + 150, QStringLiteral("これは提出しないでください"));
+    // The crossed circle left of the lower text.
+    const int a = static_cast<int>(200 / 2 / 1.414);
+    c.Circle(150 + a, b + a, 200);
+    c.Line(150, 150 + 2 * a, b, b + 2 * a);
+
+    c.FontSize(10.5);
+    c.FontColor(clBlack);
+    c.PenColor(clBlack);
+    c.PenWidth(1);
+}
+
+std::unique_ptr<TXMLIniFile> TKV_Docs_Base::OpenSource() const
+{
+    return openAtRoot(SourceFile());
+}
+
+std::unique_ptr<TXMLIniFile> TKV_Docs_Base::OpenMaster() const
+{
+    return openAtRoot(m_dataModule.MasterfilePath());
+}
+
+QString TKV_Docs_Base::ReadGyoshuType(const TXMLIniFile& xml, const QString& fallback)
+{
+    return xml.ReadString(QStringLiteral("GyoshuType"), fallback);
+}
+
+void TKV_Docs_Base::MyTextRectJust(double FontSize, int FontWidth, int MaxWidth, int RowCount,
+                                   int RowHeight, int X, int Y, const QString& data)
+{
+    KvCanvas& c = Canvas();
+    c.FontSize(FontSize);
+    if (RowCount <= 0)
+        return;
+    const QStringList chars = DocCharacters(data);
+    const int L = static_cast<int>(chars.size());
+    int per = FontWidth > 0 ? MaxWidth / FontWidth : 0;
+    const bool overflow = RowCount * per < L;
+    if (overflow)
+        per = L / RowCount;
+    for (int i = 0; i < RowCount; ++i) {
+        int count;
+        if (overflow)
+            count = i < RowCount - 1 ? per : L - per * (RowCount - 1);
+        else
+            count = per * (i + 1) < L ? per : L - per * i;
+        if (count <= 0)
+            continue;
+        const int width = std::min(FontWidth * count, MaxWidth);
+        c.TextRectJust(X, X + width, Y + RowHeight * i, Y + RowHeight * (i + 1),
+                       DocMid(chars, per * i, count));
+    }
+}
+
+int TKV_Docs_Base::DrawWrapped(const QString& text, int Xl, int Xr, int Yt, int Yb, int RowH,
+                               int KinsokuCnt)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines;
+    if (!text.isEmpty()) {
+        lines = text.split(lineBreak);
+        // A final line break ends the last line; it opens no empty one.
+        if (lines.size() > 1 && lines.constLast().isEmpty())
+            lines.removeLast();
+    }
+    return Canvas().StringListOut(lines, foJustify, Xl, Xr, Yt, Yb, RowH, KinsokuCnt);
+}
+
+void TKV_Docs_Base::DrawPostcodeCells(const QString& code, int X1a, int X2a, int X1b, int X2b,
+                                      int Y1, int Y2)
+{
+    const QStringList chars = DocCharacters(code);
+    if (chars.size() != 7)
+        return;
+    KvCanvas& c = Canvas();
+    c.TextRectFit(X1a, X2a, Y1, Y2, 3, DocMid(chars, 0, 3));
+    c.TextRectFit(X1b, X2b, Y1, Y2, 4, DocMid(chars, 3, 4));
+}
+
+void TKV_Docs_Base::DrawSplitRows(const QString& text, int N, int w, int M, int X, int Y1a, int Y2a,
+                                  int Y1b, int Y2b)
+{
+    const QStringList chars = DocCharacters(text);
+    const int L = static_cast<int>(chars.size());
+    int first = L;
+    if (L > 2 * N)
+        first = L / 2;
+    else if (L > N)
+        first = N;
+    KvCanvas& c = Canvas();
+    const QString rowA = DocMid(chars, 0, first);
+    const QString rowB = DocMid(chars, first, L - first);
+    if (!rowA.isEmpty())
+        c.TextRectJust(X, X + std::min(w * first, M), Y1a, Y2a, rowA);
+    if (!rowB.isEmpty())
+        c.TextRectJust(X, X + std::min(w * (L - first), M), Y1b, Y2b, rowB);
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "DocTypes.h"
+#include "KvCanvas.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class TXMLIniFile;
+class Tfrm_DataModule1;
+
+// The document printers' common base. A document routine draws one complete document
+// (page set-up, BeginDoc … EndDoc) on the canvas in FplPrev, which the caller assigns
+// before every document; the caller then previews, prints or writes the pages.
+//
+// A printer reads only files: the submission data file (the working copy, or the file
+// set with SetSourceFile), the master list and the work tables, and the data module's
+// operation mode. It keeps nothing between documents.
+//
+// Writing a document routine in an edition printer:
+//
+//     void TDoc_x::K0600_Shinseisho()
+//     {
+//         RunDocument(poPortrait, [this] { K0600_DrawForm(); },
+//                     [this](TXMLIniFile& xml) { ...data... });
+//     }
+//
+// RunDocument draws the confirmation mark and the form on page 1 and calls the data
+// part only when the source file exists; a multi-page document calls NextPage(form)
+// at each page break. Then register the routine in the edition's dispatch table.
+class TKV_Docs_Base
+{
+public:
+    explicit TKV_Docs_Base(Tfrm_DataModule1& dataModule);
+    virtual ~TKV_Docs_Base();
+    TKV_Docs_Base(const TKV_Docs_Base&) = delete;
+    TKV_Docs_Base& operator=(const TKV_Docs_Base&) = delete;
+
+    // The canvas the next document is drawn on (not owned).
+    KvCanvas* FplPrev = nullptr;
+
+    // The tag of the edition's form set, e.g. "VLM-20120724-1352".
+    virtual QString DocVersion() const = 0;
+    virtual DocEdition Edition() const = 0;
+
+    // The submission data file the documents read: the data module's working copy
+    // unless another file was set (the command-line tool renders a chosen file without
+    // touching the working copy). An empty path goes back to the working copy.
+    void SetSourceFile(const QString& path) { m_sourceFile = path; }
+    QString SourceFile() const;
+
+    // Sets FontSize points and writes data over up to RowCount justified rows from
+    // (X, Y), one FontWidth per character up to MaxWidth; an over-long text is shared
+    // evenly over the rows and compressed.
+    void MyTextRectJust(double FontSize, int FontWidth, int MaxWidth, int RowCount, int RowHeight,
+                        int X, int Y, const QString& data);
+
+    // The CD/FD label: one A4 portrait page, no confirmation mark, in any mode.
+    void C0100_CDFDLabel();
+
+    // Characters per row of the label's four name rows for a name of L characters.
+    static QList<int> LabelNameRows(int L);
+
+protected:
+    Tfrm_DataModule1& DataModule() const { return m_dataModule; }
+    // FplPrev, or an error when the caller assigned none.
+    KvCanvas& Canvas() const;
+
+    // --- Document skeleton ---
+    // Paper 9, the orientation and its designed size, BeginDoc.
+    void StartDocument(KvOrientation orientation);
+    // One whole document: StartDocument; the mark (withMark) and drawForm; drawData
+    // with the source opened at "/" when the source file exists; EndDoc. The canvas's
+    // document is closed on every path, also when drawing raises.
+    void RunDocument(KvOrientation orientation, const std::function<void()>& drawForm,
+                     const std::function<void(TXMLIniFile&)>& drawData, bool withMark = true);
+    // A page break inside a document: NewPage, the mark, the form.
+    void NextPage(const std::function<void()>& drawForm);
+
+    // The confirmation mark on the current page, unless printing from a file (mode 4).
+    // Leaves 10.5 pt black text and a black solid pen of width 1.
+    void DrawConfirmationMark();
+
+    // --- Sources ---
+    // The source file opened at "/", or null when it does not exist.
+    std::unique_ptr<TXMLIniFile> OpenSource() const;
+    // The master list opened at "/", or null when it does not exist.
+    std::unique_ptr<TXMLIniFile> OpenMaster() const;
+    // The file's GyoshuType; `fallback` when the key is missing (several documents fall
+    // back on the data module's current category code).
+    static QString ReadGyoshuType(const TXMLIniFile& xml, const QString& fallback);
+
+    // --- Common drawing compositions ---
+    // A value written with StringListOut (justified), split at its line breaks so that
+    // every line starts a row; returns the y after the last row written.
+    int DrawWrapped(const QString& text, int Xl, int Xr, int Yt, int Yb, int RowH,
+                    int KinsokuCnt = 0);
+    // A seven-character postcode, its first 3 characters one per cell of the first box
+    // and its last 4 in the second; any other length draws nothing.
+    void DrawPostcodeCells(const QString& code, int X1a, int X2a, int X1b, int X2b, int Y1, int Y2);
+    // Two justified rows with a row length N, w units per character and a width limit
+    // M: above 2N characters two halves (L div 2 and the rest), above N the first N and
+    // the rest, else one row; each row spans min(w × its length, M) from X.
+    void DrawSplitRows(const QString& text, int N, int w, int M, int X, int Y1a, int Y2a, int Y1b,
+                       int Y2b);
+
+private:
+    Tfrm_DataModule1& m_dataModule;
+    QString m_sourceFile;
+
+    // The cut-out frame, its captions and the note under it.
+    void DrawLabelFrame();
+};

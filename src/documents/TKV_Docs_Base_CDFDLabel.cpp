@@ -1,0 +1,121 @@
+// The CD/FD label: a dashed cut-out label with the examining agency, the period, the
+// category and the applicant's name, for the sleeve of the data medium.
+#include "DocCompose.h"
+#include "TKV_Docs_Base.h"
+#include "TXMLIniFile.h"
+#include "Tfrm_DataModule1.h"
+
+namespace {
+
+const QString kGothic = QStringLiteral("ＭＳ ゴシック");
+
+// Name rows: four rows of 40 units per character, 14 characters filling the 520 units.
+constexpr int kNameLeft = 390;
+constexpr int kNameCharWidth = 40;
+constexpr int kNameMaxWidth = 520;
+constexpr int kNameRowTops[] = {500, 540, 580, 620};
+constexpr int kNameRowHeight = 40;
+
+double categoryPoints(int length)
+{
+    if (length <= 6)
+        return 22;
+    if (length == 7)
+        return 18;
+    return 14;
+}
+
+} // namespace
+
+QList<int> TKV_Docs_Base::LabelNameRows(int L)
+{
+    if (L > 56)
+        return {L / 4, L / 4, L / 4, L - 3 * (L / 4)};
+    if (L >= 43)
+        return {14, 14, 14, L - 42};
+    if (L >= 29)
+        return {14, 14, L - 28, 0};
+    if (L >= 15)
+        return {14, L - 14, 0, 0};
+    return {std::max(L, 0), 0, 0, 0};
+}
+
+void TKV_Docs_Base::DrawLabelFrame()
+{
+    KvCanvas& c = Canvas();
+    c.FontName(kGothic);
+    c.FontStyle({});
+    c.FontColor(clBlack);
+
+    // The cut frame, its top edge open where "きりとり" stands.
+    c.PenColor(clBlack);
+    c.PenWidth(1);
+    c.PenStyle(psDashDotDot);
+    c.Line(350, 550, 310, 310);
+    c.Line(750, 950, 310, 310);
+    c.Line(350, 350, 310, 800);
+    c.Line(950, 950, 310, 800);
+    c.Line(350, 950, 800, 800);
+    c.FontSize(7);
+    c.TextRectCC(350, 950, 290, 330, QStringLiteral("きりとり"));
+
+    c.FontSize(10.5);
+    c.TextRectLC(390, 570, 680, 760, QStringLiteral("受付番号"));
+    c.PenStyle(psSolid);
+    c.PenWidth(2);
+    c.RectLine(570, 920, 680, 760);
+    c.PenWidth(1);
+
+    c.TextOut(350, 1050,
+              QStringLiteral("※上記ラベルを切り取り、CDケース（不織布）にのり付けするか、"));
+    c.TextOut(350, 1090, QStringLiteral("　同様の内容を明記すること。"));
+}
+
+void TKV_Docs_Base::C0100_CDFDLabel()
+{
+    StartDocument(poPortrait);
+    KvCanvas& c = Canvas();
+    try {
+        DrawLabelFrame();
+
+        QString gyoshuType;
+        if (const auto xml = OpenSource()) {
+            gyoshuType = ReadGyoshuType(*xml, QString());
+            const QStringList chars = DocCharacters(DocTradeNameLine(*xml));
+            const QList<int> rows = LabelNameRows(static_cast<int>(chars.size()));
+            c.FontName(kGothic);
+            c.FontSize(10.5);
+            int first = 0;
+            for (int k = 0; k < rows.size(); ++k) {
+                const int count = rows.at(k);
+                if (count > 0) {
+                    const int top = kNameRowTops[k];
+                    c.TextRectJust(kNameLeft,
+                                   kNameLeft + std::min(kNameCharWidth * count, kNameMaxWidth), top,
+                                   top + kNameRowHeight, DocMid(chars, first, count));
+                }
+                first += count;
+            }
+        }
+
+        if (const auto master = OpenMaster()) {
+            const DocAgency agency = DocReadAgency(*master, DocPeriodCategoryOf(gyoshuType));
+            QString category;
+            // Without a category code there is nothing to look up.
+            if (!gyoshuType.isEmpty())
+                category = DataModule().KV_XMLDataSearch(*master, QStringLiteral("/GyoshuTypeList"),
+                                                         QStringLiteral("No"), gyoshuType,
+                                                         QStringLiteral("Meisho"));
+            c.FontName(kGothic);
+            c.FontSize(10.5);
+            c.TextOut(390, 360, agency.ShinseikikanMei + QStringLiteral(" ") + agency.Ininkikan);
+            c.FontSize(categoryPoints(static_cast<int>(DocCharacters(category).size())));
+            c.TextRectCC(390, 900, 410, 480, category);
+            c.FontSize(10.5);
+        }
+    } catch (...) {
+        c.EndDoc();
+        throw;
+    }
+    c.EndDoc();
+}
