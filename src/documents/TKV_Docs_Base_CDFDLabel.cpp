@@ -1,8 +1,10 @@
 // The CD/FD label: a dashed cut-out label with the examining agency, the period, the
 // category and the applicant's name, for the sleeve of the data medium.
 #include "DocCompose.h"
+#include "KvFonts.h"
 #include "TKV_Docs_Base.h"
 #include "TXMLIniFile.h"
+#include "TextLayout.h"
 #include "Tfrm_DataModule1.h"
 
 namespace {
@@ -16,13 +18,29 @@ constexpr int kNameMaxWidth = 520;
 constexpr int kNameRowTops[] = {500, 540, 580, 620};
 constexpr int kNameRowHeight = 40;
 
-double categoryPoints(int length)
+// The category name's box.
+constexpr int kCategoryX1 = 390;
+constexpr int kCategoryX2 = 900;
+
+qreal widthAt(const QString& text, double points)
 {
-    if (length <= 6)
-        return 22;
-    if (length == 7)
-        return 18;
-    return 14;
+    KvFontSpec spec;
+    spec.name = kGothic;
+    spec.height = -kvPointsToUnits(points);
+    return TextLayout(KvFonts::font(spec)).width(text);
+}
+
+// 22 pt up to 6 characters, 18 pt for 7, 14 pt for more. A name still wider than its box
+// at that size (the consultants' "測量・建設コンサルタント等" is 13 characters) would
+// lose both ends to the clip, so it is set half a point smaller at a time until it fits.
+double categoryPoints(const QString& name)
+{
+    const int length = static_cast<int>(DocCharacters(name).size());
+    double points = length <= 6 ? 22 : length == 7 ? 18 : 14;
+    const int box = kCategoryX2 - kCategoryX1;
+    while (points > 1 && widthAt(name, points) > box)
+        points -= 0.5;
+    return points;
 }
 
 } // namespace
@@ -109,8 +127,8 @@ void TKV_Docs_Base::C0100_CDFDLabel()
             c.FontName(kGothic);
             c.FontSize(10.5);
             c.TextOut(390, 360, agency.ShinseikikanMei + QStringLiteral(" ") + agency.Ininkikan);
-            c.FontSize(categoryPoints(static_cast<int>(DocCharacters(category).size())));
-            c.TextRectCC(390, 900, 410, 480, category);
+            c.FontSize(categoryPoints(category));
+            c.TextRectCC(kCategoryX1, kCategoryX2, 410, 480, category);
             c.FontSize(10.5);
         }
     } catch (...) {

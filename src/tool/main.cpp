@@ -1,10 +1,9 @@
 // KV_QX9Tool: checks, dumps and edits data files from the command line; no window.
+#include "ToolApplication.h"
 #include "ToolCommand.h"
-
-#include <QCoreApplication>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    const auto app = makeToolApplication(argc, argv);
     return runTool(QCoreApplication::arguments().mid(1));
 }

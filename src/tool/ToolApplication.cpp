@@ -1,0 +1,18 @@
+#include "ToolApplication.h"
+
+#include <QGuiApplication>
+
+bool toolCommandDraws(const QString& name)
+{
+    return name == u"render";
+}
+
+std::unique_ptr<QCoreApplication> makeToolApplication(int& argc, char** argv)
+{
+    if (argc > 1 && toolCommandDraws(QString::fromLocal8Bit(argv[1]))) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}

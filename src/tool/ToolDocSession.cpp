@@ -1,0 +1,70 @@
+#include "ToolDocSession.h"
+
+#include "KvError.h"
+#include "TXMLIniFile.h"
+#include "ToolCommand.h"
+#include "ToolOutput.h"
+#include "ToolStore.h"
+
+std::unique_ptr<ToolDocSession> ToolDocSession::open(const QString& file,
+                                                     const QString& systemDataDir, int* exitCode)
+{
+    *exitCode = ToolExitFailure;
+    std::unique_ptr<ToolDocSession> session(new ToolDocSession);
+    try {
+        session->m_installation = std::make_unique<ToolInstallation>(systemDataDir);
+    } catch (const KvError& e) {
+        toolErr(e.message());
+        return {};
+    }
+    Tfrm_DataModule1& dm = session->dataModule();
+
+    const auto store = openToolStore(file, false, exitCode);
+    if (!store)
+        return {};
+    *exitCode = ToolExitBadData;
+    try {
+        // A refusal (another municipality, another year) is shown by the check itself;
+        // without a message handler it goes to stderr.
+        if (!dm.KV_IsQX9XML(*store, true))
+            return {};
+    } catch (const KvError& e) {
+        toolErr(e.message());
+        return {};
+    }
+
+    const std::optional<DocEdition> edition = DocEditionOf(dm.FShinseikikanNo_Sys);
+    if (!edition) {
+        toolErr(Tfrm_DataModule1::KV_ShinseikikanNo2Name(dm.FShinseikikanNo_Sys));
+        *exitCode = ToolExitFailure;
+        return {};
+    }
+    session->m_edition = *edition;
+    session->m_gyoshuType = dm.FGyoshuType;
+    session->m_category = DocCategoryOf(dm.FGyoshuType);
+    *exitCode = ToolExitOk;
+    return session;
+}
+
+bool ToolDocArguments::parse(const QStringList& arguments, const QStringList& valueOptions,
+                             const QStringList& flagOptions)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (valueOptions.contains(argument)) {
+            if (i + 1 >= arguments.size()) {
+                toolErr(QStringLiteral("%1 の値がありません").arg(argument));
+                return false;
+            }
+            values.insert(argument, arguments.at(++i));
+        } else if (flagOptions.contains(argument)) {
+            flags.insert(argument);
+        } else if (argument.startsWith(u'-') && argument.size() > 1) {
+            toolErr(QStringLiteral("不明なオプションです: %1").arg(argument));
+            return false;
+        } else {
+            positionals.append(argument);
+        }
+    }
+    return true;
+}
