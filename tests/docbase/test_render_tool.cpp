@@ -1,0 +1,158 @@
+// KV_QX9Tool render and docs, run as a user runs them.
+#include "DocInstallation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+ToolRun tool(const QStringList& arguments)
+{
+    return run(QStringLiteral(KV_QX9TOOL_PATH), arguments);
+}
+
+QString systemdata(const char* edition)
+{
+    return QStringLiteral(KV_SOURCE_DIR "/data/%1/systemdata").arg(QString::fromUtf8(edition));
+}
+
+class RenderTool : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_file = m_dir.filePath("velmar.qx9");
+        writeSubmissionFile(m_file, "990017", "0100000000",
+                            {{"HojinKubun", "株式会社"},
+                             {"HojinZengoKubun", "2"},
+                             {"ShogoMeisho", "ヴェルマー建設"},
+                             {"Eigyosho", "本店"}});
+    }
+    QTemporaryDir m_dir;
+    QString m_file;
+};
+
+QString squeezed(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+} // namespace
+
+TEST_F(RenderTool, LabelAsPdfHoldsTheAgencyAndTheTradeName)
+{
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdfinfo.isEmpty() || pdftotext.isEmpty())
+        GTEST_SKIP() << "poppler-utils missing";
+    const QString pdf = m_dir.filePath("label.pdf");
+    const ToolRun render =
+        tool({"render", m_file, "--doc", "20", "--systemdata", systemdata("velmar"), "-o", pdf});
+    ASSERT_EQ(render.exitCode, 0) << render.err.toStdString();
+    EXPECT_TRUE(render.out.contains(pdf));
+
+    const ToolRun info = run(pdfinfo, {pdf});
+    ASSERT_EQ(info.exitCode, 0) << info.err.toStdString();
+    EXPECT_TRUE(info.out.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains("(A4)")) << info.out.toStdString();
+    EXPECT_TRUE(
+        info.out.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts")))
+        << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains("CD/FDラベル")) << info.out.toStdString();
+
+    const ToolRun text = run(pdftotext, {pdf, "-"});
+    ASSERT_EQ(text.exitCode, 0);
+    EXPECT_TRUE(text.out.contains("Velmar市 令和9・10年度")) << text.out.toStdString();
+    // The name rows are spread character by character; read them without the gaps.
+    EXPECT_TRUE(squeezed(text.out).contains("ヴェルマー建設株式会社本店"))
+        << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains("建設工事"));
+    EXPECT_FALSE(text.out.contains("提出データ確認用"));
+}
+
+TEST_F(RenderTool, PngPerPageAtTheRequestedResolution)
+{
+    const QString folder = m_dir.filePath("png");
+    const ToolRun render = tool({"render", m_file, "--doc", "20", "--final", "--systemdata",
+                                 systemdata("velmar"), "--png", folder, "--dpi", "50"});
+    ASSERT_EQ(render.exitCode, 0) << render.err.toStdString();
+    const QString page = QDir(folder).filePath("doc20-1.png");
+    EXPECT_TRUE(render.out.contains(page));
+    const QImage image(page);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_NEAR(image.width(), 413, 1);
+    EXPECT_NEAR(image.height(), 585, 1);
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath("doc20-2.png")));
+}
+
+TEST_F(RenderTool, RefusesWhatTheProgramWouldNotPrint)
+{
+    const QString pdf = m_dir.filePath("x.pdf");
+    const ToolRun unbuilt =
+        tool({"render", m_file, "--doc", "6", "--systemdata", systemdata("velmar"), "-o", pdf});
+    EXPECT_EQ(unbuilt.exitCode, 1);
+    EXPECT_TRUE(unbuilt.err.contains("この帳票はまだ利用できません")) << unbuilt.err.toStdString();
+    EXPECT_TRUE(unbuilt.err.contains("K0800_JissekiAnken"));
+
+    const ToolRun missing =
+        tool({"render", m_file, "--doc", "5", "--systemdata", systemdata("velmar"), "-o", pdf});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_FALSE(missing.err.isEmpty());
+
+    // A Darnow file in a Velmar installation is refused as printing from a file refuses it.
+    const ToolRun other =
+        tool({"render", m_file, "--doc", "1", "--systemdata", systemdata("darnow"), "-o", pdf});
+    EXPECT_EQ(other.exitCode, 2);
+    EXPECT_TRUE(other.err.contains("Velmar市のデータには対応していません"))
+        << other.err.toStdString();
+
+    const QString broken = m_dir.filePath("broken.qx9");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<root><unclosed>");
+    file.close();
+    const ToolRun bad =
+        tool({"render", broken, "--doc", "20", "--systemdata", systemdata("velmar"), "-o", pdf});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.err.contains("データ形式が不正です")) << bad.err.toStdString();
+
+    EXPECT_EQ(tool({"render", m_file, "--doc", "20"}).exitCode, 64); // no output named
+    EXPECT_EQ(tool({"render", m_file, "-o", pdf}).exitCode, 64);     // no document
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(RenderTool, DocsListsTheCategorysDocumentsAndMarksTheUnbuiltOnes)
+{
+    const ToolRun docs = tool({"docs", m_file, "--systemdata", systemdata("velmar")});
+    ASSERT_EQ(docs.exitCode, 0) << docs.err.toStdString();
+    const QStringList lines = docs.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 11) << docs.out.toStdString();
+    EXPECT_EQ(lines[0], "Velmar\t0100000000");
+    EXPECT_EQ(lines[1], "1\t縦\t『建設工事競争入札参加資格審査申請書』\t（まだ利用できません）");
+    EXPECT_EQ(lines[5], "18\t縦\t『営業所一覧表』\t（非表示・まだ利用できません）");
+    EXPECT_EQ(lines[6], "6\t横\t『工事経歴書』\t（まだ利用できません）");
+    EXPECT_EQ(lines[10], "20\t縦\t『CD/FDラベル』");
+}
