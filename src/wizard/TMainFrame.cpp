@@ -1,17 +1,230 @@
+// The frame: creation, the page list and the moves along it, page entry, closing.
+// The entry flows and the whole-file routines are in TMainFrameFlows.cpp.
 #include "TMainFrame.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "AppEvents.h"
+#include "KvError.h"
+#include "LocalFunc.h"
+#include "MenuPage.h"
+#include "Messages.h"
+#include "PlaceholderPage.h"
+#include "PrintPage.h"
+#include "SavePage.h"
+#include "TXMLIniFile.h"
+#include "Tfrm_DataModule1.h"
+#include "WizardPage.h"
 
-TMainFrame::TMainFrame(const QString& className, const QString& captionPrefix, QWidget* parent)
-    : QMainWindow(parent), m_className(className)
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+// Creation stage in which a page is set up; the stage names the step of an error.
+QString setUpStage(const PageSpec& spec, int printOrdinal)
 {
-    setObjectName(className);
-    setWindowTitle(captionPrefix + QStringLiteral(KV_VERSION_TEXT));
-    setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowTitleHint |
-                   Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    resize(1024, 768);
+    switch (spec.kind) {
+    case PageKind::Menu:
+        return QStringLiteral("005");
+    case PageKind::Save:
+        return QStringLiteral("017");
+    case PageKind::Print:
+        // The first print page is laid out with the printers, the others after.
+        return printOrdinal == 0 ? QStringLiteral("012")
+                                 : QString::number(13 + std::min(printOrdinal, 3))
+                                       .rightJustified(3, QLatin1Char('0'));
+    case PageKind::Entry:
+        break;
+    }
+    const QString suffix = spec.suffix();
+    if (suffix == QLatin1String("Honten"))
+        return QStringLiteral("006");
+    if (suffix == QLatin1String("Shiten"))
+        return QStringLiteral("007");
+    if (suffix == QLatin1String("Kaishajoho"))
+        return QStringLiteral("008");
+    if (suffix.startsWith(QLatin1String("Gijutsushokuimmeibo")) ||
+        suffix.startsWith(QLatin1String("EigyoyoKikaikigu")))
+        return QStringLiteral("010");
+    return QStringLiteral("009");
+}
+
+QPushButton* barButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setMinimumHeight(40);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TMainFrame::TMainFrame(const EditionTables& tables, QWidget* parent)
+    : QMainWindow(parent), m_tables(tables)
+{
+    FormCreate();
+}
+
+TMainFrame::~TMainFrame()
+{
+    // The filter goes first: it must not see the events of a half-destroyed window.
+    delete m_appEvents;
+    m_appEvents = nullptr;
+}
+
+void TMainFrame::FormCreate()
+{
+    QString step = QStringLiteral("001");
+    try {
+        setObjectName(m_tables.className);
+        setWindowTitle(m_tables.captionPrefix + QStringLiteral(KV_VERSION_TEXT));
+        setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowTitleHint |
+                       Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowCloseButtonHint);
+        resize(1024, 768);
+
+        step = QStringLiteral("002");
+        FSLGyoshuTabSwitch.clear();
+        m_pgctrl1 = new QStackedWidget;
+        m_pgctrl1->setObjectName(QStringLiteral("pgctrl1"));
+        buildPages();
+
+        step = QStringLiteral("003");
+        m_pgctrl1->setCurrentIndex(0);
+
+        step = QStringLiteral("004");
+        auto* central = new QWidget;
+        central->setObjectName(QStringLiteral("pnlClient"));
+        auto* layout = new QVBoxLayout(central);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->addWidget(m_pgctrl1, 1);
+        buildButtonBar();
+        layout->addWidget(m_grpnl0);
+        setCentralWidget(central);
+
+        setUpPages(step);
+
+        step = QStringLiteral("017");
+        if (Tfrm_DataModule1* module = DataModule1()) {
+            // A working copy left by an earlier run is never resumed from; only the
+            // suspended copy is.
+            const QString tmp = module->TemporaryfilePath();
+            if (QFileInfo::exists(tmp)) {
+                QFile::setPermissions(tmp, QFile::permissions(tmp) | QFile::WriteOwner);
+                QFile::remove(tmp);
+            }
+        }
+        connectHandlers();
+        SetActiveTabSetting();
+        SetControlEvents();
+
+        step = QStringLiteral("018");
+    } catch (const std::exception& e) {
+        throw KvError(step + QStringLiteral("(") + m_tables.className +
+                      QStringLiteral(".FormCreate)\r\n") + kvErrorText(e));
+    }
+}
+
+WizardPage* TMainFrame::makePage(const PageSpec& spec)
+{
+    if (spec.kind == PageKind::Entry || spec.kind == PageKind::Print) {
+        const PageMaker maker = m_tables.pageMakers.value(spec.name);
+        if (maker)
+            if (WizardPage* page = maker(*this, spec))
+                return page;
+    }
+    switch (spec.kind) {
+    case PageKind::Menu:
+        return m_menu = new MenuPage(*this, spec, m_tables);
+    case PageKind::Save:
+        return m_save = new SavePage(*this, spec, m_tables);
+    case PageKind::Print:
+        return new PrintPage(*this, spec, m_tables.printPanelsOnlyInPrintMode);
+    case PageKind::Entry:
+        break;
+    }
+    return new PlaceholderPage(*this, spec);
+}
+
+void TMainFrame::buildPages()
+{
+    for (int i = 0; i < m_tables.pages.size(); ++i) {
+        const PageSpec& spec = m_tables.pages[i];
+        if (spec.index != i)
+            throw KvError(QStringLiteral("ページ番号が不正です: ") + spec.name);
+        WizardPage* page = makePage(spec);
+        m_pgctrl1->addWidget(page);
+        m_pages.append(page);
+        for (WizardSection section : page->sections())
+            m_sectionOwners.insert(section, page);
+    }
+    if (!m_menu || !m_save)
+        throw KvError(QStringLiteral("トップページまたは保存ページがありません"));
+}
+
+void TMainFrame::buildButtonBar()
+{
+    m_grpnl0 = new QWidget;
+    m_grpnl0->setObjectName(QStringLiteral("grpnl0"));
+    m_grpnl0->setFixedHeight(60);
+    auto* grid = new QGridLayout(m_grpnl0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    // 5 px, the rest, 100, 5, 100, 20, 100, 5, 100.
+    const int widths[] = {5, 0, 100, 5, 100, 20, 100, 5, 100};
+    for (int c = 0; c < 9; ++c) {
+        if (widths[c] > 0)
+            grid->setColumnMinimumWidth(c, widths[c]);
+        grid->setColumnStretch(c, widths[c] == 0 ? 1 : 0);
+    }
+    m_previous = barButton(m_grpnl0, QStringLiteral("plBtnPrevious"), QStringLiteral("前へ"));
+    m_next = barButton(m_grpnl0, QStringLiteral("plBtnNext"), QStringLiteral("次へ"));
+    m_suspend = barButton(m_grpnl0, QStringLiteral("plBtnSuspend"), QStringLiteral("中断保存"));
+    m_close = barButton(m_grpnl0, QStringLiteral("plBtnClose"), QStringLiteral("閉じる"));
+    grid->addWidget(m_previous, 0, 2);
+    grid->addWidget(m_next, 0, 4);
+    grid->addWidget(m_suspend, 0, 6);
+    grid->addWidget(m_close, 0, 8);
+    m_previous->setEnabled(false);
+    m_next->setEnabled(false);
+    m_suspend->setEnabled(false);
+}
+
+void TMainFrame::setUpPages(QString& step)
+{
+    struct Entry
+    {
+        QString stage;
+        WizardPage* page;
+    };
+    QList<Entry> order;
+    int printOrdinal = 0;
+    for (WizardPage* page : m_pages) {
+        const QString stage = setUpStage(page->spec(), printOrdinal);
+        if (page->kind() == PageKind::Print)
+            ++printOrdinal;
+        order.append({stage, page});
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Entry& a, const Entry& b) { return a.stage < b.stage; });
+    for (const Entry& e : order) {
+        step = e.stage;
+        e.page->setUp();
+    }
 }
 
 void TMainFrame::showAtStart()
@@ -32,4 +245,304 @@ void TMainFrame::bringToFront()
         show();
     raise();
     activateWindow();
+}
+
+WizardPage* TMainFrame::page(int index) const
+{
+    return index >= 0 && index < m_pages.size() ? m_pages[index] : nullptr;
+}
+
+WizardPage* TMainFrame::pageNamed(const QString& name) const
+{
+    for (WizardPage* p : m_pages)
+        if (p->spec().name == name)
+            return p;
+    return nullptr;
+}
+
+WizardPage* TMainFrame::activePage() const
+{
+    return page(m_pgctrl1->currentIndex());
+}
+
+int TMainFrame::activePageIndex() const
+{
+    return m_pgctrl1->currentIndex();
+}
+
+Tfrm_DataModule1& TMainFrame::dm() const
+{
+    Tfrm_DataModule1* module = DataModule1();
+    if (!module)
+        throw KvError(QStringLiteral("データモジュールが作成されていません"));
+    return *module;
+}
+
+// ---- The page list ---------------------------------------------------------------
+
+int TMainFrame::TabIndexToPageIndex(int ATabIndex) const
+{
+    if (FSLGyoshuTabSwitch.isEmpty())
+        return 0;
+    const int last = int(FSLGyoshuTabSwitch.size()) - 1;
+    return VarToIntDef(FSLGyoshuTabSwitch[std::clamp(ATabIndex, 0, last)], 0);
+}
+
+int TMainFrame::PageIndexToTabIndex(int APageIndex) const
+{
+    for (int i = 0; i < FSLGyoshuTabSwitch.size(); ++i) {
+        const QString& entry = FSLGyoshuTabSwitch[i];
+        if (IsNumericText(entry) && VarToIntDef(entry, -1) == APageIndex)
+            return i;
+    }
+    // A page outside the list (a resumed file of another list): its first page.
+    return 0;
+}
+
+int TMainFrame::GetCurrentTabIndex()
+{
+    if (FSLGyoshuTabSwitch.isEmpty())
+        return 0;
+    FCurrentTabIndex = std::clamp(FCurrentTabIndex, 0, int(FSLGyoshuTabSwitch.size()) - 1);
+    return FCurrentTabIndex;
+}
+
+int TMainFrame::GetNextTabIndex() const
+{
+    if (FSLGyoshuTabSwitch.isEmpty())
+        return 0;
+    const qint64 next = qint64(FCurrentTabIndex) + 1;
+    return int(std::clamp<qint64>(next, 0, FSLGyoshuTabSwitch.size() - 1));
+}
+
+int TMainFrame::GetPreviousTabIndex() const
+{
+    if (FSLGyoshuTabSwitch.isEmpty())
+        return 0;
+    const qint64 previous = qint64(FCurrentTabIndex) - 1;
+    return int(std::clamp<qint64>(previous, 0, FSLGyoshuTabSwitch.size() - 1));
+}
+
+int TMainFrame::GetCurrentPageIndex()
+{
+    if (FSLGyoshuTabSwitch.isEmpty())
+        return 0;
+    return VarToIntDef(FSLGyoshuTabSwitch[GetCurrentTabIndex()], 0);
+}
+
+bool TMainFrame::SetGyoshuTabSwitch(const QString& AFilepath, bool PrintMode)
+{
+    try {
+        if (!QFileInfo::exists(AFilepath))
+            return false;
+        int remembered = 1;
+        {
+            TXMLIniFile ini(AFilepath);
+            if (ini.OpenNode(QStringLiteral("/"), false))
+                remembered = VarToIntDef(
+                    ini.ReadString(QStringLiteral("TabPosition"), QStringLiteral("1")), 1);
+            ini.CloseNode();
+        }
+        Tfrm_DataModule1& module = dm();
+        const GyoshuCategory category = m_tables.categoryOf(module.FGyoshuType);
+
+        QStringList list;
+        int start = remembered;
+        if (PrintMode) {
+            const int printPage = m_tables.printPages.value(category, 0);
+            list = {QStringLiteral("0"), QString::number(printPage)};
+            start = printPage;
+        } else {
+            for (int index : m_tables.pageLists.value(category))
+                list.append(QString::number(index));
+            // The validity year comes from a file: one file-name component, no more.
+            m_save->plKEdtTargetFilepath()->setText(
+                IncludeTrailingSeparator(module.QX9DataFolder()) +
+                SafePathComponent(module.FHaifunendo_Sys) + categoryFileSuffix(category));
+            for (WizardPage* p : m_pages)
+                p->applyCategorySettings(category);
+            m_save->setGotoTopEnabled(false);
+        }
+        if (module.FOperationMode == kModeNew || module.FOperationMode == kModeCorrection)
+            start = 1;
+
+        FSLGyoshuTabSwitch = list;
+        FCurrentTabIndex = PageIndexToTabIndex(start);
+        m_pgctrl1->setCurrentIndex(GetCurrentPageIndex());
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TMainFrame::SetActiveTabSetting()
+{
+    const Tfrm_DataModule1* module = DataModule1();
+    const int mode = module ? module->FOperationMode : kModeNew;
+    const bool printMode = mode == kModePrint;
+
+    m_previous->setVisible(true);
+    m_next->setVisible(true);
+    m_suspend->setVisible(!printMode);
+    m_suspend->setEnabled(!printMode);
+    for (WizardPage* p : m_pages)
+        p->applyOperationMode(mode);
+
+    WizardPage* active = activePage();
+    const bool onMenu = active == m_menu;
+    // A failed write is reported once the page is set up, so the buttons stay right.
+    std::exception_ptr writeFailure;
+    if (!printMode && !onMenu && module) {
+        try {
+            XMLINI_WriteAll(module->TemporaryfilePath());
+        } catch (...) {
+            writeFailure = std::current_exception();
+        }
+    }
+
+    if (onMenu) {
+        FSLGyoshuTabSwitch = {QStringLiteral("0")};
+        FCurrentTabIndex = 0;
+        m_menu->plBtnContinue()->setEnabled(module &&
+                                            QFileInfo::exists(module->TemporarySavefilePath()));
+        m_previous->setVisible(false);
+        m_next->setVisible(false);
+        m_suspend->setVisible(false);
+        m_suspend->setEnabled(false);
+        FtgtScrbx = nullptr;
+    } else {
+        if (active->makesScrollBoxCurrent())
+            FtgtScrbx = active->scrollBox();
+        active->enterPage();
+    }
+
+    m_previous->setEnabled(GetPreviousTabIndex() != GetCurrentTabIndex());
+    m_next->setEnabled(GetNextTabIndex() != GetCurrentTabIndex());
+    if (writeFailure)
+        std::rethrow_exception(writeFailure);
+}
+
+void TMainFrame::plBtnNextClick()
+{
+    FCurrentTabIndex = GetNextTabIndex();
+    m_pgctrl1->setCurrentIndex(GetCurrentPageIndex());
+    SetActiveTabSetting();
+}
+
+void TMainFrame::plBtnPreviousClick()
+{
+    FCurrentTabIndex = GetPreviousTabIndex();
+    m_pgctrl1->setCurrentIndex(GetCurrentPageIndex());
+    SetActiveTabSetting();
+    if (activePage() == m_menu)
+        focusActivePage();
+}
+
+void TMainFrame::focusActivePage()
+{
+    if (QWidget* first = activePage()->firstInput())
+        first->setFocus(Qt::OtherFocusReason);
+    else if (m_next->isVisible() && m_next->isEnabled())
+        m_next->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- Closing ---------------------------------------------------------------------
+
+bool TMainFrame::askClose()
+{
+    if (!m_tables.confirmClose)
+        return true;
+    QString text = QStringLiteral("システムを終了してもよろしいですか？");
+    if (activePage() != m_menu)
+        text += QStringLiteral("\r\n※未保存のデータは破棄されます");
+    return kvmsg::show({text, QStringLiteral("確認"), kvmsg::Icon::Information,
+                        kvmsg::Buttons::YesNo, kvmsg::Answer::Yes}) == kvmsg::Answer::Yes;
+}
+
+void TMainFrame::plBtnCloseClick()
+{
+    if (!askClose())
+        return;
+    m_closeApproved = true;
+    close();
+}
+
+void TMainFrame::closeEvent(QCloseEvent* event)
+{
+    // The title bar's close button asks as "閉じる" does.
+    if (!m_closeApproved && !askClose()) {
+        event->ignore();
+        return;
+    }
+    m_closeApproved = true;
+    QMainWindow::closeEvent(event);
+}
+
+// ---- Input -----------------------------------------------------------------------
+
+void TMainFrame::SetControlEvents()
+{
+    if (m_appEvents)
+        return;
+    m_appEvents = new AppEvents(*this);
+    qApp->installEventFilter(m_appEvents);
+}
+
+void TMainFrame::EnterAsTab()
+{
+    focusNextChild();
+}
+
+void TMainFrame::SetActiveControl(QTableWidget* grid, int row, int col)
+{
+    FtgtJvStrGr = grid;
+    FtgtRow = row;
+    FtgtCol = col;
+}
+
+void TMainFrame::ClearActiveControl()
+{
+    FtgtJvStrGr = nullptr;
+    FtgtRow = -1;
+    FtgtCol = -1;
+}
+
+// ---- Handlers --------------------------------------------------------------------
+
+void TMainFrame::guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        kvmsg::error(kvErrorText(e));
+    }
+}
+
+void TMainFrame::connectClick(QPushButton* button, const std::function<void()>& handler)
+{
+    if (button)
+        connect(button, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
+}
+
+void TMainFrame::connectHandlers()
+{
+    connectClick(m_previous, [this] { plBtnPreviousClick(); });
+    connectClick(m_next, [this] { plBtnNextClick(); });
+    connectClick(m_suspend, [this] { plBtnSuspendClick(); });
+    connectClick(m_close, [this] { plBtnCloseClick(); });
+
+    connectClick(m_menu->plBtnNew(), [this] { plBtnNewClick(); });
+    connectClick(m_menu->plBtnBack(), [this] { plBtnBackClick(); });
+    connectClick(m_menu->plBtnPrint(), [this] { plBtnPrintClick(); });
+    connectClick(m_menu->plBtnContinue(), [this] { plBtnContinueClick(); });
+    connectClick(m_menu->plBtnFileOpen(), [this] { plBtnFileOpenClick(); });
+    for (GyoshuCategory category : m_tables.menuCategories)
+        connectClick(m_menu->categoryButton(category),
+                     [this, category] { plBtnNewCategoryClick(category); });
+
+    connectClick(m_save->plButton416(), [this] { plButton416Click(); });
+    connectClick(m_save->plbtnQX9Save_Save(), [this] { plbtnQX9Save_SaveClick(); });
+    connectClick(m_save->plbtnQX9Save_LabelPrint(), [this] { plbtnQX9Save_LabelPrintClick(); });
+    connectClick(m_save->plbtnQX9Save_gotoTop(), [this] { plbtnQX9Save_gotoTopClick(); });
+    connectClick(m_save->plbtnQX9Save_gotoTop2(), [this] { plbtnQX9Save_gotoTopClick(); });
 }

@@ -1,27 +1,158 @@
 #pragma once
 
-#include <QMainWindow>
-#include <QString>
+#include "EditionTables.h"
+#include "WizardTypes.h"
 
-// The frame every edition's main window shares. Each edition supplies its tables
-// (caption, page indices, page lists, print lists, category decision); the frame
-// does the rest.
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+class AppEvents;
+class MenuPage;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class QTableWidget;
+class SavePage;
+class Tfrm_DataModule1;
+class WizardPage;
+
+// The main window every edition shares: the page stack (page index = stack index),
+// the button bar, the page list of the current category and the moves along it, the
+// entry flows of the menu page, the whole-file read and write, the save page and the
+// shared input behaviour. Each edition hands it its EditionTables.
 class TMainFrame : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TMainFrame(const QString& className, const QString& captionPrefix,
-                        QWidget* parent = nullptr);
+    // Builds the whole window (FormCreate); a failure is raised as KvError carrying
+    // the stage reached.
+    explicit TMainFrame(const EditionTables& tables, QWidget* parent = nullptr);
+    ~TMainFrame() override;
 
     // "Tfrm_Main_Velmar_Ostrel" etc.: the name that error texts carry.
-    const QString& editionClassName() const { return m_className; }
+    const QString& editionClassName() const { return m_tables.className; }
+    const EditionTables& tables() const { return m_tables; }
 
     // Shows the window the way a start opens it: centred at 1024 × 768, then maximised.
     void showAtStart();
-
     // Brings the visible main window to the front (a second start asks for this).
     void bringToFront();
 
+    QStackedWidget* pgctrl1() const { return m_pgctrl1; }
+    QWidget* grpnl0() const { return m_grpnl0; }
+    QPushButton* plBtnPrevious() const { return m_previous; }
+    QPushButton* plBtnNext() const { return m_next; }
+    QPushButton* plBtnSuspend() const { return m_suspend; }
+    QPushButton* plBtnClose() const { return m_close; }
+    MenuPage* menuPage() const { return m_menu; }
+    SavePage* savePage() const { return m_save; }
+    int pageCount() const { return int(m_pages.size()); }
+    WizardPage* page(int index) const;
+    WizardPage* pageNamed(const QString& name) const;
+    WizardPage* activePage() const;
+    int activePageIndex() const;
+
+    // Page list and the arithmetic on it.
+    const QStringList& gyoshuTabSwitch() const { return FSLGyoshuTabSwitch; }
+    int currentTabIndex() const { return FCurrentTabIndex; }
+    bool SetGyoshuTabSwitch(const QString& AFilepath, bool PrintMode);
+    int TabIndexToPageIndex(int ATabIndex) const;
+    int PageIndexToTabIndex(int APageIndex) const;
+    int GetCurrentTabIndex();
+    int GetNextTabIndex() const;
+    int GetPreviousTabIndex() const;
+    int GetCurrentPageIndex();
+    void SetActiveTabSetting();
+
+    // The whole file, in the edition's section order.
+    bool XMLINI_ReadAll(const QString& path);
+    bool XMLINI_WriteAll(const QString& path);
+    // Runs every entry page's set-up again: fields empty, lists refilled.
+    void resetEntryPages();
+    // The page that owns a section, or nullptr while that page is not built.
+    WizardPage* sectionOwner(WizardSection section) const { return m_sectionOwners.value(section); }
+
+    // The single entry to every document. Until the document printers are wired it
+    // says that previews are not available yet.
+    virtual void PreviewPrint(int DocIndex, bool PrintFlag);
+
+    // Input behaviour: attached once at creation.
+    void SetControlEvents();
+    // Moves the focus to the next field in tab order, as Tab does.
+    void EnterAsTab();
+    // The grid cell an overlay editor is editing.
+    void SetActiveControl(QTableWidget* grid, int row, int col);
+    void ClearActiveControl();
+
+    // Button bar and menu handlers.
+    void plBtnNextClick();
+    void plBtnPreviousClick();
+    void plBtnCloseClick();
+    void plBtnSuspendClick();
+    void plBtnNewClick();
+    void plBtnBackClick();
+    void plBtnNewCategoryClick(GyoshuCategory category);
+    void plBtnFileOpenClick();
+    void plBtnPrintClick();
+    void plBtnContinueClick();
+    // Save page handlers.
+    void plButton416Click();
+    void plbtnQX9Save_SaveClick();
+    void plbtnQX9Save_LabelPrintClick();
+    void plbtnQX9Save_gotoTopClick();
+
+    // Shared state of the pages.
+    QPointer<QScrollArea> FtgtScrbx; // the current page's scroll box; none on the menu
+    int FHPosition = 0;
+    int FVPosition = 0;
+    QPointer<QTableWidget> FtgtJvStrGr;
+    int FtgtRow = -1;
+    int FtgtCol = -1;
+
+    // The open-file dialog's filter.
+    static QString qx9FileFilter();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
-    QString m_className;
+    void FormCreate();
+    void buildPages();
+    void buildButtonBar();
+    void connectHandlers();
+    void setUpPages(QString& step);
+    WizardPage* makePage(const PageSpec& spec);
+    Tfrm_DataModule1& dm() const;
+    // Runs a handler; an error ends up in an "エラー" box instead of the event loop.
+    void guarded(const std::function<void()>& handler);
+    void connectClick(QPushButton* button, const std::function<void()>& handler);
+    // Loads a chosen file (or the suspended copy) into the working copy and the
+    // pages, then starts the flow in the given mode.
+    bool loadIntoWorkingCopy(const QString& source, int mode, bool printMode);
+    QString chooseQX9File();
+    bool askClose();
+    void focusActivePage();
+    QList<WizardSection> sectionOrder(bool write) const;
+
+    EditionTables m_tables;
+    QStackedWidget* m_pgctrl1 = nullptr;
+    QWidget* m_grpnl0 = nullptr;
+    QPushButton* m_previous = nullptr;
+    QPushButton* m_next = nullptr;
+    QPushButton* m_suspend = nullptr;
+    QPushButton* m_close = nullptr;
+    MenuPage* m_menu = nullptr;
+    SavePage* m_save = nullptr;
+    QVector<WizardPage*> m_pages;
+    QMap<WizardSection, WizardPage*> m_sectionOwners;
+    AppEvents* m_appEvents = nullptr;
+    bool m_closeApproved = false;
+
+    QStringList FSLGyoshuTabSwitch;
+    qint32 FCurrentTabIndex = 0;
 };

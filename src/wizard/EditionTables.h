@@ -1,0 +1,88 @@
+#pragma once
+
+#include "WizardTypes.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TMainFrame;
+class WizardPage;
+
+// One page of the page stack. The index is the page's position in the stack and the
+// value that TabPosition stores, so it never changes once files exist.
+struct PageSpec
+{
+    int index = 0;
+    QString name; // "tbshtHonten"
+    PageKind kind = PageKind::Entry;
+    QString title;   // the title panel's caption (print pages set theirs by mode)
+    QString heading; // a line above the title (Darnow's "【入力画面-共通1】")
+    GyoshuCategory category = GyoshuCategory::Koji; // print pages: whose documents
+    QStringList memo;                               // print pages: the red explanation lines
+
+    // "tbshtJisseki_Koji" -> "Jisseki_Koji": the suffix of the page's scroll box and panel.
+    QString suffix() const;
+};
+
+// Builds the page for a stack index. Returning nullptr leaves the frame's own page
+// (placeholder, print page, save page) at that index.
+using PageMaker = std::function<WizardPage*(TMainFrame&, const PageSpec&)>;
+
+// The sections read and written for one category code, after nothing else: the
+// order starts with the common sections.
+struct SectionOrder
+{
+    QList<WizardSection> read;
+    QList<WizardSection> write;
+};
+
+// One line of the save page's instructions.
+struct SaveNote
+{
+    QString text;
+    bool heading = false;
+};
+
+// Everything in which the editions' main windows differ. The frame is written once;
+// each edition hands it one of these.
+struct EditionTables
+{
+    QString className;     // "Tfrm_Main_Velmar_Ostrel"
+    QString captionPrefix; // "Velmar市Tesmora Ver."
+    QString titlePrefix;   // "Velmar市Tesmora": the menu's titles
+
+    QList<PageSpec> pages; // by index
+    QMap<GyoshuCategory, QList<int>> pageLists;
+    QMap<GyoshuCategory, int> printPages;
+    QList<GyoshuCategory> menuCategories; // the category buttons, in order
+    // Velmar tells categories apart by the whole code, the others by its first two
+    // characters.
+    bool fullCodeCategories = true;
+    // The whole-file routines by full category code; any other code reads and writes
+    // the common sections only.
+    QMap<QString, SectionOrder> sectionOrders;
+    SectionOrder commonSections;
+
+    // Pages built by later layers, by page name; all others are the frame's own.
+    QHash<QString, PageMaker> pageMakers;
+    // Fields whose Enter key keeps its own meaning (object names).
+    QStringList enterKeepsOwn;
+
+    bool confirmClose = false;               // Quell, Darnow ask before closing
+    bool printFromFileNotice = true;         // Velmar, Quell explain before the file dialog
+    bool printPanelsOnlyInPrintMode = false; // Darnow
+    QString mediaWord;                       // "CD-R/FD等" or "CD-R等" on the menu
+    QString buppinCaption;                   // the goods category button
+    int labelDocIndex = 0;
+    QString labelButtonCaption;
+    QList<SaveNote> saveNotes;
+    bool secondGotoTop = false; // Darnow: a second "トップページに戻る" below its e-mail notes
+    QList<SaveNote> saveNotes2;
+
+    GyoshuCategory categoryOf(const QString& GyoshuType) const;
+    const PageSpec* pageNamed(const QString& name) const;
+};

@@ -1,0 +1,4 @@
+#include "PlaceholderPage.h"
+
+PlaceholderPage::PlaceholderPage(TMainFrame& frame, const PageSpec& spec) : WizardPage(frame, spec)
+{}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "WizardPage.h"
+
+// An entry page whose fields are not built yet: it keeps its index, its title and
+// its scroll box, so that page lists and TabPosition are right, and owns no section.
+class PlaceholderPage : public WizardPage
+{
+    Q_OBJECT
+public:
+    PlaceholderPage(TMainFrame& frame, const PageSpec& spec);
+};

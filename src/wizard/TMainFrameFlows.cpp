@@ -1,0 +1,261 @@
+// The frame's entry flows (new, correction, printing from a file, resumption,
+// suspension), the whole-file read and write, and the save page.
+#include "TMainFrame.h"
+
+#include "FileCopy.h"
+#include "KvError.h"
+#include "LocalFunc.h"
+#include "MenuPage.h"
+#include "Messages.h"
+#include "SavePage.h"
+#include "ShellDialogs.h"
+#include "TXMLIniFile.h"
+#include "Tfrm_DataModule1.h"
+#include "WizardPage.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TXMLIniFile> openSubmissionFile(const QString& path)
+{
+    try {
+        return std::make_unique<TXMLIniFile>(path);
+    } catch (const std::exception&) {
+        throw KvError(QStringLiteral("データ形式が不正です"));
+    }
+}
+
+} // namespace
+
+QString TMainFrame::qx9FileFilter()
+{
+    return QStringLiteral("提出データ形式(*.qx9);;すべての形式(*.*)");
+}
+
+// ---- The whole file --------------------------------------------------------------
+
+QList<WizardSection> TMainFrame::sectionOrder(bool write) const
+{
+    const SectionOrder& common = m_tables.commonSections;
+    QList<WizardSection> order = write ? common.write : common.read;
+    const auto it = m_tables.sectionOrders.constFind(dm().FGyoshuType);
+    if (it != m_tables.sectionOrders.constEnd())
+        order += write ? it->write : it->read;
+    return order;
+}
+
+void TMainFrame::resetEntryPages()
+{
+    for (WizardPage* p : m_pages)
+        if (p->kind() == PageKind::Entry)
+            p->setUp();
+}
+
+bool TMainFrame::XMLINI_ReadAll(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    const std::unique_ptr<TXMLIniFile> ini = openSubmissionFile(path);
+    resetEntryPages();
+    if (!dm().KV_IsQX9XML(*ini, true))
+        return false;
+    for (WizardSection section : sectionOrder(false))
+        if (WizardPage* owner = sectionOwner(section))
+            owner->readSection(section, *ini);
+    return true;
+}
+
+bool TMainFrame::XMLINI_WriteAll(const QString& path)
+{
+    // Opening a missing file would create an empty one; there is nothing to update.
+    if (!QFileInfo::exists(path))
+        return false;
+    const std::unique_ptr<TXMLIniFile> ini = openSubmissionFile(path);
+    if (!dm().KV_IsQX9XML(*ini, false))
+        return false;
+    ini->OpenNode(QStringLiteral("/"), true);
+    ini->WriteInteger(QStringLiteral("TabPosition"), GetCurrentPageIndex());
+    ini->CloseNode();
+    // Each section is written out as soon as it is done, as the writers always did.
+    for (WizardSection section : sectionOrder(true)) {
+        if (WizardPage* owner = sectionOwner(section)) {
+            owner->writeSection(section, *ini);
+            ini->UpdateFile();
+        }
+    }
+    if (ini->Modified())
+        ini->UpdateFile();
+    return true;
+}
+
+// ---- Menu page -------------------------------------------------------------------
+
+void TMainFrame::plBtnNewClick()
+{
+    m_menu->showCategoryChoice();
+    focusActivePage();
+}
+
+void TMainFrame::plBtnBackClick()
+{
+    m_menu->showTopMenu();
+    focusActivePage();
+}
+
+void TMainFrame::plBtnNewCategoryClick(GyoshuCategory category)
+{
+    Tfrm_DataModule1& module = dm();
+    const QString tmp = module.TemporaryfilePath();
+    module.KV_CreateEmptyXML(gyoshuCode(category));
+    if (!XMLINI_ReadAll(tmp))
+        return;
+    module.FOperationMode = kModeNew;
+    SetGyoshuTabSwitch(tmp, false);
+    SetActiveTabSetting();
+    focusActivePage();
+}
+
+QString TMainFrame::chooseQX9File()
+{
+    const QString folder = dm().QX9DataFolder();
+    return kvshell::getOpenFileName(this, {QStringLiteral("開く"), folder, qx9FileFilter()});
+}
+
+bool TMainFrame::loadIntoWorkingCopy(const QString& source, int mode, bool printMode)
+{
+    Tfrm_DataModule1& module = dm();
+    const QString tmp = module.TemporaryfilePath();
+    // The copy is left writable: a file from a CD must not make the working copy
+    // read-only for the next flow.
+    kvCopyFileOver(source, tmp);
+    if (!XMLINI_ReadAll(tmp))
+        return false;
+    module.FOperationMode = mode;
+    SetGyoshuTabSwitch(tmp, printMode);
+    SetActiveTabSetting();
+    focusActivePage();
+    return true;
+}
+
+void TMainFrame::plBtnFileOpenClick()
+{
+    const QString file = chooseQX9File();
+    if (file.isEmpty())
+        return;
+    try {
+        loadIntoWorkingCopy(file, kModeCorrection, false);
+    } catch (const std::exception& e) {
+        kvmsg::error(kvErrorText(e));
+    }
+}
+
+void TMainFrame::plBtnPrintClick()
+{
+    if (m_tables.printFromFileNotice)
+        kvmsg::info(
+            QStringLiteral("提出データ（QX9形式）を選択し、提出書類を印刷します。\r\n\r\n"
+                           "※データが正しく記録メディアに保存できたかの確認も兼ねています\r\n"
+                           "ので、必ず記録メディアに保存された提出データ（QX9形式）を選択\r\n"
+                           "してください。"));
+    const QString file = chooseQX9File();
+    if (file.isEmpty())
+        return;
+    try {
+        loadIntoWorkingCopy(file, kModePrint, true);
+    } catch (const std::exception& e) {
+        kvmsg::error(kvErrorText(e));
+    }
+}
+
+void TMainFrame::plBtnContinueClick()
+{
+    if (!kvmsg::confirm(QStringLiteral("前回中断した箇所から入力を再開してもよろしいですか？"),
+                        QStringLiteral("確認"), kvmsg::Answer::Yes))
+        return;
+    loadIntoWorkingCopy(dm().TemporarySavefilePath(), kModeResume, false);
+}
+
+// ---- Suspension ------------------------------------------------------------------
+
+void TMainFrame::plBtnSuspendClick()
+{
+    const kvmsg::Answer answer =
+        kvmsg::show({QStringLiteral("入力を中断してデータを保存しますか？\r\n"
+                                    "※前回中断データがある場合は上書きされます"),
+                     QStringLiteral("確認"), kvmsg::Icon::Information, kvmsg::Buttons::YesNo,
+                     kvmsg::Answer::Yes});
+    if (answer != kvmsg::Answer::Yes)
+        return;
+    Tfrm_DataModule1& module = dm();
+    // The working copy is deleted at the next start, so the window closes only once
+    // the suspended copy really holds the entry.
+    try {
+        if (!XMLINI_WriteAll(module.TemporaryfilePath()))
+            throw KvError(QStringLiteral("作業データが見つからないか、形式が正しくありません"));
+        kvCopyFileOver(module.TemporaryfilePath(), module.TemporarySavefilePath());
+    } catch (const std::exception& e) {
+        kvmsg::error(QStringLiteral("入力データを中断保存できませんでした\r\n") + kvErrorText(e));
+        return;
+    }
+    m_closeApproved = true;
+    close();
+}
+
+// ---- Save page -------------------------------------------------------------------
+
+void TMainFrame::plButton416Click()
+{
+    const QString folder = dm().QX9DataFolder();
+    ForceFolder(folder);
+    if (!kvshell::openFolder(folder))
+        kvmsg::error(QStringLiteral("保存先フォルダを開けませんでした\r\n") + folder);
+}
+
+void TMainFrame::plbtnQX9Save_SaveClick()
+{
+    Tfrm_DataModule1& module = dm();
+    const QString target = m_save->plKEdtTargetFilepath()->text();
+    if (QFileInfo::exists(target)) {
+        const kvmsg::Answer answer = kvmsg::show(
+            {QStringLiteral("保存先に同名のファイルが存在します\r\n上書き保存しますか?"),
+             QStringLiteral("確認"), kvmsg::Icon::Warning, kvmsg::Buttons::YesNo,
+             kvmsg::Answer::No});
+        if (answer != kvmsg::Answer::Yes)
+            return;
+    }
+    try {
+        if (target.isEmpty())
+            throw KvError(QStringLiteral("保存先が指定されていません"));
+        ForceFolder(QFileInfo(target).absolutePath());
+        kvCopyFileOver(module.TemporaryfilePath(), target);
+    } catch (const std::exception& e) {
+        kvmsg::error(QStringLiteral("提出データを保存できませんでした\r\n") + kvErrorText(e));
+        return;
+    }
+    m_save->setGotoTopEnabled(true);
+    kvmsg::info(QStringLiteral("処理が完了しました"));
+}
+
+void TMainFrame::plbtnQX9Save_LabelPrintClick()
+{
+    PreviewPrint(m_tables.labelDocIndex, false);
+}
+
+void TMainFrame::PreviewPrint(int, bool)
+{
+    kvmsg::info(QStringLiteral("印刷プレビューはまだ利用できません。"));
+}
+
+void TMainFrame::plbtnQX9Save_gotoTopClick()
+{
+    m_menu->showTopMenu();
+    FSLGyoshuTabSwitch.clear();
+    m_pgctrl1->setCurrentIndex(0);
+    SetActiveTabSetting();
+    focusActivePage();
+}

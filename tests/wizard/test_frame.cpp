@@ -1,0 +1,167 @@
+// The window as it is created: pages at their indices, the button bar, the menu.
+#include "WizardFixture.h"
+
+#include "EditionWindows.h"
+#include "MenuPage.h"
+#include "SavePage.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+
+namespace {
+
+class FrameTest : public WizardFixture, public ::testing::WithParamInterface<EditionCase>
+{
+};
+
+// Page names by index, as saved files refer to them through TabPosition.
+QStringList expectedPages(const QString& edition)
+{
+    QStringList names = {"tbshtMenu",
+                         "tbshtHonten",
+                         "tbshtShiten",
+                         "tbshtKaishajoho",
+                         "tbshtRingyoJoho",
+                         "tbshtKibogyoshu_Koji",
+                         "tbshtKibogyoshu_Gyomu",
+                         "tbshtKibogyoshu_Tatemono",
+                         "tbshtKibogyoshu_Buppin",
+                         "tbshtTorokuKyokaNo_Gyomu",
+                         "tbshtJisseki_Koji",
+                         "tbshtJisseki_Gyomu",
+                         "tbshtJisseki_Tatemono",
+                         "tbshtJisseki_Buppin",
+                         "tbshtGijutsushokuinSokatsu_Koji",
+                         "tbshtGijutsushokuinSokatsu_Gyomu",
+                         "tbshtGijutsushokuinSokatsu_Tatemono",
+                         "tbshtGijutsushokuinSokatsu_Buppin",
+                         "tbshtGijutsushokuimmeibo_Koji",
+                         "tbshtGijutsushokuimmeibo_Gyomu"};
+    if (edition == "velmar")
+        names << "tbshtGijutsushokuimmeibo_Tatemono";
+    else
+        names << (edition == "quell" ? "tbshtGijutsushokuimmeibo_Tatemono"
+                                     : "tbshtGijutsushokuimmeibo_Buppin")
+              << "tbshtEigyoyoKikaikigu_Koji";
+    names << "tbshtPrint_Koji"
+          << "tbshtPrint_Gyomu"
+          << "tbshtPrint_Tatemono"
+          << "tbshtPrint_Buppin"
+          << "tbshtQX9Save";
+    return names;
+}
+
+} // namespace
+
+TEST_P(FrameTest, PagesSitAtTheirIndicesAndTheMenuIsShown)
+{
+    install(GetParam());
+    TMainFrame* w = openWindow();
+    EXPECT_EQ(w->objectName(), GetParam().className);
+    EXPECT_EQ(w->windowTitle(), GetParam().tables().captionPrefix + "1.0.1.1121");
+
+    const QStringList names = expectedPages(GetParam().name);
+    ASSERT_EQ(w->pageCount(), names.size());
+    ASSERT_EQ(w->pgctrl1()->count(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(w->page(i)->objectName(), names[i]);
+        EXPECT_EQ(w->pgctrl1()->widget(i), w->page(i));
+        EXPECT_EQ(w->page(i)->pageIndex(), i);
+    }
+
+    // Menu: only 閉じる in the bar; the top menu, not the category choice.
+    EXPECT_EQ(activePage(), 0);
+    EXPECT_EQ(w->gyoshuTabSwitch(), QStringList{"0"});
+    EXPECT_FALSE(w->plBtnPrevious()->isVisible());
+    EXPECT_FALSE(w->plBtnNext()->isVisible());
+    EXPECT_FALSE(w->plBtnSuspend()->isVisible());
+    EXPECT_FALSE(w->plBtnSuspend()->isEnabled());
+    EXPECT_TRUE(w->plBtnClose()->isVisible());
+    EXPECT_TRUE(w->menuPage()->grpnlMenu1()->isVisible());
+    EXPECT_FALSE(w->menuPage()->grpnlMenu2()->isVisible());
+    EXPECT_EQ(w->FtgtScrbx, nullptr);
+    EXPECT_EQ(w->plBtnPrevious()->text(), "前へ");
+    EXPECT_EQ(w->plBtnNext()->text(), "次へ");
+    EXPECT_EQ(w->plBtnSuspend()->text(), "中断保存");
+    EXPECT_EQ(w->plBtnClose()->text(), "閉じる");
+    EXPECT_TRUE(m_messages->messages.isEmpty());
+}
+
+TEST_P(FrameTest, MenuOffersTheEditionsCategories)
+{
+    install(GetParam());
+    TMainFrame* w = openWindow();
+    const bool velmar = GetParam().name == "velmar";
+    click(w->menuPage()->plBtnNew());
+    EXPECT_FALSE(w->menuPage()->grpnlMenu1()->isVisible());
+    EXPECT_TRUE(w->menuPage()->grpnlMenu2()->isVisible());
+    EXPECT_EQ(w->menuPage()->titleLabel()->text(), GetParam().tables().titlePrefix + "　業種選択");
+    EXPECT_EQ(w->menuPage()->categoryButton(GyoshuCategory::Koji)->text(), "建設工事");
+    EXPECT_EQ(w->menuPage()->categoryButton(GyoshuCategory::Gyomu)->text(),
+              "測量・建設コンサルタント等");
+    EXPECT_EQ(w->menuPage()->categoryButton(GyoshuCategory::Tatemono) != nullptr, velmar);
+    EXPECT_EQ(w->menuPage()->categoryButton(GyoshuCategory::Buppin)->text(),
+              velmar ? "物品購入等" : "物品・役務の提供");
+    click(w->menuPage()->plBtnBack());
+    EXPECT_TRUE(w->menuPage()->grpnlMenu1()->isVisible());
+    EXPECT_EQ(w->menuPage()->titleLabel()->text(),
+              GetParam().tables().titlePrefix + "　トップページ");
+}
+
+TEST_P(FrameTest, ResumeIsOfferedExactlyWhenASuspendedCopyExists)
+{
+    install(GetParam());
+    TMainFrame* w = openWindow();
+    EXPECT_FALSE(w->menuPage()->plBtnContinue()->isEnabled());
+    closeWindow();
+    writeQx9(tmpsave(), kGyoshuKoji, "3");
+    w = openWindow();
+    EXPECT_TRUE(w->menuPage()->plBtnContinue()->isEnabled());
+}
+
+TEST_P(FrameTest, ALeftoverWorkingCopyIsDeletedEvenWhenReadOnly)
+{
+    install(GetParam());
+    writeQx9(tmp(), kGyoshuKoji, "3");
+    QFile::setPermissions(tmp(), QFile::ReadOwner);
+    openWindow();
+    EXPECT_FALSE(QFile::exists(tmp()));
+}
+
+TEST_P(FrameTest, DispatchCreatesTheEditionsWindow)
+{
+    install(GetParam());
+    m_window = createEditionWindow(GetParam().number);
+    ASSERT_NE(m_window, nullptr);
+    EXPECT_EQ(m_window->objectName(), GetParam().className);
+    EXPECT_EQ(m_window->editionClassName(), GetParam().className);
+}
+
+// Every button and input can be told apart by what a user (or a screen reader) sees.
+TEST_P(FrameTest, ButtonsAndInputsHaveUniqueNames)
+{
+    install(GetParam());
+    TMainFrame* w = openWindow();
+    QStringList names;
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        const QString name = b->accessibleName().isEmpty() ? b->text() : b->accessibleName();
+        EXPECT_FALSE(name.isEmpty()) << b->objectName().toStdString();
+        names.append(name);
+    }
+    for (const QString& name : names)
+        EXPECT_EQ(names.count(name), 1) << name.toStdString();
+    for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
+        bool labelled = !e->accessibleName().isEmpty();
+        for (QLabel* l : w->findChildren<QLabel*>())
+            labelled = labelled || l->buddy() == e;
+        EXPECT_TRUE(labelled) << e->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, FrameTest, ::testing::ValuesIn(allEditions()),
+                         [](const auto& info) { return info.param.name.toStdString(); });
