@@ -12,4 +12,26 @@ public:
 
     QString DocVersion() const override;
     DocEdition Edition() const override { return DocEdition::Velmar; }
+
+public:
+    // Construction documents: application form, examination check sheet, record of works,
+    // technical staff summary and list.
+    void K0600_Shinseisho();
+    void K0700_KeishinKakuninhyo();
+    void K0800_JissekiAnken();
+    void K0900_Gijutsushokuimmeibo_Sokatsuhyo();
+    void K1000_Gijutsushokuimmeibo();
+
+private:
+    // Construction documents: fixed forms and data parts.
+    void K0600_DrawForm();
+    void K0600_DrawData(TXMLIniFile& xml);
+    void K0700_DrawForm();
+    void K0700_DrawData(TXMLIniFile& xml);
+    void K0800_DrawForm();
+    void K0800_DrawData(TXMLIniFile& xml);
+    void K0900_DrawForm();
+    void K0900_DrawData(TXMLIniFile& xml);
+    void K1000_DrawForm();
+    void K1000_DrawData(TXMLIniFile& xml);
 };

@@ -2,6 +2,8 @@
 
 #include "DocCompose.h"
 #include "KvError.h"
+#include "KvFonts.h"
+#include "ParagraphLayout.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
 
@@ -20,6 +22,19 @@ std::unique_ptr<TXMLIniFile> openAtRoot(const QString& path)
     auto xml = std::make_unique<TXMLIniFile>(path);
     xml->OpenNode(QStringLiteral("/"), false);
     return xml;
+}
+
+// A value's lines, one per line break; a final line break opens no empty line.
+QStringList wrappedLines(const QString& text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines;
+    if (!text.isEmpty()) {
+        lines = text.split(lineBreak);
+        if (lines.size() > 1 && lines.constLast().isEmpty())
+            lines.removeLast();
+    }
+    return lines;
 }
 
 } // namespace
@@ -155,14 +170,7 @@ void TKV_Docs_Base::MyTextRectJust(double FontSize, int FontWidth, int MaxWidth,
 int TKV_Docs_Base::DrawWrapped(const QString& text, int Xl, int Xr, int Yt, int Yb, int RowH,
                                int KinsokuCnt)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines;
-    if (!text.isEmpty()) {
-        lines = text.split(lineBreak);
-        // A final line break ends the last line; it opens no empty one.
-        if (lines.size() > 1 && lines.constLast().isEmpty())
-            lines.removeLast();
-    }
+    QStringList lines = wrappedLines(text);
     return Canvas().StringListOut(lines, foJustify, Xl, Xr, Yt, Yb, RowH, KinsokuCnt);
 }
 
@@ -194,4 +202,30 @@ void TKV_Docs_Base::DrawSplitRows(const QString& text, int N, int w, int M, int 
         c.TextRectJust(X, X + std::min(w * first, M), Y1a, Y2a, rowA);
     if (!rowB.isEmpty())
         c.TextRectJust(X, X + std::min(w * (L - first), M), Y1b, Y2b, rowB);
+}
+
+void TKV_Docs_Base::DrawWrappedInRow(const QString& text, int Xl, int Xr, int Y1, int Y2, int RowH,
+                                     int KinsokuCnt)
+{
+    KvCanvas& c = Canvas();
+    QStringList lines = wrappedLines(text);
+    if (lines.isEmpty() || RowH <= 0)
+        return;
+    // How many rows the whole text takes, laid out as the canvas lays it out.
+    QStringList probe = lines;
+    const TextLayout measure(KvFonts::font(c.GetCanvas().font));
+    const int needed =
+        static_cast<int>(ParagraphLayout(measure)
+                             .layout(probe, foJustify, Xl, Xr, 0, RowH * 4096, RowH, KinsokuCnt)
+                             .rows.size());
+    const int fit = std::abs(Y2 - Y1) / RowH;
+    const int rows = std::max(1, std::min(needed, fit));
+    const int top = std::min(Y1, Y2) + (std::abs(Y2 - Y1) - rows * RowH) / 2;
+    // StringListOut writes while RowH × k <= |Yb - Yt|: this box takes exactly `rows` rows.
+    c.StringListOut(lines, foJustify, Xl, Xr, top, top + RowH * (rows - 1), RowH, KinsokuCnt);
+}
+
+void TKV_Docs_Base::DrawPageFooter(int page, int count, int X, int Y)
+{
+    Canvas().TextOutCT(X, Y, QStringLiteral("%1/%2").arg(page).arg(count));
 }

@@ -105,6 +105,13 @@ protected:
     // the rest, else one row; each row spans min(w × its length, M) from X.
     void DrawSplitRows(const QString& text, int N, int w, int M, int X, int Y1a, int Y2a, int Y1b,
                        int Y2b);
+    // A wrapped value in one row of a list: as many rows of RowH as the text needs, at most
+    // as many as fit inside Y1–Y2, the block centred vertically; a longer rest is left out.
+    void DrawWrappedInRow(const QString& text, int Xl, int Xr, int Y1, int Y2, int RowH,
+                          int KinsokuCnt = 0);
+    // The footer of a list printed over several pages: "page/count" centred at the top of
+    // (X, Y).
+    void DrawPageFooter(int page, int count, int X, int Y);
 
 private:
     Tfrm_DataModule1& m_dataModule;
