@@ -13,6 +13,25 @@ public:
     QString DocVersion() const override;
     DocEdition Edition() const override { return DocEdition::Velmar; }
 
+    // Common documents (any category).
+    void C0200_ShiyoinkanTodoke();
+    void C0300_Ininjo();
+    void C0500_Chosahyo();
+    void K0400_Eigyoshoichiran();
+    void G0400_Eigyoshoichiran();
+
+private:
+    // Common documents: fixed forms and data parts.
+    void C0200_DrawForm();
+    void C0200_DrawData(TXMLIniFile& xml);
+    void C0300_DrawForm();
+    void C0300_DrawData(TXMLIniFile& xml);
+    void C0500_DrawForm();
+    void C0500_DrawData(TXMLIniFile& xml);
+    // The office list of both categories: one form, one data part.
+    void K0400_DrawForm();
+    void Eigyoshoichiran_DrawData(TXMLIniFile& xml);
+
 public:
     // Construction documents: application form, examination check sheet, record of works,
     // technical staff summary and list.
