@@ -126,25 +126,26 @@ EditionTables Tfrm_Main_Darnow_Marsk::Tables()
     t.saveNotes = {
         {QStringLiteral("①提出データの保存"), true},
         {QStringLiteral(
-            "「保存」ボタンを押してください。提出データ（QX9形式）がドキュメントフォルダに"
-            "保存されます。")},
+             "「保存」ボタンを押してください。提出データ（QX9形式）がドキュメントフォルダに"
+             "保存されます。"),
+         false, SaveAction::Target},
         {QStringLiteral("②提出データを記録メディアに書き込み"), true},
         {QStringLiteral("①で保存した提出データ（QX9形式）をCD-Rなどの記録メディアに書き込んで"
                         "ください。")},
-        {QStringLiteral("③記録メディアにラベル貼り付け"), true},
+        {QStringLiteral("③記録メディアにラベル貼り付け"), true, SaveAction::Label},
         {QStringLiteral("提出データの書き込みが完了した記録メディアにラベルをのり付けします。")},
         {QStringLiteral("右の「ラベル印刷プレビュー」から出力したラベルを使用してください。")},
         {QStringLiteral("※CDラベルはCDケースにのり付けしてください。")},
         {QStringLiteral("④提出書類の印刷"), true},
-        {QStringLiteral("トップページに戻り、「提出書類の印刷」から提出書類を印刷します。")},
+        {QStringLiteral("トップページに戻り、「提出書類の印刷」から提出書類を印刷します。"), false,
+         SaveAction::GotoTop},
     };
-    t.secondGotoTop = true;
-    t.saveNotes2 = {
+    t.saveNotes += QList<SaveNote>{
         {QStringLiteral("電子メールで提出する場合"), true},
         {QStringLiteral("①で保存した提出データ（QX9形式）を電子メールに添付して送信してください。"
                         "記録メディアへの書き込みとラベルは不要です。")},
-        {QStringLiteral(
-            "送信後、トップページに戻り、「提出書類の印刷」から提出書類を印刷します。")},
+        {QStringLiteral("送信後、トップページに戻り、「提出書類の印刷」から提出書類を印刷します。"),
+         false, SaveAction::GotoTop2},
     };
     return t;
 }

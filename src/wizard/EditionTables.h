@@ -40,11 +40,22 @@ struct SectionOrder
     QList<WizardSection> write;
 };
 
-// One line of the save page's instructions.
+// What the save page places right after an instruction line.
+enum class SaveAction
+{
+    None,
+    Target,
+    Label,
+    GotoTop,
+    GotoTop2
+};
+
+// One line of the save page's instructions, with the control that belongs to its step.
 struct SaveNote
 {
     QString text;
     bool heading = false;
+    SaveAction action = SaveAction::None;
 };
 
 // Everything in which the editions' main windows differ. The frame is written once;
@@ -79,9 +90,8 @@ struct EditionTables
     QString buppinCaption;                   // the goods category button
     int labelDocIndex = 0;
     QString labelButtonCaption;
+    // Darnow's e-mail notes end with a second "トップページに戻る" (SaveAction::GotoTop2).
     QList<SaveNote> saveNotes;
-    bool secondGotoTop = false; // Darnow: a second "トップページに戻る" below its e-mail notes
-    QList<SaveNote> saveNotes2;
 
     GyoshuCategory categoryOf(const QString& GyoshuType) const;
     const PageSpec* pageNamed(const QString& name) const;

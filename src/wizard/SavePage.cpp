@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -13,34 +12,25 @@ QPushButton* actionButton(QWidget* parent, const QString& name, const QString& c
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setMinimumSize(200, 40);
+    button->setMinimumSize(200, 36);
     button->setAutoDefault(false);
     return button;
 }
 
-QWidget* notesBlock(QWidget* parent, const QString& name, const QList<SaveNote>& notes)
+QLabel* noteLabel(QWidget* parent, const SaveNote& note)
 {
-    auto* block = new QWidget(parent);
-    block->setObjectName(name);
-    auto* layout = new QVBoxLayout(block);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    for (const SaveNote& note : notes) {
-        auto* label = new QLabel(note.text, block);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        if (note.heading) {
-            QFont font = label->font();
-            font.setBold(true);
-            font.setPixelSize(15);
-            label->setFont(font);
-            label->setContentsMargins(0, 8, 0, 0);
-        } else {
-            label->setContentsMargins(20, 0, 0, 0);
-        }
-        layout->addWidget(label);
+    auto* label = new QLabel(note.text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (note.heading) {
+        QFont font = label->font();
+        font.setBold(true);
+        font.setPixelSize(15);
+        label->setFont(font);
+        label->setContentsMargins(0, 10, 0, 2);
+    } else {
+        label->setContentsMargins(24, 0, 0, 0);
     }
-    return block;
+    return label;
 }
 
 } // namespace
@@ -49,50 +39,95 @@ SavePage::SavePage(TMainFrame& frame, const PageSpec& spec, const EditionTables&
     : WizardPage(frame, spec)
 {
     QGridLayout* grid = gridLayout();
-    grid->setHorizontalSpacing(24);
-    grid->setVerticalSpacing(12);
+    grid->setHorizontalSpacing(32);
+    grid->setVerticalSpacing(2);
 
-    // The target row first, so that Tab walks path, browse, save, label, back to top.
-    auto* targetRow = new QWidget(gridPanel());
-    targetRow->setObjectName(QStringLiteral("pnlTargetFilepath"));
-    auto* rowLayout = new QHBoxLayout(targetRow);
-    rowLayout->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(QStringLiteral("保存先"), targetRow);
-    caption->setObjectName(QStringLiteral("lblTargetFilepath"));
-    m_target = new QLineEdit(targetRow);
-    m_target->setObjectName(QStringLiteral("plKEdtTargetFilepath"));
-    m_target->setReadOnly(true);
-    m_target->setMinimumWidth(520);
-    caption->setBuddy(m_target);
-    m_browse =
-        actionButton(targetRow, QStringLiteral("plButton416"), QStringLiteral("保存先を参照"));
-    m_save = actionButton(targetRow, QStringLiteral("plbtnQX9Save_Save"), QStringLiteral("保存"));
-    m_browse->setMinimumWidth(120);
-    m_save->setMinimumWidth(120);
-    rowLayout->addWidget(caption);
-    rowLayout->addWidget(m_target, 1);
-    rowLayout->addWidget(m_browse);
-    rowLayout->addWidget(m_save);
-
-    m_label = actionButton(gridPanel(), QStringLiteral("plbtnQX9Save_LabelPrint"),
-                           tables.labelButtonCaption);
-    m_gotoTop = actionButton(gridPanel(), QStringLiteral("plbtnQX9Save_gotoTop"),
-                             QStringLiteral("トップページに戻る"));
-
-    grid->addWidget(notesBlock(gridPanel(), QStringLiteral("pnlSaveNotes"), tables.saveNotes), 0,
-                    0);
-    grid->addWidget(m_label, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
-    grid->addWidget(targetRow, 1, 0, 1, 2);
-    grid->addWidget(m_gotoTop, 2, 0, Qt::AlignLeft);
-
-    if (tables.secondGotoTop) {
-        grid->addWidget(notesBlock(gridPanel(), QStringLiteral("pnlSaveNotes2"), tables.saveNotes2),
-                        3, 0);
-        m_gotoTop2 = actionButton(gridPanel(), QStringLiteral("plbtnQX9Save_gotoTop2"),
-                                  QStringLiteral("トップページに戻る"));
-        // Same caption as the first; the name tells them apart.
-        m_gotoTop2->setAccessibleName(QStringLiteral("トップページに戻る（電子メール提出）"));
-        grid->addWidget(m_gotoTop2, 4, 0, Qt::AlignLeft);
+    // Each control follows the instruction of its step, so the page reads (and Tab walks)
+    // from top to bottom: path, browse, save, label, back to the top.
+    int row = 0;
+    for (const SaveNote& note : tables.saveNotes) {
+        grid->addWidget(noteLabel(gridPanel(), note), row, 0);
+        switch (note.action) {
+        case SaveAction::None:
+            break;
+        case SaveAction::Target: {
+            auto* targetRow = new QWidget(gridPanel());
+            targetRow->setObjectName(QStringLiteral("pnlTargetFilepath"));
+            auto* rowLayout = new QHBoxLayout(targetRow);
+            rowLayout->setContentsMargins(24, 6, 0, 6);
+            auto* caption = new QLabel(QStringLiteral("保存先"), targetRow);
+            caption->setObjectName(QStringLiteral("lblTargetFilepath"));
+            m_target = new QLineEdit(targetRow);
+            m_target->setObjectName(QStringLiteral("plKEdtTargetFilepath"));
+            m_target->setReadOnly(true);
+            m_target->setMinimumWidth(480);
+            caption->setBuddy(m_target);
+            m_browse = actionButton(targetRow, QStringLiteral("plButton416"),
+                                    QStringLiteral("保存先を参照"));
+            m_save = actionButton(targetRow, QStringLiteral("plbtnQX9Save_Save"),
+                                  QStringLiteral("保存"));
+            m_browse->setMinimumWidth(120);
+            m_save->setMinimumWidth(120);
+            rowLayout->addWidget(caption);
+            rowLayout->addWidget(m_target, 1);
+            rowLayout->addWidget(m_browse);
+            rowLayout->addWidget(m_save);
+            grid->addWidget(targetRow, ++row, 0, 1, 2);
+            break;
+        }
+        case SaveAction::Label:
+            m_label = actionButton(gridPanel(), QStringLiteral("plbtnQX9Save_LabelPrint"),
+                                   tables.labelButtonCaption);
+            grid->addWidget(m_label, row + 1, 1, 3, 1, Qt::AlignLeft | Qt::AlignVCenter);
+            break;
+        case SaveAction::GotoTop:
+        case SaveAction::GotoTop2: {
+            const bool second = note.action == SaveAction::GotoTop2;
+            QPushButton* button = actionButton(gridPanel(),
+                                               second ? QStringLiteral("plbtnQX9Save_gotoTop2")
+                                                      : QStringLiteral("plbtnQX9Save_gotoTop"),
+                                               QStringLiteral("トップページに戻る"));
+            if (second) {
+                // Same caption as the first; the name tells them apart.
+                button->setAccessibleName(QStringLiteral("トップページに戻る（電子メール提出）"));
+                m_gotoTop2 = button;
+            } else {
+                m_gotoTop = button;
+            }
+            auto* holder = new QWidget(gridPanel());
+            auto* holderLayout = new QHBoxLayout(holder);
+            holderLayout->setContentsMargins(24, 6, 0, 6);
+            holderLayout->addWidget(button);
+            holderLayout->addStretch(1);
+            grid->addWidget(holder, ++row, 0);
+            break;
+        }
+        }
+        ++row;
+    }
+    // Every edition's notes name the controls; a table without them still gets them.
+    if (!m_target) {
+        m_target = new QLineEdit(gridPanel());
+        m_target->setObjectName(QStringLiteral("plKEdtTargetFilepath"));
+        m_target->setReadOnly(true);
+        m_target->setAccessibleName(QStringLiteral("保存先"));
+        m_browse = actionButton(gridPanel(), QStringLiteral("plButton416"),
+                                QStringLiteral("保存先を参照"));
+        m_save =
+            actionButton(gridPanel(), QStringLiteral("plbtnQX9Save_Save"), QStringLiteral("保存"));
+        grid->addWidget(m_target, row++, 0);
+        grid->addWidget(m_browse, row++, 0);
+        grid->addWidget(m_save, row++, 0);
+    }
+    if (!m_label) {
+        m_label = actionButton(gridPanel(), QStringLiteral("plbtnQX9Save_LabelPrint"),
+                               tables.labelButtonCaption);
+        grid->addWidget(m_label, row++, 0);
+    }
+    if (!m_gotoTop) {
+        m_gotoTop = actionButton(gridPanel(), QStringLiteral("plbtnQX9Save_gotoTop"),
+                                 QStringLiteral("トップページに戻る"));
+        grid->addWidget(m_gotoTop, row++, 0);
     }
     setGotoTopEnabled(false);
 }

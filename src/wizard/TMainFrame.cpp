@@ -131,6 +131,8 @@ void TMainFrame::FormCreate()
         connectHandlers();
         SetActiveTabSetting();
         SetControlEvents();
+        // A keyboard user starts on the first menu button.
+        focusActivePage();
 
         step = QStringLiteral("018");
     } catch (const std::exception& e) {
@@ -182,7 +184,7 @@ void TMainFrame::buildButtonBar()
     m_grpnl0->setObjectName(QStringLiteral("grpnl0"));
     m_grpnl0->setFixedHeight(60);
     auto* grid = new QGridLayout(m_grpnl0);
-    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setContentsMargins(0, 0, 5, 0);
     grid->setSpacing(0);
     // 5 px, the rest, 100, 5, 100, 20, 100, 5, 100.
     const int widths[] = {5, 0, 100, 5, 100, 20, 100, 5, 100};
