@@ -13,7 +13,8 @@ DocEditionTable build()
     t.entries = {
         {1, "K0600_Shinseisho", "『建設工事競争入札参加資格審査申請書』", P,
          DocCall<TDoc_velmar_ostrel, &TDoc_velmar_ostrel::K0600_Shinseisho>},
-        {2, "K0700_KeishinKakuninhyo", "『経審確認表』", P, nullptr},
+        {2, "K0700_KeishinKakuninhyo", "『経審確認表』", P,
+         DocCall<TDoc_velmar_ostrel, &TDoc_velmar_ostrel::K0700_KeishinKakuninhyo>},
         {3, "C0200_ShiyoinkanTodoke", "『使用印鑑届』", P,
          DocCall<TDoc_velmar_ostrel, &TDoc_velmar_ostrel::C0200_ShiyoinkanTodoke>},
         {4, "C0300_Ininjo", "『委任状』", P,

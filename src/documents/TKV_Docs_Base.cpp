@@ -229,3 +229,13 @@ void TKV_Docs_Base::DrawPageFooter(int page, int count, int X, int Y)
 {
     Canvas().TextOutCT(X, Y, QStringLiteral("%1/%2").arg(page).arg(count));
 }
+
+void TKV_Docs_Base::DrawLeftFit(int X1, int X2, int Y1, int Y2, const QString& text)
+{
+    KvCanvas& c = Canvas();
+    const TextLayout measure(KvFonts::font(c.GetCanvas().font));
+    if (measure.width(text) > std::abs(X2 - X1))
+        c.TextRectJust(X1, X2, Y1, Y2, text);
+    else
+        c.TextRectLC(X1, X2, Y1, Y2, text);
+}

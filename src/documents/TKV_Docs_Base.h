@@ -112,6 +112,9 @@ protected:
     // The footer of a list printed over several pages: "page/count" centred at the top of
     // (X, Y).
     void DrawPageFooter(int page, int count, int X, int Y);
+    // One line left-aligned and vertically centred in the box; a text wider than the box is
+    // fitted into it (TextRectJust) instead of losing its end to the clip.
+    void DrawLeftFit(int X1, int X2, int Y1, int Y2, const QString& text);
 
 private:
     Tfrm_DataModule1& m_dataModule;
