@@ -34,8 +34,10 @@ DocEditionTable build()
         {15, "T1700_Shinseisho2", "『建築物管理業務競争入札参加資格審査申請書2』", L, nullptr},
         {16, "G1500_Shokuintoshinsashiryo", "『職員等審査資料』", P, nullptr},
         {17, "B1800_Shinseisho", "『物品購入等競争入札参加資格審査申請書』", P, nullptr},
-        {18, "K0400_Eigyoshoichiran", "『営業所一覧表』", P, nullptr},
-        {19, "G0400_Eigyoshoichiran", "『営業所一覧表』", P, nullptr},
+        {18, "K0400_Eigyoshoichiran", "『営業所一覧表』", P,
+         DocCall<TDoc_velmar_ostrel, &TDoc_velmar_ostrel::K0400_Eigyoshoichiran>},
+        {19, "G0400_Eigyoshoichiran", "『営業所一覧表』", P,
+         DocCall<TDoc_velmar_ostrel, &TDoc_velmar_ostrel::G0400_Eigyoshoichiran>},
         {20, "C0100_CDFDLabel", "『CD/FDラベル』", P, DocCallLabel},
     };
 
