@@ -1,0 +1,176 @@
+// K0900 技術職員名簿（総括表）: the technical staff summary, one A4 portrait page with the
+// number of qualified staff per qualification.
+#include "DocCompose.h"
+#include "DocListItems.h"
+#include "TDoc_velmar_ostrel.h"
+#include "TXMLIniFile.h"
+
+#include <QHash>
+
+namespace {
+
+const QString kGothic = QStringLiteral("ＭＳ ゴシック");
+
+constexpr int kLeft = 220;
+constexpr int kRight = 1850;
+constexpr int kTop = 360;
+constexpr int kFirstRowTop = 425; // row i is centred on 457 + 65 i
+constexpr int kRowHeight = 65;
+constexpr int kRows = 30;
+
+// Columns: the vertical caption, the qualification, its grade, the count, the code.
+constexpr int kCaptionRight = 300;
+constexpr int kGradeLeft = 1000;
+constexpr int kCountLeft = 1200;
+constexpr int kCodeLeft = 1640;
+constexpr int kCountRight = 1620;
+
+// The 30 rows: a qualification spanning `span` rows (0 for the rows under it), the
+// grade and the code. Rows from `kStaffRows` on stand outside the technical staff caption.
+struct SummaryRow
+{
+    const char* qualification;
+    int span;
+    const char* grade;
+    const char* code;
+};
+const SummaryRow kSummaryRows[kRows] = {
+    {"技術士", 1, "", "141～154"},
+    {"建築士", 2, "１級", "137"},
+    {"", 0, "２級", "238"},
+    {"建築施工管理技士", 2, "１級", "120"},
+    {"", 0, "２級", "221～223"},
+    {"土木施工管理技士", 2, "１級", "113"},
+    {"", 0, "２級", "214～216"},
+    {"建設機械施工技士", 2, "１級", "111"},
+    {"", 0, "２級", "212"},
+    {"電気工事施工管理技士", 2, "１級", "127"},
+    {"", 0, "２級", "228"},
+    {"管工事施工管理技士", 2, "１級", "129"},
+    {"", 0, "２級", "230"},
+    {"造園施工管理技士", 2, "１級", "133"},
+    {"", 0, "２級", "234"},
+    {"技能士", 2, "１級", "166～198"},
+    {"", 0, "２級", "266～298"},
+    {"電気工事士", 2, "第１種", "155"},
+    {"", 0, "第２種", "256"},
+    {"電気通信主任技術者", 1, "", "259"},
+    {"消防設備士", 1, "", "168～169"},
+    {"とび・とび工", 2, "１級", "157"},
+    {"", 0, "２級", "257"},
+    {"解体工事", 1, "", "060"},
+    {"基幹技能者", 1, "", "064"},
+    {"その他", 1, "", ""},
+    {"合計人数（延べ人数）", 1, "", ""},
+    {"実人数", 1, "", ""},
+    {"事務職員数", 1, "", ""},
+    {"合計実人数", 1, "", ""},
+};
+constexpr int kStaffRows = 28; // 技術士 … 実人数
+
+int rowTop(int i)
+{
+    return kFirstRowTop + kRowHeight * i;
+}
+
+} // namespace
+
+void TDoc_velmar_ostrel::K0900_Gijutsushokuimmeibo_Sokatsuhyo()
+{
+    RunDocument(
+        poPortrait, [this] { K0900_DrawForm(); },
+        [this](TXMLIniFile& xml) { K0900_DrawData(xml); });
+}
+
+void TDoc_velmar_ostrel::K0900_DrawForm()
+{
+    KvCanvas& c = Canvas();
+    c.FontName(kGothic);
+    c.FontStyle({});
+    c.FontColor(clBlack);
+    c.PenColor(clBlack);
+    c.PenStyle(psSolid);
+    c.PenWidth(1);
+
+    c.FontSize(16);
+    c.TextRectCC(kLeft, kRight, 170, 250, QStringLiteral("技術職員名簿(総括表)"));
+
+    c.FontSize(10.5);
+    c.TextRectJust(880, 1010, 280, 320, QStringLiteral("申請者"));
+    c.Line(1040, kRight, 320, 320);
+
+    // Header.
+    c.TextRectCC(kLeft, kCountLeft, kTop, kFirstRowTop, QStringLiteral("資　　格"));
+    c.TextRectCC(kCountLeft, kCodeLeft, kTop, kFirstRowTop, QStringLiteral("職員数（人）"));
+    c.TextRectCC(kCodeLeft, kRight, kTop, kFirstRowTop, QStringLiteral("コード"));
+
+    // Rows: a rule over each row, shortened where a qualification spans several grades.
+    const int bottom = rowTop(kRows);
+    for (int i = 0; i < kRows; ++i) {
+        const SummaryRow& row = kSummaryRows[i];
+        int left = kLeft;
+        if (i > 0 && i < kStaffRows)
+            left = row.span == 0 ? kGradeLeft : kCaptionRight;
+        if (i == kStaffRows)
+            left = kLeft;
+        c.Line(left, kRight, rowTop(i), rowTop(i));
+        const bool graded = row.grade[0] != '\0';
+        if (row.span > 0) {
+            const int nameLeft = i < kStaffRows ? kCaptionRight + 20 : kLeft + 20;
+            const int nameRight = graded ? kGradeLeft - 20 : kCountLeft - 20;
+            c.TextRectLC(nameLeft, nameRight, rowTop(i), rowTop(i + row.span),
+                         QString::fromUtf8(row.qualification));
+        }
+        if (graded)
+            c.TextRectCC(kGradeLeft, kCountLeft, rowTop(i), rowTop(i + 1),
+                         QString::fromUtf8(row.grade));
+        c.TextRectCC(kCodeLeft, kRight, rowTop(i), rowTop(i + 1), QString::fromUtf8(row.code));
+    }
+    // Grade column rules only where grades are listed.
+    for (int i = 0; i < kRows; ++i) {
+        if (kSummaryRows[i].grade[0] != '\0')
+            c.Line(kGradeLeft, kGradeLeft, rowTop(i), rowTop(i + 1));
+    }
+    c.Line(kCaptionRight, kCaptionRight, kFirstRowTop, rowTop(kStaffRows));
+    c.Line(kCountLeft, kCountLeft, kTop, bottom);
+    c.Line(kCodeLeft, kCodeLeft, kTop, bottom);
+    c.TextRectJustTate(kLeft, kCaptionRight, rowTop(0) + 200, rowTop(kStaffRows) - 200,
+                       QStringLiteral("技術職員数"));
+    c.PenWidth(4);
+    c.RectLine(kLeft, kRight, kTop, bottom);
+    c.PenWidth(1);
+}
+
+void TDoc_velmar_ostrel::K0900_DrawData(TXMLIniFile& xml)
+{
+    KvCanvas& c = Canvas();
+    c.FontName(kGothic);
+    c.FontStyle({});
+    c.FontSize(10.5);
+
+    // The office that applies is the delegate's; without a delegate an office name left
+    // over from an earlier answer on the delegate page does not count.
+    QString office = xml.ReadString(QStringLiteral("Inin_Eigyosho"), QString());
+    if (xml.ReadString(QStringLiteral("DairininFlag"), QString()) != u"1")
+        office.clear();
+    c.TextRectLC(1040, kRight, 280, 320,
+                 DocTradeNameLine(xml.ReadString(QStringLiteral("HojinKubun"), QString()),
+                                  xml.ReadString(QStringLiteral("HojinZengoKubun"), QString()),
+                                  xml.ReadString(QStringLiteral("ShogoMeisho"), QString()),
+                                  office));
+
+    QHash<QString, QString> counts;
+    for (const DocListItem& item : DocReadListItems(
+             xml,
+             QStringLiteral("/GijutsushokuinsokatsuJoho_Koji/GijutsushokuinsokatsuList_Koji"))) {
+        const QString no = item.value(QStringLiteral("ShikakuNo"));
+        if (!counts.contains(no))
+            counts.insert(no, item.value(QStringLiteral("Shokuinsu")));
+    }
+    c.FontHeight(30);
+    for (int i = 0; i < kRows; ++i) {
+        const QString no = QString::number(i + 1);
+        if (counts.contains(no))
+            c.TextOutRC(kCountRight, 457 + kRowHeight * i, DocAmountText(counts.value(no), true));
+    }
+}
