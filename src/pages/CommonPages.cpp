@@ -1,0 +1,19 @@
+#include "CommonPages.h"
+
+#include "EditionTables.h"
+#include "HontenPage.h"
+#include "KaishajohoPage.h"
+#include "ShitenPage.h"
+
+void addCommonPages(EditionTables& tables)
+{
+    tables.pageMakers.insert(
+        QStringLiteral("tbshtHonten"),
+        [](TMainFrame& f, const PageSpec& s) -> WizardPage* { return new HontenPage(f, s); });
+    tables.pageMakers.insert(
+        QStringLiteral("tbshtShiten"),
+        [](TMainFrame& f, const PageSpec& s) -> WizardPage* { return new ShitenPage(f, s); });
+    tables.pageMakers.insert(
+        QStringLiteral("tbshtKaishajoho"),
+        [](TMainFrame& f, const PageSpec& s) -> WizardPage* { return new KaishajohoPage(f, s); });
+}

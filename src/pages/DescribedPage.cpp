@@ -1,0 +1,54 @@
+#include "DescribedPage.h"
+
+#include "KvError.h"
+#include "PageBuilder.h"
+#include "PageStyle.h"
+#include "TMainFrame.h"
+#include "Tfrm_DataModule1.h"
+
+#include <QScrollArea>
+
+DescribedPage::DescribedPage(TMainFrame& frame, const PageSpec& spec, WizardSection section,
+                             const QList<RowSpec>& rows)
+    : WizardPage(frame, spec), m_section(section),
+      m_edition(editionOfClass(frame.editionClassName()))
+{
+    pagestyle::paintPage(scrollBox()->widget(), gridPanel());
+    m_form = PageBuilder(gridPanel(), gridLayout(), m_edition).build(rows);
+    m_binder = PageBinder(m_form);
+}
+
+void DescribedPage::setUp()
+{
+    const Tfrm_DataModule1* module = DataModule1();
+    m_binder.loadLists(module ? module->MasterfilePath() : QString());
+    m_binder.reset();
+    afterSetUp();
+}
+
+QString DescribedPage::routineName(bool write) const
+{
+    return frame().editionClassName() + QLatin1Char('.') + sectionRoutineName(m_section, write);
+}
+
+void DescribedPage::readSection(WizardSection section, TXMLIniFile& ini)
+{
+    if (section != m_section)
+        return WizardPage::readSection(section, ini);
+    try {
+        readFields(ini);
+    } catch (const std::exception& e) {
+        throw KvError::withContext(routineName(false), kvErrorText(e));
+    }
+}
+
+void DescribedPage::writeSection(WizardSection section, TXMLIniFile& ini)
+{
+    if (section != m_section)
+        return WizardPage::writeSection(section, ini);
+    try {
+        writeFields(ini);
+    } catch (const std::exception& e) {
+        throw KvError::withContext(routineName(true), kvErrorText(e));
+    }
+}

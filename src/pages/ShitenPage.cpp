@@ -1,0 +1,69 @@
+#include "ShitenPage.h"
+
+#include "HontenPage.h"
+#include "PageStyle.h"
+#include "PageTables.h"
+#include "TMainFrame.h"
+#include "Tfrm_DataModule1.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+const QString kFlagRow = QStringLiteral("rdbtnDairininFlag");
+
+} // namespace
+
+ShitenPage::ShitenPage(TMainFrame& frame, const PageSpec& spec)
+    : DescribedPage(frame, spec, WizardSection::Sub2, shitenRows())
+{
+    pagestyle::addNotice(titleLayout(), pagestyle::standardNotice(),
+                         QStringLiteral("memoShitenNotice"));
+    connect(field<QRadioButton>(QStringLiteral("rdbtnDairininFlag1")), &QRadioButton::clicked, this,
+            [this] { ShowDelegateFields(false); });
+    connect(field<QRadioButton>(QStringLiteral("rdbtnDairininFlag2")), &QRadioButton::clicked, this,
+            [this] { ShowDelegateFields(true); });
+}
+
+void ShitenPage::ShowDelegateFields(bool visible)
+{
+    for (const QString& id : form().rowIds())
+        if (id != kFlagRow)
+            form().setRowVisible(id, visible);
+}
+
+void ShitenPage::enterPage()
+{
+    if (auto* applicant =
+            qobject_cast<HontenPage*>(frame().pageNamed(QStringLiteral("tbshtHonten")))) {
+        field<QLineEdit>(QStringLiteral("plKEdtHoujinKubun2"))->setText(applicant->legalForm());
+        field<QLineEdit>(QStringLiteral("plKEdtShogoMeisho2"))->setText(applicant->tradeName());
+    }
+    const Tfrm_DataModule1* module = DataModule1();
+    ShowDelegateFields(module && module->FDairininFlag == 1);
+}
+
+bool ShitenPage::delegateChecked() const
+{
+    return field<QRadioButton>(QStringLiteral("rdbtnDairininFlag2"))->isChecked();
+}
+
+void ShitenPage::recordFlag()
+{
+    if (Tfrm_DataModule1* module = DataModule1())
+        module->FDairininFlag = delegateChecked() ? 1 : 0;
+}
+
+void ShitenPage::readFields(TXMLIniFile& ini)
+{
+    binder().read(ini);
+    recordFlag();
+    ShowDelegateFields(delegateChecked());
+}
+
+void ShitenPage::writeFields(TXMLIniFile& ini)
+{
+    binder().write(ini);
+    recordFlag();
+}
