@@ -2,6 +2,7 @@
 #include "WizardFixture.h"
 
 #include "EditionWindows.h"
+#include "KvError.h"
 #include "MenuPage.h"
 #include "SavePage.h"
 
@@ -161,6 +162,81 @@ TEST_P(FrameTest, ButtonsAndInputsHaveUniqueNames)
             labelled = labelled || l->buddy() == e;
         EXPECT_TRUE(labelled) << e->objectName().toStdString();
     }
+}
+
+// ---- Creation stages ---------------------------------------------------------------
+
+namespace {
+
+class FailingSetUpPage : public WizardPage
+{
+public:
+    using WizardPage::WizardPage;
+    void setUp() override { throw KvError("マスタファイルが読めません"); }
+};
+
+class StageTest : public WizardFixture
+{
+};
+
+} // namespace
+
+TEST_F(StageTest, AFailingPageSetUpNamesTheStageReached)
+{
+    install(allEditions()[1]);
+    const QList<QPair<QString, QString>> cases = {
+        {"tbshtHonten", "006"},
+        {"tbshtShiten", "007"},
+        {"tbshtKaishajoho", "008"},
+        {"tbshtJisseki_Gyomu", "009"},
+        {"tbshtGijutsushokuimmeibo_Koji", "010"},
+        {"tbshtEigyoyoKikaikigu_Koji", "010"},
+        {"tbshtPrint_Koji", "012"},
+        {"tbshtPrint_Gyomu", "014"},
+        {"tbshtPrint_Buppin", "016"},
+    };
+    for (const auto& [page, step] : cases) {
+        SCOPED_TRACE(page.toStdString());
+        EditionTables tables = m_edition.tables();
+        tables.pageMakers.insert(
+            page, [](TMainFrame& f, const PageSpec& s) { return new FailingSetUpPage(f, s); });
+        try {
+            TMainFrame window(tables);
+            ADD_FAILURE() << "created";
+        } catch (const KvError& e) {
+            EXPECT_EQ(e.message(),
+                      step + "(Tfrm_Main_Quell_Marsk.FormCreate)\r\nマスタファイルが読めません");
+        }
+    }
+}
+
+namespace {
+
+class PreviewRecorder : public TMainFrame
+{
+public:
+    using TMainFrame::TMainFrame;
+    void PreviewPrint(int DocIndex, bool PrintFlag) override
+    {
+        calls.append({DocIndex, PrintFlag});
+    }
+    QList<QPair<int, bool>> calls;
+};
+
+} // namespace
+
+TEST_P(FrameTest, TheLabelButtonPreviewsTheEditionsLabelDocument)
+{
+    install(GetParam());
+    auto* window = new PreviewRecorder(GetParam().tables());
+    m_window = window;
+    window->show();
+    startNew(GyoshuCategory::Koji);
+    while (window->plBtnNext()->isEnabled())
+        click(window->plBtnNext());
+    click(window->savePage()->plbtnQX9Save_LabelPrint());
+    const int label = GetParam().name == "velmar" ? 20 : 1;
+    EXPECT_EQ(window->calls, (QList<QPair<int, bool>>{{label, false}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, FrameTest, ::testing::ValuesIn(allEditions()),
