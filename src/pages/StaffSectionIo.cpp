@@ -1,0 +1,49 @@
+#include "StaffSectionIo.h"
+
+#include "LocalFunc.h"
+#include "TXMLIniFile.h"
+
+namespace staffio {
+
+void rewriteList(TXMLIniFile& ini, const QString& sectionPath, const QString& listName,
+                 const QList<GridRecord>& records, const QStringList& keys,
+                 const QSet<QString>& integerKeys)
+{
+    ini.OpenNode(sectionPath, true);
+    ini.DeleteNode(listName);
+    ini.OpenNode(sectionPath + QLatin1Char('/') + listName, true);
+    const TXMLIniFile::Node list = ini.CurrentNode();
+    const QString item = QStringLiteral("Item");
+    for (const GridRecord& record : records) {
+        ini.CreateNode(item, list);
+        // The item just appended; walking the list by index would be quadratic.
+        const TXMLIniFile::Node node = list.last_child();
+        for (const QString& key : keys) {
+            const QString value = record.value(key);
+            if (integerKeys.contains(key))
+                ini.WriteInteger(key, VarToIntDef(value, 0), node);
+            else
+                ini.WriteString(key, value, node);
+        }
+    }
+    ini.CloseNode();
+}
+
+int codeNumber(const QString& cell, int width)
+{
+    const QString head = cell.isEmpty() ? QString(width, QLatin1Char('0')) : cell.left(width);
+    // Blanks make it no number, as the string-to-integer conversion of the file's
+    // readers sees it.
+    if (head != head.trimmed())
+        return 0;
+    bool ok = false;
+    const int value = head.toInt(&ok);
+    return ok ? value : 0;
+}
+
+QString codeWithDigits(const QString& stored, int digits)
+{
+    return QStringLiteral("%1").arg(VarToIntDef(stored, 0), digits, 10, QLatin1Char('0'));
+}
+
+} // namespace staffio

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "EditionTables.h"
+#include "GridColumn.h"
+#include "Messages.h"
+#include "StaffEdition.h"
+#include "TMainFrame.h"
+#include "Tfrm_DataModule1.h"
+
+#include <QList>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+class KvGrid;
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+struct StaffEditionCase
+{
+    QString name; // folder of the sample installation: "velmar"
+    QString number;
+    StaffEdition edition;
+    QString className;
+    EditionTables (*tables)();
+};
+const StaffEditionCase& editionCase(StaffEdition edition);
+
+// A program folder with an edition's sample system settings and master lists, its data
+// module, and the edition's main window with the staff pages plugged in. Message boxes
+// are recorded, never shown.
+class StaffFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void install(StaffEdition edition);
+    TMainFrame* openWindow();
+    TMainFrame& window() { return *m_window; }
+    Tfrm_DataModule1& dm() { return *m_dm; }
+    QString tmp() const { return m_dm->TemporaryfilePath(); }
+    QString mst() const { return m_dm->MasterfilePath(); }
+
+    // A fresh working copy for the category code, read into the pages.
+    void startEntry(const QString& gyoshuCode);
+    void readAll();
+    void writeAll();
+
+    template <typename P> P* page(const QString& name)
+    {
+        P* p = qobject_cast<P*>(m_window->pageNamed(name));
+        EXPECT_NE(p, nullptr) << name.toStdString();
+        return p;
+    }
+
+    // Replaces a list of the installed master file.
+    void setMasterList(const QString& listPath, const QList<GridRecord>& items);
+    // Replaces a list of the working copy (items written as text in key order).
+    void setWorkingList(const QString& sectionPath, const QString& listName,
+                        const QList<GridRecord>& items, const QStringList& keys);
+    // The items of a list in the working copy, and each value's Type attribute.
+    QList<GridRecord> workingList(const QString& listPath);
+    QString workingType(const QString& listPath, int item, const QString& key);
+    QString workingValue(const QString& section, const QString& key);
+
+    // Cells of a grid row from column `from` on.
+    static QStringList rowCells(KvGrid* grid, int row, int from = 0);
+
+    QList<kvmsg::Message> m_messages;
+    QTemporaryDir m_dir;
+    StaffEdition m_edition = StaffEdition::Velmar;
+    std::unique_ptr<Tfrm_DataModule1> m_dm;
+    QPointer<TMainFrame> m_window;
+
+private:
+    kvmsg::Handler m_previousHandler;
+};
