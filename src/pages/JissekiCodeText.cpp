@@ -1,0 +1,85 @@
+#include "JissekiCodeText.h"
+
+namespace jissekicode {
+
+namespace {
+
+int wholeNumber(const QString& text, bool* ok)
+{
+    const QString t = text.trimmed();
+    // Only plain decimal integers count: "1.5", "1e2" or "0x1" are no codes.
+    for (qsizetype i = 0; i < t.size(); ++i)
+        if (!t[i].isDigit() && !(i == 0 && (t[i] == u'-' || t[i] == u'+') && t.size() > 1)) {
+            *ok = false;
+            return 0;
+        }
+    return t.toInt(ok);
+}
+
+} // namespace
+
+int leadingNumber(const QString& cell, int count)
+{
+    const QString head = cell.isEmpty() ? QString(count, QLatin1Char('0')) : cell.left(count);
+    bool ok = false;
+    const int value = wholeNumber(head, &ok);
+    return ok ? value : 0;
+}
+
+QString padded(int value, int digits)
+{
+    const QString text = QString::number(qAbs(qint64(value))).rightJustified(digits, u'0');
+    return value < 0 ? QLatin1Char('-') + text : text;
+}
+
+int storedNumber(const QString& text)
+{
+    bool ok = false;
+    const int value = wholeNumber(text, &ok);
+    return ok ? value : 0;
+}
+
+void write(TXMLIniFile& ini, TXMLIniFile::Node item, JissekiCode rule, const QString& cell)
+{
+    switch (rule) {
+    case JissekiCode::None:
+        return;
+    case JissekiCode::TwoDigitsZero:
+    case JissekiCode::TwoDigits:
+        ini.WriteInteger(QStringLiteral("No1"), leadingNumber(cell, 2), item);
+        return;
+    case JissekiCode::Text:
+        ini.WriteString(QStringLiteral("No1"), cell, item);
+        return;
+    case JissekiCode::Goods3: {
+        // The small category, then its large category: the first digit of the three.
+        const QString three = cell.isEmpty() ? QStringLiteral("000") : cell.left(3);
+        bool ok = false;
+        const int no2 = wholeNumber(three, &ok);
+        const int no1 = ok ? leadingNumber(three, 1) : 0;
+        ini.WriteInteger(QStringLiteral("No2"), ok ? no2 : 0, item);
+        ini.WriteInteger(QStringLiteral("No1"), no1, item);
+        return;
+    }
+    }
+}
+
+QString read(const TXMLIniFile& ini, TXMLIniFile::Node item, JissekiCode rule)
+{
+    switch (rule) {
+    case JissekiCode::None:
+        return QString();
+    case JissekiCode::TwoDigitsZero:
+        return padded(storedNumber(ini.ReadString(QStringLiteral("No1"), QString(), item)), 2) +
+               QLatin1Char('0');
+    case JissekiCode::TwoDigits:
+        return padded(storedNumber(ini.ReadString(QStringLiteral("No1"), QString(), item)), 2);
+    case JissekiCode::Text:
+        return ini.ReadString(QStringLiteral("No1"), QString(), item);
+    case JissekiCode::Goods3:
+        return padded(storedNumber(ini.ReadString(QStringLiteral("No2"), QString(), item)), 3);
+    }
+    return QString();
+}
+
+} // namespace jissekicode

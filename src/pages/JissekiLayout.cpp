@@ -1,0 +1,66 @@
+#include "JissekiLayout.h"
+
+#include "KvError.h"
+
+namespace jissekicolumns {
+
+QStringList motoShita()
+{
+    return {QStringLiteral("元請"), QStringLiteral("下請")};
+}
+
+GridColumn hira(const QString& title, const QString& key, int width)
+{
+    return GridColumn::text(title, key, width, ImeMode::Hiragana);
+}
+
+GridColumn plain(const QString& title, const QString& key, int width)
+{
+    return GridColumn::text(title, key, width, ImeMode::Disabled);
+}
+
+GridColumn pick(const QString& title, int width, ImeMode ime)
+{
+    return GridColumn::pickList(title, QStringLiteral("MotokeshitaukeType"), width, motoShita(),
+                                ime);
+}
+
+GridColumn code(const QString& title, int width, int codeWidth)
+{
+    // The file keys of the code are written by the page (No1, or No2 and No1).
+    return GridColumn::codeCombo(title, QStringLiteral("No1"), width, codeWidth);
+}
+
+GridColumn amount(const QString& title, const QString& key, int width)
+{
+    return GridColumn::number(title, key, width);
+}
+
+GridColumn day(const QString& title, const QString& key, int width)
+{
+    return GridColumn::date(title, key, width);
+}
+
+} // namespace jissekicolumns
+
+bool hasJissekiPage(Edition edition, GyoshuCategory category)
+{
+    // Building management is a Velmar category only.
+    return edition == Edition::Velmar || category != GyoshuCategory::Tatemono;
+}
+
+JissekiLayout jissekiLayout(Edition edition, GyoshuCategory category)
+{
+    if (!hasJissekiPage(edition, category))
+        throw KvError(
+            QStringLiteral("この版には実績（%1）のページがありません").arg(categoryWord(category)));
+    switch (edition) {
+    case Edition::Velmar:
+        return jissekicolumns::velmar(category);
+    case Edition::Quell:
+        return jissekicolumns::quell(category);
+    case Edition::Darnow:
+        break;
+    }
+    return jissekicolumns::darnow(category);
+}

@@ -1,0 +1,17 @@
+#include "JissekiPages.h"
+
+#include "JissekiPage.h"
+
+void addJissekiPages(EditionTables& tables)
+{
+    const Edition edition = editionOfClass(tables.className);
+    for (GyoshuCategory category : {GyoshuCategory::Koji, GyoshuCategory::Gyomu,
+                                    GyoshuCategory::Tatemono, GyoshuCategory::Buppin}) {
+        if (!hasJissekiPage(edition, category))
+            continue;
+        tables.pageMakers.insert(QStringLiteral("tbshtJisseki_") + categoryWord(category),
+                                 [edition, category](TMainFrame& frame, const PageSpec& spec) {
+                                     return new JissekiPage(frame, spec, edition, category);
+                                 });
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "EditionTables.h"
+#include "JissekiPage.h"
+#include "Messages.h"
+#include "TMainFrame.h"
+#include "Tfrm_DataModule1.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+class KvGrid;
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+// "velmar", "quell", "darnow".
+QString editionFolder(Edition edition);
+// The edition's tables with the track record pages plugged in.
+EditionTables jissekiTables(Edition edition);
+
+// A program folder with the edition's sample system settings and master lists, its
+// data module and main window. Message boxes are recorded and answered No.
+class JissekiFixture : public ::testing::Test
+{
+protected:
+    void TearDown() override;
+
+    void install(Edition edition);
+    // A new entry of the category in the working copy, loaded into the pages.
+    void newEntry(GyoshuCategory category);
+    // The whole entry written into the working copy, then loaded again.
+    void saveAll();
+    void reloadAll();
+
+    JissekiPage* page(GyoshuCategory category) const;
+    QString tmp() const { return m_dm->TemporaryfilePath(); }
+    QString masterPath() const { return m_dm->MasterfilePath(); }
+
+    Edition m_edition = Edition::Velmar;
+    QTemporaryDir m_dir;
+    std::unique_ptr<Tfrm_DataModule1> m_dm;
+    std::unique_ptr<TMainFrame> m_window;
+    QList<kvmsg::Message> m_messages;
+    kvmsg::Handler m_previousHandler;
+    bool m_handlerSet = false;
+};
+
+// The cells of every row as the grid shows them (column 1, "行削除", left out).
+QList<QStringList> gridRows(const KvGrid* grid);
+// Text of a value in the file, "<none>" when it is missing; type gets the Type attribute.
+QString fileValue(const QString& path, const QString& node, int item, const QString& key,
+                  QString* type = nullptr);
+int fileItemCount(const QString& path, const QString& listPath);
