@@ -14,13 +14,15 @@ namespace {
 
 constexpr int kAmountWidth = 124;
 
-// A caption written top to bottom, one character a line.
-QString vertical(const QString& text)
+// A caption written top to bottom over `lines` rows of the block: one character a
+// line where the rows give room, else a few characters a line.
+QString vertical(const QString& text, int lines)
 {
-    QStringList chars;
-    for (const QChar c : text)
-        chars.append(QString(c));
-    return chars.join(QLatin1Char('\n'));
+    const qsizetype perLine = (text.size() + lines - 1) / qMax(1, lines);
+    QStringList pieces;
+    for (qsizetype i = 0; i < text.size(); i += qMax<qsizetype>(1, perLine))
+        pieces.append(text.mid(i, qMax<qsizetype>(1, perLine)));
+    return pieces.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -89,7 +91,8 @@ CalcEdit* JissekiSummary::makeAmount(int column, const JissekiSummaryRow& row, c
     const JissekiSummaryColumn& col = m_spec.columns[column];
     auto* edit = new CalcEdit(this);
     edit->setObjectName(m_spec.editName(column, row.n));
-    edit->setFixedWidth(kAmountWidth);
+    // As wide as the period editors above it.
+    edit->setMinimumWidth(kAmountWidth);
     edit->setAccessibleName((row.caption.isEmpty() ? m_spec.caption : row.caption) +
                             QLatin1Char(' ') + what);
     edit->setEnabled(!col.disabled && !row.disabled);
@@ -175,8 +178,8 @@ void JissekiSummary::buildTatemono(QGridLayout* grid)
     int lines = 0;
     for (const JissekiSummaryRow& row : m_spec.rows)
         lines = qMax(lines, row.line + 1);
-    grid->addWidget(makeCaption(vertical(QStringLiteral("申請業種の売上金額"))), firstLine, 0,
-                    lines, 1);
+    grid->addWidget(makeCaption(vertical(QStringLiteral("申請業種の売上金額"), lines)), firstLine,
+                    0, lines, 1);
     for (int half = 0; half < 2; ++half) {
         const int base = 1 + half * 4; // group, caption, amount; a gap between the halves
         grid->addWidget(makeCaption(QStringLiteral("区分")), firstLine - 1, base, 1, 2);
@@ -203,7 +206,8 @@ void JissekiSummary::buildTatemono(QGridLayout* grid)
             while (line + span < lines && byLine[line + span] &&
                    byLine[line + span]->group == row->group)
                 ++span;
-            grid->addWidget(makeCaption(vertical(row->group)), firstLine + line, base, span, 1);
+            grid->addWidget(makeCaption(vertical(row->group, span)), firstLine + line, base, span,
+                            1);
         }
     }
     grid->setColumnMinimumWidth(4, 16);
