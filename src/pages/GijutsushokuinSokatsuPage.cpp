@@ -80,7 +80,7 @@ void GijutsushokuinSokatsuPage::buildTotals()
     layout->setContentsMargins(m_grid->frameWidth(), 8, 0, 0);
     layout->setSpacing(0);
     QLabel* caption = boxLabel(QStringLiteral("監理技術者資格者証被交付者人数\n者証交付番号"), box);
-    caption->setFixedWidth(m_variant.nameWidth + 1);
+    caption->setFixedWidth(m_variant.nameWidth);
     layout->addWidget(caption, 0, 0, 2, 1);
     const QStringList names = {QStringLiteral("plKEdtKanrigijutsushaZenshaSu"),
                                QStringLiteral("plKEdtKanrigijutsushaIninsakiSu")};
@@ -89,8 +89,9 @@ void GijutsushokuinSokatsuPage::buildTotals()
         QLabel* label = boxLabel(count.caption, box);
         auto* edit = new CalcEdit(box);
         edit->setObjectName(names.at(i));
-        edit->setFixedWidth(count.width + 1);
-        label->setFixedWidth(count.width + 1);
+        // Exactly under the count column of the same caption.
+        edit->setFixedWidth(count.width);
+        label->setFixedWidth(count.width);
         label->setBuddy(edit);
         layout->addWidget(label, 0, 1 + i);
         layout->addWidget(edit, 1, 1 + i);
@@ -161,9 +162,9 @@ void GijutsushokuinSokatsuPage::setUp()
     m_grid->setHeadingsVisible(false);
     m_grid->setVisibleRows(qMin(m_grid->rowCount(), kMaxVisibleRows));
     if (m_zensha)
-        m_zensha->setStoredText(QString());
+        m_zensha->setStoredText(QStringLiteral("0"));
     if (m_ininsaki)
-        m_ininsaki->setStoredText(QString());
+        m_ininsaki->setStoredText(QStringLiteral("0"));
 }
 
 QList<GridRecord> GijutsushokuinSokatsuPage::masterRows() const
@@ -235,8 +236,10 @@ void GijutsushokuinSokatsuPage::readSection(WizardSection, TXMLIniFile& ini)
     if (!rows.isEmpty())
         showRecords(rows, 0);
     if (m_variant.totals && ini.OpenNode(kMeiboKoji, false)) {
-        m_zensha->setStoredText(ini.ReadString(kZenshaKey, QString()));
-        m_ininsaki->setStoredText(ini.ReadString(kIninsakiKey, QString()));
+        if (ini.ValueExists(kZenshaKey))
+            m_zensha->setStoredText(ini.ReadString(kZenshaKey, QString()));
+        if (ini.ValueExists(kIninsakiKey))
+            m_ininsaki->setStoredText(ini.ReadString(kIninsakiKey, QString()));
     }
 }
 

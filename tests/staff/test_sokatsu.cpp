@@ -293,6 +293,7 @@ TEST_F(StaffFixture, DarnowTotalsRoundTrip)
     ASSERT_NE(p->zenshaEdit(), nullptr);
     ASSERT_NE(p->ininsakiEdit(), nullptr);
     EXPECT_EQ(p->zenshaEdit()->objectName(), "plKEdtKanrigijutsushaZenshaSu");
+    EXPECT_EQ(p->zenshaEdit()->storedText(), "0");
     p->zenshaEdit()->setStoredText("1234");
     p->ininsakiEdit()->setStoredText("56");
     writeAll();

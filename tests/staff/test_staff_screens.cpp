@@ -3,6 +3,7 @@
 // PNG with a few rows filled and an editor open, for a look by eye.
 #include "StaffFixture.h"
 
+#include "CalcEdit.h"
 #include "GijutsushokuimmeiboPage.h"
 #include "GijutsushokuinSokatsuPage.h"
 #include "KvGrid.h"
@@ -90,6 +91,19 @@ TEST_P(StaffScreens, CaptionsLineUpAndEditorCoversItsCell)
         for (int r = 0; r < 3; ++r)
             grid->setCell(r, 2, QString::number((r + 1) * 4));
         editColumn = 2;
+        // The totals sit under their count columns.
+        if (s->zenshaEdit()) {
+            QApplication::processEvents();
+            const QList<QWidget*> totals = {s->zenshaEdit(), s->ininsakiEdit()};
+            for (int k = 0; k < 2; ++k) {
+                const int cellX =
+                    grid->viewport()
+                        ->mapTo(&window(), QPoint(grid->columnViewportPosition(2 + k), 0))
+                        .x();
+                EXPECT_EQ(totals[k]->mapTo(&window(), QPoint(0, 0)).x(), cellX) << k;
+                EXPECT_EQ(totals[k]->width(), grid->columnWidth(2 + k)) << k;
+            }
+        }
     } else if (auto* m = qobject_cast<GijutsushokuimmeiboPage*>(page)) {
         grid = m->grid();
         strip = m->captions();
