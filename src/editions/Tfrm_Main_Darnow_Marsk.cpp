@@ -1,5 +1,6 @@
 #include "Tfrm_Main_Darnow_Marsk.h"
 
+#include "CommonPages.h"
 #include "EditionTableParts.h"
 
 using namespace editionparts;
@@ -147,6 +148,8 @@ EditionTables Tfrm_Main_Darnow_Marsk::Tables()
         {QStringLiteral("送信後、トップページに戻り、「提出書類の印刷」から提出書類を印刷します。"),
          false, SaveAction::GotoTop2},
     };
+    // The pages that are built; every other index keeps the frame's own page.
+    addCommonPages(t);
     return t;
 }
 

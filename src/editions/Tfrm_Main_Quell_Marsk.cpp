@@ -1,5 +1,6 @@
 #include "Tfrm_Main_Quell_Marsk.h"
 
+#include "CommonPages.h"
 #include "EditionTableParts.h"
 
 using namespace editionparts;
@@ -123,6 +124,8 @@ EditionTables Tfrm_Main_Quell_Marsk::Tables()
         {QStringLiteral("トップページに戻り、「提出書類の印刷」から提出書類を印刷します。"), false,
          SaveAction::GotoTop},
     };
+    // The pages that are built; every other index keeps the frame's own page.
+    addCommonPages(t);
     return t;
 }
 

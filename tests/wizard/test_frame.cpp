@@ -156,11 +156,23 @@ TEST_P(FrameTest, ButtonsAndInputsHaveUniqueNames)
     }
     for (const QString& name : names)
         EXPECT_EQ(names.count(name), 1) << name.toStdString();
+    // An edit inside a combo box or a composite field is labelled through that field.
+    const QList<QLabel*> labels = w->findChildren<QLabel*>();
+    auto labelled = [&](QWidget* field) {
+        if (!field->accessibleName().isEmpty())
+            return true;
+        for (QLabel* l : labels)
+            if (l->buddy() == field)
+                return true;
+        return false;
+    };
     for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
-        bool labelled = !e->accessibleName().isEmpty();
-        for (QLabel* l : w->findChildren<QLabel*>())
-            labelled = labelled || l->buddy() == e;
-        EXPECT_TRUE(labelled) << e->objectName().toStdString();
+        bool named = false;
+        for (QWidget* f = e; f && !qobject_cast<WizardPage*>(f) && !named; f = f->parentWidget())
+            named = labelled(f);
+        EXPECT_TRUE(named) << e->objectName().toStdString() << " in "
+                           << e->parentWidget()->objectName().toStdString() << " ("
+                           << e->parentWidget()->metaObject()->className() << ")";
     }
 }
 
