@@ -1,0 +1,143 @@
+#include "EigyoyoKikaikiguPage.h"
+
+#include "EditionTables.h"
+#include "GridHeadingBand.h"
+#include "KvError.h"
+#include "KvGrid.h"
+#include "ListItems.h"
+#include "PageStyle.h"
+#include "TMainFrame.h"
+#include "TXMLIniFile.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNode = QStringLiteral("/EigyoyoKikaikiguJoho_Koji");
+const QString kListName = QStringLiteral("EigyoyoKikaikiguList_Koji");
+constexpr int kVisibleRows = 15;
+
+QList<GridColumn> columns()
+{
+    using C = GridColumn;
+    const ImeMode h = ImeMode::Hiragana;
+    return {
+        C::rowNumber(53),
+        C::deleteMark(44),
+        C::pickList(QStringLiteral("業種区分名"), QStringLiteral("GyoshuMei"), 99,
+                    EigyoyoKikaikiguPage::gyoshuItems(), h),
+        C::text(QStringLiteral("名　　　称"), QStringLiteral("KikaikiguMeisho"), 174, h),
+        C::text(QStringLiteral("種　　類"), QStringLiteral("Shurui"), 99, h),
+        C::text(QStringLiteral("能　　力"), QStringLiteral("Noryoku"), 99, h),
+        C::text(QStringLiteral("製造所名"), QStringLiteral("SeizojoMei"), 99, h),
+        C::date(QStringLiteral("取得年月日"), QStringLiteral("Shutokunengappi"), 124),
+        C::text(QStringLiteral("備　　考"), QStringLiteral("Biko"), 224, h),
+    };
+}
+
+} // namespace
+
+EigyoyoKikaikiguPage::EigyoyoKikaikiguPage(TMainFrame& frame, const PageSpec& spec)
+    : WizardPage(frame, spec)
+{
+    pagestyle::paintPage(scrollBox()->widget(), gridPanel());
+    m_grid = new KvGrid(gridPanel());
+    m_grid->setObjectName(QStringLiteral("jvstrgrEigyoyoKikaikigu_Koji"));
+    m_grid->setAccessibleName(QStringLiteral("営業用機械器具"));
+    m_grid->setup(KvGrid::Kind::List, columns());
+    m_grid->setVisibleRows(kVisibleRows);
+
+    m_addRow = m_grid->createAddRowButton(gridPanel());
+    m_addRow->setObjectName(QStringLiteral("plbtnNew_EigyoyoKikaikigu_Koji"));
+    m_band = new GridHeadingBand(m_grid, gridPanel());
+    m_band->setObjectName(QStringLiteral("hdrEigyoyoKikaikigu_Koji"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_addRow);
+    buttons->addStretch(1);
+    auto* table = new QVBoxLayout;
+    table->setSpacing(0);
+    table->addLayout(buttons);
+    table->addSpacing(4);
+    table->addWidget(m_band);
+    table->addWidget(m_grid);
+    gridLayout()->addLayout(table, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+}
+
+void EigyoyoKikaikiguPage::plugInto(EditionTables& tables)
+{
+    if (!tables.pageNamed(QStringLiteral("tbshtEigyoyoKikaikigu_Koji")))
+        return;
+    tables.pageMakers.insert(QStringLiteral("tbshtEigyoyoKikaikigu_Koji"),
+                             [](TMainFrame& f, const PageSpec& s) -> WizardPage* {
+                                 return new EigyoyoKikaikiguPage(f, s);
+                             });
+}
+
+QStringList EigyoyoKikaikiguPage::gyoshuItems()
+{
+    return {QString(),
+            QStringLiteral("土木一式工事"),
+            QStringLiteral("法面処理工事"),
+            QStringLiteral("舗装工事"),
+            QStringLiteral("塗装工事"),
+            QStringLiteral("さく井工事"),
+            QStringLiteral("道路清掃業務"),
+            QStringLiteral("その他")};
+}
+
+void EigyoyoKikaikiguPage::setUp()
+{
+    m_grid->setup(KvGrid::Kind::List, columns());
+    m_grid->setVisibleRows(kVisibleRows);
+    m_band->refresh();
+}
+
+void EigyoyoKikaikiguPage::readSection(WizardSection section, TXMLIniFile& ini)
+{
+    if (section != WizardSection::EigyoyoKikaikigu_Koji)
+        return WizardPage::readSection(section, ini);
+    XMLINI_Read_EigyoyoKikaikigu_Koji(ini);
+}
+
+void EigyoyoKikaikiguPage::writeSection(WizardSection section, TXMLIniFile& ini)
+{
+    if (section != WizardSection::EigyoyoKikaikigu_Koji)
+        return WizardPage::writeSection(section, ini);
+    XMLINI_Write_EigyoyoKikaikigu_Koji(ini);
+}
+
+void EigyoyoKikaikiguPage::XMLINI_Read_EigyoyoKikaikigu_Koji(TXMLIniFile& ini)
+{
+    // A file without the section keeps the set-up's one empty row.
+    if (!ini.NodeExists(kNode))
+        return;
+    QList<GridRecord> records = listitems::read(ini, kNode + QLatin1Char('/') + kListName);
+    for (GridRecord& record : records)
+        if (!record.contains(QStringLiteral("RowID")))
+            record.insert(QStringLiteral("RowID"), QStringLiteral("0"));
+    m_grid->setRowsFromRecords(records);
+}
+
+void EigyoyoKikaikiguPage::XMLINI_Write_EigyoyoKikaikigu_Koji(TXMLIniFile& ini)
+{
+    try {
+        m_grid->commitEditor();
+        listitems::rewrite(ini, kNode, kListName, m_grid->rowsAsRecords(), m_grid->recordKeys());
+        ini.UpdateFile();
+    } catch (const std::exception& e) {
+        throw KvError::withContext(frame().editionClassName() +
+                                       QStringLiteral(".XMLINI_Write_EigyoyoKikaikigu_Koji"),
+                                   kvErrorText(e));
+    }
+}
+
+void EigyoyoKikaikiguPage::enterPage()
+{
+    m_grid->setCurrentCell(0, 3);
+    m_grid->setFocus(Qt::OtherFocusReason);
+}
