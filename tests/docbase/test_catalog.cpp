@@ -37,9 +37,6 @@ TEST(DocCatalog, EntriesPerEdition)
             EXPECT_LT(entries[i - 1].DocIndex, entries[i].DocIndex);
         for (int index : c.missing)
             EXPECT_EQ(DocumentCatalog::Find(c.edition, index), nullptr) << index;
-        // Only the label is built so far.
-        for (const DocEntry& entry : entries)
-            EXPECT_EQ(entry.Available(), entry.DocIndex == c.label) << entry.Routine.toStdString();
         const DocEntry* label = DocumentCatalog::Find(c.edition, c.label);
         ASSERT_TRUE(label);
         EXPECT_EQ(label->Routine, "C0100_CDFDLabel");
@@ -133,7 +130,7 @@ TEST(DocCatalog, DrawingReportsUnbuiltDocumentsAndMissingEntriesWithoutDrawing)
         const char* version;
         int unbuilt;
         int missing;
-    } cases[] = {{"velmar", DocEdition::Velmar, "VLM-20120724-1352", 6, 5},
+    } cases[] = {{"velmar", DocEdition::Velmar, "VLM-20120724-1352", 11, 5},
                  {"quell", DocEdition::Quell, "QLL-20161220-1014", 4, 13},
                  {"darnow", DocEdition::Darnow, "dnw-20191127-1709", 9, 22}};
     for (const auto& c : cases) {

@@ -112,10 +112,10 @@ TEST_F(RenderTool, RefusesWhatTheProgramWouldNotPrint)
 {
     const QString pdf = m_dir.filePath("x.pdf");
     const ToolRun unbuilt =
-        tool({"render", m_file, "--doc", "6", "--systemdata", systemdata("velmar"), "-o", pdf});
+        tool({"render", m_file, "--doc", "11", "--systemdata", systemdata("velmar"), "-o", pdf});
     EXPECT_EQ(unbuilt.exitCode, 1);
     EXPECT_TRUE(unbuilt.err.contains("この帳票はまだ利用できません")) << unbuilt.err.toStdString();
-    EXPECT_TRUE(unbuilt.err.contains("K0800_JissekiAnken"));
+    EXPECT_TRUE(unbuilt.err.contains("G1200_JissekiAnken"));
 
     const ToolRun missing =
         tool({"render", m_file, "--doc", "5", "--systemdata", systemdata("velmar"), "-o", pdf});
@@ -151,8 +151,16 @@ TEST_F(RenderTool, DocsListsTheCategorysDocumentsAndMarksTheUnbuiltOnes)
     const QStringList lines = docs.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 11) << docs.out.toStdString();
     EXPECT_EQ(lines[0], "Velmar\t0100000000");
-    EXPECT_EQ(lines[1], "1\t縦\t『建設工事競争入札参加資格審査申請書』\t（まだ利用できません）");
-    EXPECT_EQ(lines[5], "18\t縦\t『営業所一覧表』\t（非表示・まだ利用できません）");
-    EXPECT_EQ(lines[6], "6\t横\t『工事経歴書』\t（まだ利用できません）");
+    EXPECT_EQ(lines[1], "1\t縦\t『建設工事競争入札参加資格審査申請書』");
+    EXPECT_EQ(lines[5], "18\t縦\t『営業所一覧表』\t（非表示）");
+    EXPECT_EQ(lines[6], "6\t横\t『工事経歴書』");
     EXPECT_EQ(lines[10], "20\t縦\t『CD/FDラベル』");
+
+    // The consultants' own documents are listed but not drawn yet.
+    const QString gyomu = m_dir.filePath("gyomu.qx9");
+    writeSubmissionFile(gyomu, "990017", "0200000000", {});
+    const ToolRun gyomuDocs = tool({"docs", gyomu, "--systemdata", systemdata("velmar")});
+    ASSERT_EQ(gyomuDocs.exitCode, 0) << gyomuDocs.err.toStdString();
+    EXPECT_TRUE(gyomuDocs.out.contains("11\t縦\t『業務経歴書』\t（まだ利用できません）"))
+        << gyomuDocs.out.toStdString();
 }
