@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -195,9 +196,7 @@ void KibogyoshuKojiPage::resetGrid()
     // Enter moves on along the row, through the kind of work to the figures.
     m_grid->setEnterMoves(KvGrid::EnterMoves::Right);
     lockSubKinds();
-    m_band->refresh();
-    m_totals->relayout();
-    fitGridHeight();
+    fitGrid();
 }
 
 void KibogyoshuKojiPage::lockSubKinds()
@@ -211,11 +210,20 @@ void KibogyoshuKojiPage::lockSubKinds()
             m_grid->setCellLocked(r, c, true);
 }
 
-void KibogyoshuKojiPage::fitGridHeight()
+void KibogyoshuKojiPage::fitGrid()
 {
     // All kinds at once: the page scrolls, not the grid.
     m_grid->setVisibleRows(m_grid->rowCount());
+    // A kind's name shows whole; the column is never narrower than the edition's width.
+    const QFontMetrics metrics(m_grid->font());
+    int kindWidth = m_layout.kindColumnWidth;
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        kindWidth =
+            qMax(kindWidth, metrics.horizontalAdvance(m_grid->cell(r, rows::kKindColumn)) + 12);
+    m_grid->setColumnWidth(rows::kKindColumn, kindWidth);
+    m_grid->updateGeometry();
     m_band->refresh();
+    m_totals->relayout();
 }
 
 // ---- Fields ----------------------------------------------------------------------
@@ -377,7 +385,7 @@ void KibogyoshuKojiPage::XMLINI_Read_Keishin(TXMLIniFile& ini)
     // Without the master list (the data module leaves an empty master file where the
     // installation lost it) the rows stay as the set-up left them: empty.
     lockSubKinds();
-    fitGridHeight();
+    fitGrid();
 }
 
 void KibogyoshuKojiPage::XMLINI_Write_Keishin(TXMLIniFile& ini)

@@ -71,7 +71,7 @@ private:
     void lineUpRows(QGridLayout* left, QGridLayout* right);
     void resetGrid();
     void lockSubKinds();
-    void fitGridHeight();
+    void fitGrid();
     void linkCompanyPage();
     void onCellEdited(int row, int column);
     // The binder field of a key; which: 0 the scores' binder, 1 the permit's.

@@ -66,6 +66,11 @@ TEST_P(KeishinPageTest, NewEntryShowsOneEmptyRowPerMasterKind)
     EXPECT_EQ(grid->columnCount(), GetParam().edition == Edition::Velmar ? 13 : 14);
     EXPECT_EQ(grid->cell(0, 2), "010 土木一式");
     EXPECT_EQ(grid->cell(4, 2), "050 とび・土工・コンクリート");
+    // Every kind's name shows whole, however narrow the edition's column.
+    EXPECT_GE(grid->columnWidth(2), keishin()->layout().kindColumnWidth);
+    for (int r = 0; r < grid->rowCount(); ++r)
+        EXPECT_LT(grid->fontMetrics().horizontalAdvance(grid->cell(r, 2)), grid->columnWidth(2))
+            << grid->cell(r, 2).toStdString();
     for (int c : {0, 1, 3, 4, grid->columnCount() - 1})
         EXPECT_EQ(column(c).join("").trimmed(), "") << c;
     // The permit authorities come from the master list, in its order.
