@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 
@@ -214,7 +215,14 @@ TEST_P(KeishinInputTest, Screenshot)
     grab("page");
     grid->setCurrentCell(2, 0);
     QApplication::processEvents();
-    editorOver(2, 0);
+    auto* wish = qobject_cast<QComboBox*>(editorOver(2, 0));
+    ASSERT_NE(wish, nullptr);
+    // The dropped-down list is a window of its own: only a screen grab shows it (under a
+    // real X server such as xvfb-run).
+    wish->showPopup();
+    QTest::qWait(200);
+    EXPECT_TRUE(m_window->screen()->grabWindow(0).save(shotPath(GetParam().name + "-list")));
+    wish->hidePopup();
     keishin()->scrollBox()->ensureWidgetVisible(
         keishin()->findChild<QWidget*>("pnlKibogyoshu_KojiGokei"));
     grab("page-bottom");
