@@ -63,7 +63,7 @@ bool HontenPage::eventFilter(QObject* watched, QEvent* event)
 
 void HontenPage::addLegalFormExamples()
 {
-    // How a company name splits into the legal-form fields, beside those fields.
+    // How a company name splits into the legal-form fields, under those fields.
     QStringList first = {QStringLiteral("例1）「さんぷるでーた株式会社　東京本社」の場合"),
                          QStringLiteral("法人区分・・・「株式会社」"),
                          QStringLiteral("法人前後区分・・・「商号又は名称の後」"),
@@ -94,7 +94,6 @@ void HontenPage::addLegalFormExamples()
     }
     h->addWidget(left);
     h->addWidget(right);
-    const int top = form().gridRow(QStringLiteral("cmbHoujinKubun1"));
-    const int bottom = form().gridRow(QStringLiteral("plKEdtShogoMeisho1"));
-    gridLayout()->addWidget(box, top, 2, bottom - top + 1, 2, Qt::AlignLeft | Qt::AlignTop);
+    gridLayout()->addWidget(box, form().gridRow(QStringLiteral("memoHojinKubunExample")), 1, 1, 3,
+                            Qt::AlignLeft | Qt::AlignTop);
 }

@@ -68,6 +68,8 @@ QList<RowSpec> hontenRows()
             .hint(kKatakanaHint),
         row("営業所名", {kana("plKEdtEigyosho", "Eigyosho").readingTo("edtEigyoshoKana")}),
         row("営業所名フリガナ", {reading("edtEigyoshoKana", "EigyoshoKana")}).hint(kKatakanaHint),
+        // How a company name splits into the fields above (HontenPage puts it here).
+        slot("memoHojinKubunExample"),
         separator("lineHonten2"),
         row("代表者氏名", {kana("plKEdtDaihyosha", "Daihyosha").readingTo("edtDaihyoshaKana")})
             .req()

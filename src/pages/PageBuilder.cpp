@@ -23,7 +23,7 @@ namespace {
 constexpr int kHSpacing = 10;
 constexpr int kVSpacing = 4;
 constexpr int kHintChars = 22;
-constexpr int kExampleChars = 15;
+constexpr int kExampleChars = 17;
 
 int usualChars(FieldKind kind)
 {
@@ -368,7 +368,7 @@ void PageBuilder::addTable(const RowSpec& row, int gridRow)
                                         ? QLatin1Char(' ') + columnNames[c]
                                         : QLatin1Char(' ') + QString::number(c + 1));
             nameField(w, name);
-            if (c == 0 && spec.mapping != Mapping::None) {
+            if (c == 0 && spec.mapping != Mapping::None && !labelText.isEmpty()) {
                 label->setBuddy(w);
                 if (spec.accessibleName.isEmpty())
                     nameField(w, labelText + QLatin1Char(' ') + columnNames.value(0));
@@ -428,6 +428,10 @@ PageForm PageBuilder::build(const QList<RowSpec>& rows)
         }
         case RowKind::Table:
             addTable(row, gridRow);
+            break;
+        case RowKind::Slot:
+            m_form.m_rows[row.id].gridRow = gridRow;
+            m_form.m_rowOrder.append(row.id);
             break;
         }
         if (row.alwaysHidden)

@@ -153,6 +153,14 @@ RowSpec table(const TableSpec& spec)
     return r;
 }
 
+RowSpec slot(const QString& id)
+{
+    RowSpec r;
+    r.kind = RowKind::Slot;
+    r.id = id;
+    return r;
+}
+
 QString defaultStored(Mapping mapping)
 {
     switch (mapping) {

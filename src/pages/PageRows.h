@@ -205,13 +205,15 @@ struct TableSpec
     QList<TableRowSpec> rows;
 };
 
+// Slot: a grid row kept free for something the page places by hand.
 enum class RowKind
 {
     Fields,
     Heading,
     Note,
     Separator,
-    Table
+    Table,
+    Slot
 };
 
 struct RowSpec
@@ -270,6 +272,7 @@ RowSpec heading(const QString& id, const EdText& text);
 RowSpec note(const QString& id, const EdText& text);
 RowSpec separator(const QString& name);
 RowSpec table(const TableSpec& spec);
+RowSpec slot(const QString& id);
 
 // The value a field holds when its key is missing from the file.
 QString defaultStored(Mapping mapping);

@@ -213,8 +213,9 @@ TEST_P(RoundTrip, EveryFieldSurvivesWriteAndReload)
                 x.shown = shownText(*page->form().field(x.name));
     }
     saveAll();
-    for (const Filled& x : filled)
+    for (const Filled& x : filled) {
         EXPECT_EQ(stored(x.node, x.key), x.stored) << x.name.toStdString();
+    }
 
     reopenWindow();
     loadAll();
@@ -278,13 +279,13 @@ TEST_P(RoundTrip, BreakdownAndStaffKeysAreWrittenColumnByColumn)
                            "Chokuzenkessanji_Kei", "Joyokessonkin_Shihonkin"}));
     EXPECT_EQ(equity.last(), "Gokei_Kei");
     const QStringList staff = keysOf("/YakuinJugyoinsuJoho");
-    if (GetParam().edition == Edition::Darnow)
+    if (GetParam().edition == Edition::Darnow) {
         EXPECT_EQ(staff, (QStringList{"Shokuinsu3", "Shokuinsu1", "Shokuinsu1Uchiwake1",
                                       "Shokuinsu1Uchiwake2", "Shokuinsu1Uchiwake3", "Shokuinsu4",
                                       "GokeiSu", "Shokuinsu3_2", "Shokuinsu1_2",
                                       "Shokuinsu1_2Uchiwake1", "Shokuinsu1_2Uchiwake2",
                                       "Shokuinsu1_2Uchiwake3", "Shokuinsu4_2", "GokeiSu_2"}));
-    else
+    } else
         EXPECT_EQ(staff, (QStringList{"Shokuinsu1", "Shokuinsu2", "Shokuinsu3", "Shokuinsu4",
                                       "GokeiSu", "YakuinSu"}));
 }
