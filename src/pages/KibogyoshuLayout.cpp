@@ -1,0 +1,261 @@
+#include "KibogyoshuLayout.h"
+
+using Rule = kibogyoshucodes::Rule;
+
+namespace {
+
+const QString kNoticeHead = QStringLiteral("　【注意事項】");
+const QString kWishLine = QStringLiteral(
+    "　・入札参加を希望する業種の「希望区分」欄をクリックし、「○」を選択してください。");
+
+GridColumn wish(int width, const QString& key = QStringLiteral("ShinseiFlag"),
+                const QString& title = QStringLiteral("希望\n区分"))
+{
+    GridColumn c = GridColumn::pickList(title, key, width, kibogyoshuWishItems());
+    c.alignment = Qt::AlignCenter;
+    return c;
+}
+
+GridColumn mark(const QString& title, const QString& key)
+{
+    GridColumn c = GridColumn::pickList(title, key, 24, kibogyoshuWishItems());
+    c.alignment = Qt::AlignCenter;
+    return c;
+}
+
+GridColumn code(int width)
+{
+    GridColumn c = GridColumn::readOnly(QString(), QString(), width);
+    c.alignment = Qt::AlignCenter;
+    return c;
+}
+
+GridColumn name(int width)
+{
+    return GridColumn::readOnly(QString(), QString(), width);
+}
+
+GridColumn text(const QString& title, const QString& key, int width)
+{
+    return GridColumn::text(title, key, width, ImeMode::Hiragana);
+}
+
+// Darnow's share-of-sales cells: typed only through the ratio editor the page lays over
+// them.
+GridColumn ratio(const QString& title, const QString& key)
+{
+    GridColumn c = GridColumn::text(title, key, 49);
+    c.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    return c;
+}
+
+KibogyoshuLayout consultants(Edition edition)
+{
+    KibogyoshuLayout l;
+    l.category = GyoshuCategory::Gyomu;
+    l.section = WizardSection::Kibogyoshu_Gyomu;
+    l.kindsList = QStringLiteral("/GyoshuDaiList_Gyomu");
+    l.codeDigits = 2;
+    if (edition == Edition::Velmar) {
+        l.columns = {wish(48), code(29), name(220)};
+        l.headingGroups = {{1, 2, QStringLiteral("測量・建設コンサルタント等の種類")}};
+        l.initialRows = 6;
+        l.codeColumn = 1;
+        l.nameColumn = 2;
+        l.codeRule = Rule::Kind;
+        l.itemKeys = {QStringLiteral("ShinseiFlag"), QStringLiteral("No1")};
+        l.notice = {kNoticeHead, kWishLine};
+        return l;
+    }
+    const bool darnow = edition == Edition::Darnow;
+    const GridColumn wishColumn = wish(darnow ? 49 : 48);
+    const GridColumn registered =
+        wish(darnow ? 48 : 49, QStringLiteral("TorokuFlag"), QStringLiteral("登録\n区分"));
+    l.columns = darnow ? QList<GridColumn>{registered, wishColumn, code(29), name(345)}
+                       : QList<GridColumn>{wishColumn, registered, code(29), name(345)};
+    l.headingGroups = {{2, 3, QStringLiteral("測量・建設コンサルタント等の種類")}};
+    if (darnow)
+        l.blueTitles = {1};
+    l.initialRows = 7;
+    l.codeColumn = 2;
+    l.nameColumn = 3;
+    l.subKindsList = QStringLiteral("/GyoshuShoList_Gyomu");
+    l.codeRule = Rule::ConsultantSub;
+    l.itemKeys = darnow ? QStringList{QStringLiteral("TorokuFlag"), QStringLiteral("ShinseiFlag"),
+                                      QStringLiteral("No2"), QStringLiteral("No1")}
+                        : QStringList{QStringLiteral("ShinseiFlag"), QStringLiteral("TorokuFlag"),
+                                      QStringLiteral("No2"), QStringLiteral("No1")};
+    l.savedRowsWhenListExists = true;
+    l.tecrisId = true;
+    l.tecrisEnabled = !darnow;
+    l.notice = {kNoticeHead, kWishLine,
+                QStringLiteral("　・登録を受けている業種は、「登録区分」欄をクリックし、"
+                               "「○」を選択してください。")};
+    if (darnow)
+        l.redNoticeLine = 1;
+    return l;
+}
+
+KibogyoshuLayout buildingManagement(Edition edition)
+{
+    KibogyoshuLayout l;
+    l.category = GyoshuCategory::Tatemono;
+    l.section = WizardSection::Kibogyoshu_Tatemono;
+    l.columns = {wish(49), code(29), name(220),
+                 text(QStringLiteral("業務内容詳細"), QStringLiteral("GyomuShosai"), 574)};
+    l.headingGroups = {{1, 2, QStringLiteral("建築物等管理の種類")}};
+    // Quell and Darnow lay the grid out as Velmar does, with 15 rows, and go no further.
+    l.initialRows = edition == Edition::Velmar ? 17 : 15;
+    l.stored = edition == Edition::Velmar;
+    l.kindsList = QStringLiteral("/GyoshuDaiList_Tatemono");
+    l.codeRule = Rule::KindNumber;
+    l.itemKeys = {QStringLiteral("ShinseiFlag"), QStringLiteral("No1"),
+                  QStringLiteral("GyomuShosai")};
+    l.notice = {kNoticeHead, kWishLine,
+                QStringLiteral("　・希望する業種の「業務内容詳細」欄に、業務の内容を具体的に"
+                               "入力してください。")};
+    return l;
+}
+
+KibogyoshuLayout goods(Edition edition)
+{
+    KibogyoshuLayout l;
+    l.category = GyoshuCategory::Buppin;
+    l.section = WizardSection::Kibogyoshu_Buppin;
+    l.kindsList = QStringLiteral("/GyoshuDaiList_Buppin");
+    const QString agencies = QStringLiteral("　・「特約・代理店」「主な取扱品目」欄は、具体的に"
+                                            "入力してください。");
+    const QString classes = QStringLiteral("　・該当する「営業区分」欄をクリックし、「○」を"
+                                           "選択してください。");
+    switch (edition) {
+    case Edition::Velmar:
+        l.columns = {
+            wish(48),
+            code(49),
+            name(249),
+            mark(QStringLiteral("製造"), QStringLiteral("Eigyokubun1")),
+            mark(QStringLiteral("販売"), QStringLiteral("Eigyokubun2")),
+            mark(QStringLiteral("リース"), QStringLiteral("Eigyokubun3")),
+            mark(QStringLiteral("役務の提供"), QStringLiteral("Eigyokubun4")),
+            mark(QStringLiteral("物品の買取"), QStringLiteral("Eigyokubun5")),
+            text(QStringLiteral("特約・代理店"), QStringLiteral("Dairiten"), 149),
+            text(QStringLiteral("主な取扱品目"), QStringLiteral("ToriatsukaiHimmoku"), 274)};
+        l.headingGroups = {{1, 2, QStringLiteral("物品購入等の種類")},
+                           {3, 7, QStringLiteral("営業区分")}};
+        l.verticalTitles = {3, 4, 5, 6, 7};
+        l.initialRows = 33;
+        l.codeDigits = 2;
+        l.codeRule = Rule::Kind;
+        l.itemKeys = {QStringLiteral("ShinseiFlag"),       QStringLiteral("No1"),
+                      QStringLiteral("Eigyokubun1"),       QStringLiteral("Eigyokubun2"),
+                      QStringLiteral("Eigyokubun3"),       QStringLiteral("Eigyokubun4"),
+                      QStringLiteral("Eigyokubun5"),       QStringLiteral("Dairiten"),
+                      QStringLiteral("ToriatsukaiHimmoku")};
+        l.notice = {kNoticeHead, kWishLine, classes, agencies};
+        return l;
+    case Edition::Quell:
+        l.columns = {
+            wish(48), code(49), name(374),
+            text(QStringLiteral("特約・代理店"), QStringLiteral("Dairiten"), 149),
+            text(QStringLiteral("主な取扱品目"), QStringLiteral("ToriatsukaiHimmoku"), 274)};
+        l.headingGroups = {{1, 2, QStringLiteral("物品購入等の種類")}};
+        l.codeDigits = 3;
+        l.no2Chars = 3;
+        l.no1Chars = 1;
+        l.itemKeys = {QStringLiteral("ShinseiFlag"), QStringLiteral("No2"), QStringLiteral("No1"),
+                      QStringLiteral("Dairiten"), QStringLiteral("ToriatsukaiHimmoku")};
+        l.notice = {kNoticeHead, kWishLine, agencies};
+        break;
+    case Edition::Darnow:
+        l.columns = {wish(48),
+                     code(40),
+                     name(234),
+                     text(QStringLiteral("主要取扱商品または業務"),
+                          QStringLiteral("ToriatsukaiHimmoku"), 424),
+                     mark(QStringLiteral("製造"), QStringLiteral("EigyoKubun1")),
+                     mark(QStringLiteral("販売"), QStringLiteral("EigyoKubun2")),
+                     mark(QStringLiteral("リース"), QStringLiteral("EigyoKubun3")),
+                     mark(QStringLiteral("役務の提供"), QStringLiteral("EigyoKubun4")),
+                     ratio(QStringLiteral("製造"), QStringLiteral("EigyoHiritsu1")),
+                     ratio(QStringLiteral("販売"), QStringLiteral("EigyoHiritsu2")),
+                     ratio(QStringLiteral("リース"), QStringLiteral("EigyoHiritsu3")),
+                     ratio(QStringLiteral("役務の\n提供"), QStringLiteral("EigyoHiritsu4"))};
+        l.headingGroups = {{1, 2, QStringLiteral("物品等品目")},
+                           {4, 7, QStringLiteral("営業区分")},
+                           {8, 11, QStringLiteral("営業比率（売上構成）%")}};
+        l.verticalTitles = {4, 5, 6, 7};
+        l.blueTitles = {0};
+        l.enterMoves = KvGrid::EnterMoves::Right;
+        l.codeDigits = 4;
+        l.no2Chars = 4;
+        l.no1Chars = 2;
+        l.itemKeys = {QStringLiteral("ShinseiFlag"),   QStringLiteral("No2"),
+                      QStringLiteral("No1"),           QStringLiteral("ToriatsukaiHimmoku"),
+                      QStringLiteral("EigyoKubun1"),   QStringLiteral("EigyoKubun2"),
+                      QStringLiteral("EigyoKubun3"),   QStringLiteral("EigyoKubun4"),
+                      QStringLiteral("EigyoHiritsu1"), QStringLiteral("EigyoHiritsu2"),
+                      QStringLiteral("EigyoHiritsu3"), QStringLiteral("EigyoHiritsu4")};
+        l.salesRatios = true;
+        l.focusGridOnEntry = true;
+        l.notice = {
+            kNoticeHead, kWishLine,
+            QStringLiteral("　・「主要取扱商品または業務」欄は、具体的に入力してください。"),
+            classes,
+            QStringLiteral("　・営業比率（売上構成）は、直近２年間の売上高の平均から算出"
+                           "してください。")};
+        l.redNoticeLine = 1;
+        break;
+    }
+    // Quell and Darnow: sub-kinds under parent kinds, rows from the data.
+    l.initialRows = 1;
+    l.codeColumn = 1;
+    l.nameColumn = 2;
+    l.subKindsList = QStringLiteral("/GyoshuShoList_Buppin");
+    l.codeRule = Rule::GoodsSub;
+    l.savedRowsWhenListExists = true;
+    return l;
+}
+
+} // namespace
+
+QStringList kibogyoshuWishItems()
+{
+    return {QStringLiteral(" "), QStringLiteral("○")};
+}
+
+QString KibogyoshuLayout::pageNode() const
+{
+    return QStringLiteral("/ShinseiGyoshuJoho_") + categoryWord(category);
+}
+
+QString KibogyoshuLayout::listName() const
+{
+    return QStringLiteral("ShinseiGyoshuList_") + categoryWord(category);
+}
+
+QString KibogyoshuLayout::gridName() const
+{
+    return QStringLiteral("jvstrgrKibogyoshu_") + categoryWord(category);
+}
+
+QString KibogyoshuLayout::routineName(bool write) const
+{
+    return (write ? QStringLiteral("XMLINI_Write_Kibogyoshu_")
+                  : QStringLiteral("XMLINI_Read_Kibogyoshu_")) +
+           categoryWord(category);
+}
+
+KibogyoshuLayout kibogyoshuLayout(GyoshuCategory category, Edition edition)
+{
+    switch (category) {
+    case GyoshuCategory::Gyomu:
+        return consultants(edition);
+    case GyoshuCategory::Tatemono:
+        return buildingManagement(edition);
+    case GyoshuCategory::Buppin:
+        return goods(edition);
+    case GyoshuCategory::Koji:
+        break;
+    }
+    return consultants(edition);
+}
