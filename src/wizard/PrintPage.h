@@ -1,11 +1,17 @@
 #pragma once
 
+#include "DocTypes.h"
 #include "WizardPage.h"
 
+#include <QList>
+
 class QLabel;
+class QPushButton;
 
 // A print page of one category: the title that reads by operation mode, the red
-// explanation memo, and the panel that will hold the document rows.
+// explanation memo, the grid of the category's documents with a preview and a print
+// button each, and the memo about further documents below it. The rows come from the
+// edition's document tables, so all editions share this page.
 class PrintPage : public WizardPage
 {
     Q_OBJECT
@@ -15,14 +21,28 @@ public:
 
     // "提出書類印刷（建設工事）" when printing from a file, else "提出データ確認用印刷（…）".
     static QString titleFor(GyoshuCategory category, bool printMode);
+    // The text below the grid for an edition.
+    static QString lowerMemoFor(DocEdition edition);
 
     QLabel* memo() const { return m_memo; }
+    QLabel* lowerMemo() const { return m_lowerMemo; }
     QWidget* documentPanel() const { return m_documentPanel; }
+    const QList<DocPrintRow>& rows() const { return m_rows; }
+    // The row's buttons ("K4" → plBtnPreviewK4 / plBtnPrintK4), or null.
+    QPushButton* previewButton(const QString& row) const;
+    QPushButton* printButton(const QString& row) const;
 
     void applyOperationMode(int mode) override;
+    // The power-of-attorney buttons follow the data module's delegate flag.
+    void enterPage() override;
 
 private:
+    void buildGrid(DocEdition edition);
+
     bool m_panelOnlyInPrintMode;
     QLabel* m_memo = nullptr;
+    QLabel* m_lowerMemo = nullptr;
     QWidget* m_documentPanel = nullptr;
+    QList<DocPrintRow> m_rows;
+    QList<QPushButton*> m_delegateButtons;
 };

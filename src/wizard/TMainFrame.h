@@ -13,6 +13,7 @@
 
 class AppEvents;
 class MenuPage;
+class PrintDispatcher;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
@@ -77,9 +78,10 @@ public:
     // The page that owns a section, or nullptr while that page is not built.
     WizardPage* sectionOwner(WizardSection section) const { return m_sectionOwners.value(section); }
 
-    // The single entry to every document. Until the document printers are wired it
-    // says that previews are not available yet.
+    // The single entry to every document: draws it with the edition's printer, then
+    // previews it or, once confirmed, prints it.
     virtual void PreviewPrint(int DocIndex, bool PrintFlag);
+    PrintDispatcher* printDispatcher();
 
     // Input behaviour: attached once at creation.
     void SetControlEvents();
@@ -152,6 +154,7 @@ private:
     QMap<WizardSection, WizardPage*> m_sectionOwners;
     AppEvents* m_appEvents = nullptr;
     bool m_closeApproved = false;
+    PrintDispatcher* m_printDispatcher = nullptr;
 
     QStringList FSLGyoshuTabSwitch;
     qint32 FCurrentTabIndex = 0;

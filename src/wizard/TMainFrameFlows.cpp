@@ -7,6 +7,7 @@
 #include "LocalFunc.h"
 #include "MenuPage.h"
 #include "Messages.h"
+#include "PrintDispatcher.h"
 #include "SavePage.h"
 #include "ShellDialogs.h"
 #include "TXMLIniFile.h"
@@ -246,9 +247,16 @@ void TMainFrame::plbtnQX9Save_LabelPrintClick()
     PreviewPrint(m_tables.labelDocIndex, false);
 }
 
-void TMainFrame::PreviewPrint(int, bool)
+void TMainFrame::PreviewPrint(int DocIndex, bool PrintFlag)
 {
-    kvmsg::info(QStringLiteral("印刷プレビューはまだ利用できません。"));
+    printDispatcher()->PreviewPrint(DocIndex, PrintFlag);
+}
+
+PrintDispatcher* TMainFrame::printDispatcher()
+{
+    if (!m_printDispatcher)
+        m_printDispatcher = new PrintDispatcher(DocEditionOfWindow(editionClassName()), this);
+    return m_printDispatcher;
 }
 
 void TMainFrame::plbtnQX9Save_gotoTopClick()

@@ -3,6 +3,8 @@
 
 #include "KvError.h"
 #include "MenuPage.h"
+#include "PreviewWindow.h"
+#include "PrintSeams.h"
 #include "SavePage.h"
 #include "TXMLIniFile.h"
 
@@ -302,7 +304,7 @@ TEST_F(FlowTest, TheSaveTargetTakesTheYearAsOneNameOnly)
     EXPECT_FALSE(target.contains(".."));
 }
 
-TEST_F(FlowTest, SavePageBrowsesTheAgencyFolderAndTheLabelIsNotYetAvailable)
+TEST_F(FlowTest, SavePageBrowsesTheAgencyFolderAndPreviewsTheLabel)
 {
     openWindow();
     startNew(GyoshuCategory::Koji);
@@ -316,10 +318,15 @@ TEST_F(FlowTest, SavePageBrowsesTheAgencyFolderAndTheLabelIsNotYetAvailable)
     ASSERT_EQ(m_messages->messages.size(), 1);
     EXPECT_EQ(m_messages->messages[0].caption, "エラー");
 
+    // The label button opens the label's preview.
     m_messages->clear();
+    int previews = 0;
+    kvprint::PrintHandlers previous = kvprint::setPrintHandlers(
+        {{}, [&](PreviewWindow& window) { previews += window.pageCount(); }, {}});
     click(m_window->savePage()->plbtnQX9Save_LabelPrint());
-    ASSERT_EQ(m_messages->messages.size(), 1);
-    EXPECT_TRUE(m_messages->messages[0].text.contains("まだ利用できません"));
+    kvprint::setPrintHandlers(std::move(previous));
+    EXPECT_TRUE(m_messages->messages.isEmpty());
+    EXPECT_EQ(previews, 1);
 }
 
 TEST_F(FlowTest, DarnowHasTwoWaysBackToTheTopOpenedByOneSave)

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "DocTypes.h"
+#include "PageCanvas.h"
+
+#include <QObject>
+#include <memory>
+
+class Tfrm_DataModule1;
+class QWidget;
+
+// The document edition of a main window, from its class name ("Tfrm_Main_Velmar_Ostrel").
+DocEdition DocEditionOfWindow(const QString& className);
+
+// The single entry to every document of a main window (PreviewPrint): draws the
+// document with the edition's printer, then previews it or, once confirmed, prints it
+// on the default printer. The printer is created on first use and kept for the window.
+class PrintDispatcher : public QObject
+{
+    Q_OBJECT
+public:
+    PrintDispatcher(DocEdition edition, QWidget* window);
+    ~PrintDispatcher() override;
+
+    DocEdition edition() const { return m_edition; }
+
+    // Never raises: a failure ends in an "エラー" box and nothing else changes.
+    void PreviewPrint(int DocIndex, bool PrintFlag);
+
+    // The canvases the documents are drawn on, kept for the tests and the next call.
+    const PageCanvas& plPrevPortrait() const { return m_portrait; }
+    const PageCanvas& plPrevLandscape() const { return m_landscape; }
+    // The canvas the last call drew on, or null when it drew nothing.
+    const PageCanvas* lastDrawn() const { return m_lastDrawn; }
+
+private:
+    void run(int DocIndex, bool PrintFlag);
+    TKV_Docs_Base& printer(Tfrm_DataModule1& dataModule);
+
+    DocEdition m_edition;
+    QWidget* m_window;
+    std::unique_ptr<TKV_Docs_Base> m_printer;
+    PageCanvas m_portrait;
+    PageCanvas m_landscape;
+    const PageCanvas* m_lastDrawn = nullptr;
+};

@@ -1,0 +1,210 @@
+#include "DocumentCatalog.h"
+#include "PreviewWindow.h"
+#include "PrintDispatcher.h"
+#include "PrintPage.h"
+#include "PrintSeams.h"
+#include "SavePage.h"
+#include "WizardFixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace {
+
+// Stands in for the printer, the modal preview and the print dialog, and records what
+// reached them.
+class PrintRecorder
+{
+public:
+    PrintRecorder()
+    {
+        m_previous = kvprint::setPrintHandlers({
+            [this](const std::vector<KvPage>& pages, const QString& title) {
+                printed.push_back({int(pages.size()), title});
+            },
+            [this](PreviewWindow& window) {
+                previews.push_back({window.pageCount(), window.windowTitle()});
+                if (onPreview)
+                    onPreview(window);
+            },
+            {},
+        });
+    }
+    ~PrintRecorder() { kvprint::setPrintHandlers(std::move(m_previous)); }
+    // Leaves printing to the real default printer.
+    void useRealPrinter()
+    {
+        kvprint::PrintHandlers h = kvprint::setPrintHandlers({});
+        h.printPages = {};
+        kvprint::setPrintHandlers(std::move(h));
+    }
+
+    QList<std::pair<int, QString>> printed;
+    QList<std::pair<int, QString>> previews;
+    std::function<void(PreviewWindow&)> onPreview;
+
+private:
+    kvprint::PrintHandlers m_previous;
+};
+
+class PreviewPrintTest : public WizardFixture
+{
+protected:
+    void SetUp() override
+    {
+        install(allEditions()[0]);
+        openWindow();
+        startNew(GyoshuCategory::Koji);
+    }
+    PrintDispatcher& dispatcher() { return *m_window->printDispatcher(); }
+    PrintRecorder m_print;
+};
+
+} // namespace
+
+TEST_F(PreviewPrintTest, UnbuiltDocumentSaysSoAndDrawsNothing)
+{
+    int unbuilt = 0;
+    for (const DocEntry& e : DocumentCatalog::Entries(DocEdition::Velmar))
+        if (!e.Available()) {
+            unbuilt = e.DocIndex;
+            break;
+        }
+    if (unbuilt == 0)
+        GTEST_SKIP() << "every Velmar document is built";
+    for (bool printFlag : {false, true}) {
+        m_messages->clear();
+        m_window->PreviewPrint(unbuilt, printFlag);
+        ASSERT_EQ(m_messages->messages.size(), 1);
+        EXPECT_EQ(m_messages->messages[0].text, kDocNotYetAvailable);
+        EXPECT_EQ(dispatcher().lastDrawn(), nullptr);
+    }
+    EXPECT_TRUE(m_print.previews.isEmpty());
+    EXPECT_TRUE(m_print.printed.isEmpty());
+}
+
+TEST_F(PreviewPrintTest, DocIndexWithoutEntryDrawsNothingSilently)
+{
+    m_window->PreviewPrint(5, false);
+    m_window->PreviewPrint(99, true);
+    EXPECT_TRUE(m_messages->messages.isEmpty());
+    EXPECT_TRUE(m_print.previews.isEmpty());
+    EXPECT_TRUE(m_print.printed.isEmpty());
+}
+
+TEST_F(PreviewPrintTest, SaveLabelButtonPreviewsOnePage)
+{
+    m_window->plbtnQX9Save_LabelPrintClick();
+    EXPECT_TRUE(m_messages->messages.isEmpty());
+    ASSERT_EQ(m_print.previews.size(), 1);
+    EXPECT_EQ(m_print.previews[0], std::make_pair(1, QStringLiteral("印刷プレビュー")));
+    EXPECT_TRUE(m_print.printed.isEmpty());
+}
+
+// The real modal window: a timer closes it through its own close button.
+TEST_F(PreviewPrintTest, PreviewWindowOpensModalAndClosesByItsButton)
+{
+    kvprint::PrintHandlers keep = kvprint::setPrintHandlers({});
+    int pages = -1;
+    QStringList captions;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        pages = window->pageCount();
+        modal = window->isModal() && window->isMaximized();
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            captions << b->accessibleName();
+        window->findChild<QPushButton*>("btnClose")->click();
+    });
+    m_window->PreviewPrint(20, false);
+    kvprint::setPrintHandlers(std::move(keep));
+    EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(captions.size(), 10);
+    EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()).size(), 10);
+}
+
+TEST_F(PreviewPrintTest, PrintAsksFirstAndPrintsNothingOnNo)
+{
+    m_messages->answer(kvmsg::Answer::No);
+    m_window->PreviewPrint(20, true);
+    ASSERT_EQ(m_messages->messages.size(), 1);
+    EXPECT_EQ(m_messages->messages[0].text, "『CD/FDラベル』を印刷してもよろしいですか？");
+    EXPECT_EQ(m_messages->messages[0].caption, "確認");
+    EXPECT_EQ(m_messages->messages[0].buttons, kvmsg::Buttons::YesNo);
+    EXPECT_TRUE(m_print.printed.isEmpty());
+
+    m_messages->answer(kvmsg::Answer::Yes);
+    m_window->PreviewPrint(20, true);
+    ASSERT_EQ(m_print.printed.size(), 1);
+    EXPECT_EQ(m_print.printed[0], std::make_pair(1, QStringLiteral("『CD/FDラベル』")));
+    EXPECT_TRUE(m_print.previews.isEmpty());
+}
+
+TEST_F(PreviewPrintTest, PrintWithoutAPrinterReportsWhy)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a printer is installed";
+    m_print.useRealPrinter();
+    m_messages->answer(kvmsg::Answer::Yes);
+    m_window->PreviewPrint(20, true);
+    ASSERT_EQ(m_messages->messages.size(), 2);
+    EXPECT_EQ(m_messages->messages[1].caption, "エラー");
+    EXPECT_TRUE(m_messages->messages[1].text.contains("プリンタ"));
+}
+
+// The preview's print button goes through the print dialog; a range prints those pages.
+TEST_F(PreviewPrintTest, PreviewPrintButtonPrintsTheChosenRangeToAFile)
+{
+    const QString pdf = m_dir.path() + "/label.pdf";
+    kvprint::PrintHandlers h = kvprint::setPrintHandlers({});
+    h.printDialog = [&](QPrinter& printer, int count, QWidget*) {
+        EXPECT_EQ(count, 1);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(1, 1);
+        return true;
+    };
+    h.showPreview = [](PreviewWindow& window) {
+        window.findChild<QPushButton*>("btnNextPage")->click();
+        EXPECT_EQ(window.currentPage(), 1);
+        EXPECT_TRUE(window.statusLabel()->text().contains("1 / 1"));
+        window.printClick();
+    };
+    kvprint::setPrintHandlers(h);
+    m_window->PreviewPrint(20, false);
+    kvprint::setPrintHandlers({});
+    EXPECT_TRUE(m_messages->messages.isEmpty());
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+
+    if (const QString dir = qEnvironmentVariable("KV_GRAB_DIR"); !dir.isEmpty()) {
+        auto* page = m_window->pageNamed("tbshtPrint_Koji");
+        m_window->resize(1280, 1000);
+        m_window->pgctrl1()->setCurrentWidget(page);
+        m_window->grab().save(dir + "/printpage.png");
+        for (int doc : {20, 1}) {
+            h.showPreview = [&](PreviewWindow& window) {
+                window.resize(1280, 1000);
+                window.show();
+                QApplication::processEvents();
+                window.grab().save(dir + QString("/preview-%1.png").arg(doc));
+            };
+            kvprint::setPrintHandlers(h);
+            m_window->PreviewPrint(doc, false);
+            kvprint::setPrintHandlers({});
+        }
+    }
+}
