@@ -58,7 +58,10 @@ void JissekiFixture::install(Edition edition)
     ASSERT_TRUE(QFile::copy(sample + "sys", prog + "/systemdata/sys"));
     ASSERT_TRUE(QFile::copy(sample + "mst", prog + "/systemdata/mst"));
     m_dm = std::make_unique<Tfrm_DataModule1>(prog + "/KV_QX9", m_dir.path() + "/docs");
-    m_window = std::make_unique<TMainFrame>(jissekiTables(edition));
+    EditionTables tables = jissekiTables(edition);
+    if (m_otherPages)
+        m_otherPages(tables);
+    m_window = std::make_unique<TMainFrame>(tables);
     m_window->resize(1100, 800);
     m_window->show();
     QApplication::setActiveWindow(m_window.get());

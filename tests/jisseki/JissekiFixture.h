@@ -9,6 +9,7 @@
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -43,6 +44,8 @@ protected:
     QString tmp() const { return m_dm->TemporaryfilePath(); }
     QString masterPath() const { return m_dm->MasterfilePath(); }
 
+    // Other pages the test wants in the window besides the track record pages.
+    std::function<void(EditionTables&)> m_otherPages;
     Edition m_edition = Edition::Velmar;
     QTemporaryDir m_dir;
     std::unique_ptr<Tfrm_DataModule1> m_dm;

@@ -2,11 +2,14 @@
 // working copy, looked up in the master list, each time the combo opens.
 #include "JissekiComboItems.h"
 #include "JissekiFixture.h"
+#include "KibogyoshuKojiPage.h"
 #include "KvGrid.h"
+#include "MenuPage.h"
 #include "TXMLIniFile.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -138,4 +141,34 @@ TEST_F(JissekiFixture, MasterCombosOfEachEdition)
     install(Edition::Quell);
     EXPECT_EQ(page(GyoshuCategory::Buppin)->codeItems().value(1), "102 ゴム・皮革・ﾌﾟﾗｽﾁｯｸ製品類");
     EXPECT_EQ(page(GyoshuCategory::Gyomu)->codeItems().value(0), "010 測量");
+}
+
+// The business types chosen on the business types page itself reach the combo through
+// the working copy that the page change writes.
+TEST_F(JissekiFixture, ChosenOnTheBusinessTypesPageThenOfferedHere)
+{
+    m_otherPages = &KibogyoshuKojiPage::plugInto;
+    for (Edition edition : {Edition::Quell, Edition::Darnow}) {
+        SCOPED_TRACE(editionFolder(edition).toStdString());
+        TearDown();
+        install(edition);
+        m_window->menuPage()->plBtnNew()->click();
+        m_window->menuPage()->categoryButton(GyoshuCategory::Koji)->click();
+        while (m_window->activePageIndex() != 5 && m_window->plBtnNext()->isEnabled())
+            m_window->plBtnNext()->click();
+        auto* types = qobject_cast<KibogyoshuKojiPage*>(m_window->activePage());
+        ASSERT_NE(types, nullptr);
+        // Choose 土木一式, 管, 給排水 (Darnow's sub-kind of 管) and 解体 by their codes.
+        for (int r = 0; r < types->grid()->rowCount(); ++r) {
+            const QString kind = types->grid()->cell(r, 2);
+            if (kind.startsWith("010 ") || kind.startsWith("090 ") || kind.startsWith("910 ") ||
+                kind.startsWith("290 "))
+                types->grid()->setCell(r, 0, "○");
+        }
+        m_window->plBtnNext()->click();
+        JissekiPage* records = page(GyoshuCategory::Koji);
+        ASSERT_EQ(m_window->activePage(), records);
+        EXPECT_EQ(comboItems(openCodeEditor(*m_window, records)),
+                  QStringList({"01 土木一式工事", "09 管工事", "29 解体工事"}));
+    }
 }
