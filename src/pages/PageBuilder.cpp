@@ -112,6 +112,11 @@ int PageBuilder::fieldWidth(const FieldSpec& spec) const
     return width;
 }
 
+void PageBuilder::widen(int column, int width)
+{
+    m_columnWidths[column] = std::max(m_columnWidths[column], width);
+}
+
 void PageBuilder::registerWidget(const QString& name, QWidget* widget)
 {
     if (!name.isEmpty())
@@ -282,15 +287,19 @@ void PageBuilder::addFieldsRow(const RowSpec& row, int gridRow)
     const int span = !hint.isEmpty() ? 1 : !example.isEmpty() ? 2 : 3;
     m_grid->addWidget(label, gridRow, 0);
     m_grid->addWidget(box, gridRow, 1, 1, span);
+    if (span == 1)
+        widen(1, box->sizeHint().width());
     if (!hint.isEmpty()) {
         QLabel* h2 = sideCaption(hint, kHintChars * m_em, m_panel);
         m_grid->addWidget(h2, gridRow, 2);
         record.widgets.append(h2);
+        widen(2, h2->sizeHint().width());
     }
     if (!example.isEmpty()) {
         QLabel* e = sideCaption(example, kExampleChars * m_em, m_panel);
         m_grid->addWidget(e, gridRow, 3);
         record.widgets.append(e);
+        widen(3, e->sizeHint().width());
     }
 }
 
@@ -446,6 +455,10 @@ PageForm PageBuilder::build(const QList<RowSpec>& rows)
         auto* target = qobject_cast<QLineEdit*>(m_form.widget(f.spec.reading));
         qobject_cast<KanaEdit*>(f.widget)->setOutputEdit(target);
     }
+    // Columns keep the width of their widest row, shown or not, so that showing and
+    // hiding rows never shifts the hints and examples sideways.
+    for (int c = 1; c < 4; ++c)
+        m_grid->setColumnMinimumWidth(c, m_columnWidths[c]);
     for (int i = 1; i < m_focusOrder.size(); ++i)
         QWidget::setTabOrder(m_focusOrder[i - 1], m_focusOrder[i]);
     return m_form;

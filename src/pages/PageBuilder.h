@@ -37,6 +37,7 @@ private:
     bool present(EditionMask editions) const;
     void registerWidget(const QString& name, QWidget* widget);
     void noteFocus(QWidget* widget);
+    void widen(int column, int width);
 
     QWidget* m_panel;
     QGridLayout* m_grid;
@@ -45,5 +46,5 @@ private:
     int m_labelWidth = 0;
     PageForm m_form;
     QList<QWidget*> m_focusOrder;
-    QString m_currentRow;
+    int m_columnWidths[4] = {0, 0, 0, 0};
 };
