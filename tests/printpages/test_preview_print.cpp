@@ -191,9 +191,12 @@ TEST_F(PreviewPrintTest, PreviewPrintButtonPrintsTheChosenRangeToAFile)
     EXPECT_TRUE(f.read(5).startsWith("%PDF"));
 
     if (const QString dir = qEnvironmentVariable("KV_GRAB_DIR"); !dir.isEmpty()) {
-        auto* page = m_window->pageNamed("tbshtPrint_Koji");
         m_window->resize(1280, 1000);
-        m_window->pgctrl1()->setCurrentWidget(page);
+        m_window->show();
+        while (!qobject_cast<PrintPage*>(m_window->activePage()) &&
+               m_window->plBtnNext()->isEnabled())
+            click(m_window->plBtnNext());
+        QApplication::processEvents();
         m_window->grab().save(dir + "/printpage.png");
         for (int doc : {20, 1}) {
             h.showPreview = [&](PreviewWindow& window) {
