@@ -211,3 +211,31 @@ TEST_F(PreviewPrintTest, PreviewPrintButtonPrintsTheChosenRangeToAFile)
         }
     }
 }
+
+// 工事経歴書 goes to the landscape canvas, the application form to the portrait one; the
+// preview takes the orientation the document drew its pages in.
+TEST_F(PreviewPrintTest, CanvasAndPreviewOrientationFollowTheDocument)
+{
+    struct Case
+    {
+        int doc;
+        bool landscapeCanvas;
+    };
+    for (const Case& c : {Case{6, true}, Case{1, false}}) {
+        const DocEntry* entry = DocumentCatalog::Find(DocEdition::Velmar, c.doc);
+        ASSERT_NE(entry, nullptr);
+        if (!entry->Available())
+            continue;
+        QPageLayout::Orientation shown = QPageLayout::Portrait;
+        m_print.onPreview = [&](PreviewWindow& window) { shown = window.preview()->orientation(); };
+        m_window->PreviewPrint(c.doc, false);
+        EXPECT_TRUE(m_messages->messages.isEmpty()) << c.doc;
+        const PageCanvas* drawn = dispatcher().lastDrawn();
+        ASSERT_NE(drawn, nullptr) << c.doc;
+        EXPECT_EQ(drawn, c.landscapeCanvas ? &dispatcher().plPrevLandscape()
+                                           : &dispatcher().plPrevPortrait());
+        ASSERT_FALSE(drawn->pages().empty());
+        const bool landscapePages = drawn->pages().front().orientation == poLandscape;
+        EXPECT_EQ(shown == QPageLayout::Landscape, landscapePages) << c.doc;
+    }
+}
