@@ -35,9 +35,9 @@ QLabel* cellLabel(QWidget* parent, const QString& text, const QString& name)
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
-    label->setFrameShape(QFrame::Box);
+    label->setStyleSheet(
+        QStringLiteral("QLabel { border: 1px solid #8a8a8a; background: white; padding: 0 4px; }"));
     label->setMinimumHeight(kRowHeight);
-    label->setContentsMargins(4, 0, 4, 0);
     return label;
 }
 

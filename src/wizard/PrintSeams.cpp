@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 
 namespace kvprint {
 
@@ -46,6 +47,10 @@ void showPreview(PreviewWindow& window)
         current().showPreview(window);
         return;
     }
+    // Without a window manager the maximised state alone is not honoured: take the
+    // screen's area first.
+    if (const QScreen* screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
     window.setWindowState(window.windowState() | Qt::WindowMaximized);
     window.exec();
 }
