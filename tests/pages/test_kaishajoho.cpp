@@ -73,6 +73,11 @@ struct CategoryCase
     bool financialShown;
 };
 
+void PrintTo(const CategoryCase& c, std::ostream* os)
+{
+    *os << int(c.edition) << "/" << categoryWord(c.category).toStdString();
+}
+
 class CompanyCategory : public PagesFixture, public ::testing::WithParamInterface<CategoryCase>
 {
 };

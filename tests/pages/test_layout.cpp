@@ -23,6 +23,11 @@ struct LayoutCase
     QString page;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << (c.edition.name + " " + c.page).toStdString();
+}
+
 std::vector<LayoutCase> layoutCases()
 {
     std::vector<LayoutCase> cases;
