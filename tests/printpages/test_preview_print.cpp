@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -238,4 +239,29 @@ TEST_F(PreviewPrintTest, CanvasAndPreviewOrientationFollowTheDocument)
         const bool landscapePages = drawn->pages().front().orientation == poLandscape;
         EXPECT_EQ(shown == QPageLayout::Landscape, landscapePages) << c.doc;
     }
+}
+
+// What the user typed on an entry page reaches the document previewed from the print
+// page: the frame writes the working copy on the way there.
+TEST_F(PreviewPrintTest, PreviewFromThePrintPageShowsThePagesData)
+{
+    auto* name = m_window->findChild<QLineEdit*>("plKEdtShogoMeisho1");
+    if (!name)
+        GTEST_SKIP() << "the applicant page is not built";
+    name->setText("Sample Kensetsu");
+    PrintPage* page = nullptr;
+    while (!(page = qobject_cast<PrintPage*>(m_window->activePage())) &&
+           m_window->plBtnNext()->isEnabled())
+        click(m_window->plBtnNext());
+    ASSERT_NE(page, nullptr);
+    QString drawnText;
+    m_print.onPreview = [&](PreviewWindow&) {
+        for (const KvPage& p : dispatcher().lastDrawn()->pages())
+            for (const KvPageCmd& cmd : p.commands)
+                if (const auto* text = std::get_if<KvTextCmd>(&cmd))
+                    drawnText += text->text;
+    };
+    click(page->previewButton("K1"));
+    ASSERT_EQ(m_print.previews.size(), 1);
+    EXPECT_TRUE(drawnText.contains("Sample")) << drawnText.left(200).toStdString();
 }
