@@ -2,6 +2,7 @@
 
 #include "CommonPages.h"
 #include "EditionTableParts.h"
+#include "StaffPageMakers.h"
 
 using namespace editionparts;
 using S = WizardSection;
@@ -126,6 +127,7 @@ EditionTables Tfrm_Main_Quell_Marsk::Tables()
     };
     // The pages that are built; every other index keeps the frame's own page.
     addCommonPages(t);
+    addStaffPageMakers(t, StaffEdition::Quell);
     return t;
 }
 

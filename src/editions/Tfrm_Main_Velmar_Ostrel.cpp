@@ -2,6 +2,7 @@
 
 #include "CommonPages.h"
 #include "EditionTableParts.h"
+#include "StaffPageMakers.h"
 
 using namespace editionparts;
 using S = WizardSection;
@@ -129,6 +130,7 @@ EditionTables Tfrm_Main_Velmar_Ostrel::Tables()
     };
     // The pages that are built; every other index keeps the frame's own page.
     addCommonPages(t);
+    addStaffPageMakers(t, StaffEdition::Velmar);
     return t;
 }
 
