@@ -2,6 +2,7 @@
 
 #include "CommonPages.h"
 #include "EditionTableParts.h"
+#include "JissekiPages.h"
 #include "StaffPageMakers.h"
 
 using namespace editionparts;
@@ -152,6 +153,7 @@ EditionTables Tfrm_Main_Darnow_Marsk::Tables()
     // The pages that are built; every other index keeps the frame's own page.
     addCommonPages(t);
     addStaffPageMakers(t, StaffEdition::Darnow);
+    addJissekiPages(t);
     return t;
 }
 

@@ -2,6 +2,7 @@
 
 #include "CommonPages.h"
 #include "EditionTableParts.h"
+#include "JissekiPages.h"
 #include "StaffPageMakers.h"
 
 using namespace editionparts;
@@ -128,6 +129,7 @@ EditionTables Tfrm_Main_Quell_Marsk::Tables()
     // The pages that are built; every other index keeps the frame's own page.
     addCommonPages(t);
     addStaffPageMakers(t, StaffEdition::Quell);
+    addJissekiPages(t);
     return t;
 }
 

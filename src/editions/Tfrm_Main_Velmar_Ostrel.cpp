@@ -2,6 +2,7 @@
 
 #include "CommonPages.h"
 #include "EditionTableParts.h"
+#include "JissekiPages.h"
 #include "StaffPageMakers.h"
 
 using namespace editionparts;
@@ -131,6 +132,7 @@ EditionTables Tfrm_Main_Velmar_Ostrel::Tables()
     // The pages that are built; every other index keeps the frame's own page.
     addCommonPages(t);
     addStaffPageMakers(t, StaffEdition::Velmar);
+    addJissekiPages(t);
     return t;
 }
 
