@@ -334,3 +334,29 @@ TEST_F(KibogyoshuTest, QuellAndDarnowBuildTheBuildingManagementGridAndLeaveItAlo
         m_messages.clear();
     }
 }
+
+TEST_F(KibogyoshuTest, DarnowOtherSalesFollowsTheLoadedRowsNotTheStoredValue)
+{
+    install(allEditions()[2]);
+    openWindow();
+    const QString file = writeQx9(m_dir.path() + "/in/ratios.qx9", kGyoshuBuppin);
+    {
+        TXMLIniFile ini(file);
+        ini.OpenNode("/ShinseiGyoshuJoho_Buppin", true);
+        ini.WriteString("SonotaEigyohiritsu", "5.0");
+        ini.OpenNode("/ShinseiGyoshuJoho_Buppin/ShinseiGyoshuList_Buppin", true);
+        for (const char* share : {"30", "12.5"}) {
+            ini.CreateNode("Item");
+            const TXMLIniFile::Node item = ini.CurrentNode().last_child();
+            ini.WriteString("No2", "101", item);
+            ini.WriteString("No1", "1", item);
+            ini.WriteString("EigyoHiritsu2", share, item);
+        }
+        ini.UpdateFile();
+    }
+    openForCorrection(file);
+    KibogyoshuPage* page = kibogyoshuPage(GyoshuCategory::Buppin);
+    ASSERT_EQ(page->grid()->rowCount(), 2);
+    EXPECT_EQ(page->grid()->cell(1, 9), "12.5");
+    EXPECT_EQ(page->otherSalesField()->text().toStdString(), "57.5");
+}
