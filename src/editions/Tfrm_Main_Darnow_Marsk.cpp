@@ -3,6 +3,7 @@
 #include "CommonPages.h"
 #include "EditionTableParts.h"
 #include "JissekiPages.h"
+#include "OtherPageMakers.h"
 #include "StaffPageMakers.h"
 
 using namespace editionparts;
@@ -154,6 +155,7 @@ EditionTables Tfrm_Main_Darnow_Marsk::Tables()
     addCommonPages(t);
     addStaffPageMakers(t, StaffEdition::Darnow);
     addJissekiPages(t);
+    t.pageMakers.insert(otherCategoryPageMakers(t.className));
     return t;
 }
 

@@ -3,6 +3,7 @@
 #include "CommonPages.h"
 #include "EditionTableParts.h"
 #include "JissekiPages.h"
+#include "OtherPageMakers.h"
 #include "StaffPageMakers.h"
 
 using namespace editionparts;
@@ -130,6 +131,7 @@ EditionTables Tfrm_Main_Quell_Marsk::Tables()
     addCommonPages(t);
     addStaffPageMakers(t, StaffEdition::Quell);
     addJissekiPages(t);
+    t.pageMakers.insert(otherCategoryPageMakers(t.className));
     return t;
 }
 

@@ -3,6 +3,7 @@
 #include "CommonPages.h"
 #include "EditionTableParts.h"
 #include "JissekiPages.h"
+#include "OtherPageMakers.h"
 #include "StaffPageMakers.h"
 
 using namespace editionparts;
@@ -133,6 +134,7 @@ EditionTables Tfrm_Main_Velmar_Ostrel::Tables()
     addCommonPages(t);
     addStaffPageMakers(t, StaffEdition::Velmar);
     addJissekiPages(t);
+    t.pageMakers.insert(otherCategoryPageMakers(t.className));
     return t;
 }
 
