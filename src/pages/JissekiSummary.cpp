@@ -53,7 +53,8 @@ QLabel* JissekiSummary::makeCaption(const QString& text, bool boxed)
     return label;
 }
 
-QWidget* JissekiSummary::makePeriod(int k, const QString& joiner, const QString& endWord)
+QWidget* JissekiSummary::makePeriod(int k, const QString& joiner, const QString& endWord,
+                                    const QString& what)
 {
     auto* box = new QWidget(this);
     box->setObjectName(QStringLiteral("pnlEigyonendo%1_%2").arg(k).arg(m_spec.category));
@@ -64,6 +65,11 @@ QWidget* JissekiSummary::makePeriod(int k, const QString& joiner, const QString&
     start->setObjectName(m_spec.periodStartName(k));
     auto* end = new DateEdit(box);
     end->setObjectName(m_spec.periodEndName(k));
+    // The start reads "... から" for a screen reader, the end "... まで".
+    start->setAccessibleName(what + QLatin1Char(' ') +
+                             (endWord.isEmpty() ? QStringLiteral("から") : joiner));
+    end->setAccessibleName(what + QLatin1Char(' ') +
+                           (endWord.isEmpty() ? QStringLiteral("まで") : endWord));
     auto* joinLabel = new QLabel(joiner, box);
     auto* endLabel = new QLabel(endWord, box);
     if (endWord.isEmpty()) {
@@ -133,10 +139,12 @@ void JissekiSummary::buildYears(QGridLayout* grid)
             what[c] = QString(h.text).remove(QLatin1Char('\n')) +
                       (h.span > 1 ? QStringLiteral(" %1").arg(c - h.column + 1) : QString());
     }
-    for (int i = 0; i < m_spec.periods.size(); ++i)
-        grid->addWidget(
-            makePeriod(m_spec.periods[i], QStringLiteral("から"), QStringLiteral("まで")), 3,
-            1 + m_spec.periodColumns.value(i));
+    for (int i = 0; i < m_spec.periods.size(); ++i) {
+        const int column = m_spec.periodColumns.value(i);
+        grid->addWidget(makePeriod(m_spec.periods[i], QStringLiteral("から"),
+                                   QStringLiteral("まで"), what.value(column)),
+                        3, 1 + column);
+    }
 
     for (const JissekiSummaryRow& row : m_spec.rows) {
         QLabel* caption = makeCaption(row.caption);
@@ -170,7 +178,8 @@ void JissekiSummary::buildTatemono(QGridLayout* grid)
     m_ki2->setFixedWidth(48);
     termLayout->addWidget(m_ki2);
     termLayout->addWidget(new QLabel(QStringLiteral("期"), term));
-    termLayout->addWidget(makePeriod(m_spec.periods.value(0), QStringLiteral("～"), QString()));
+    termLayout->addWidget(makePeriod(m_spec.periods.value(0), QStringLiteral("～"), QString(),
+                                     QStringLiteral("営業年度")));
     termLayout->addStretch(1);
     grid->addWidget(term, 1, 0, 1, 8);
 

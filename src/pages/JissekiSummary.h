@@ -42,7 +42,7 @@ public:
 private:
     void buildYears(QGridLayout* grid);
     void buildTatemono(QGridLayout* grid);
-    QWidget* makePeriod(int k, const QString& joiner, const QString& endWord);
+    QWidget* makePeriod(int k, const QString& joiner, const QString& endWord, const QString& what);
     CalcEdit* makeAmount(int column, const JissekiSummaryRow& row, const QString& what);
     QLabel* makeCaption(const QString& text, bool boxed = true);
 
