@@ -4,7 +4,6 @@
 #include "KvGrid.h"
 #include "ListItems.h"
 #include "MenuPage.h"
-#include "OtherPageMakers.h"
 #include "RingyoJohoPage.h"
 #include "SavePage.h"
 #include "TXMLIniFile.h"
@@ -92,9 +91,8 @@ void OtherPagesFixture::install(const EditionCase& edition)
 
 TMainFrame* OtherPagesFixture::openWindow()
 {
-    EditionTables tables = m_edition.tables();
-    tables.pageMakers.insert(otherCategoryPageMakers(tables.className));
-    m_window = new TMainFrame(tables);
+    // The edition's own tables: these pages must be plugged in there.
+    m_window = new TMainFrame(m_edition.tables());
     m_window->resize(1024, 768);
     m_window->show();
     QApplication::setActiveWindow(m_window);
