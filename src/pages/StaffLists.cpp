@@ -83,8 +83,10 @@ QStringList qualificationItems(const QString& listPath, int digits)
     return items;
 }
 
-QStringList businessTypeItems(const QString& workingListPath, const QString& masterList,
-                              TypeItemForm form, bool chosenOnly)
+namespace {
+
+QStringList typeItems(const QString& workingListPath, const QString& masterList, TypeItemForm form,
+                      bool chosenOnly)
 {
     QStringList items;
     const std::unique_ptr<TXMLIniFile> tmp = openExisting(workingCopyPath());
@@ -111,6 +113,20 @@ QStringList businessTypeItems(const QString& workingListPath, const QString& mas
         items.append(no + QLatin1Char(' ') + master.value(QStringLiteral("Meisho")));
     }
     return items;
+}
+
+} // namespace
+
+QStringList businessTypeItems(const QString& workingListPath, const QString& masterList,
+                              TypeItemForm form, bool chosenOnly)
+{
+    // Asked while a grid opens its editor: an unreadable file gives an empty list
+    // rather than an error in the middle of a click.
+    try {
+        return typeItems(workingListPath, masterList, form, chosenOnly);
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 } // namespace stafflists

@@ -572,3 +572,21 @@ TEST_F(StaffFixture, ListWriteErrorsCarryRoutineNames)
         QDir(tmp()).removeRecursively();
     }
 }
+
+// A working copy that cannot be read leaves the business-type combo empty instead of
+// failing in the middle of the click that opens it.
+TEST_F(StaffFixture, UnreadableWorkingCopyGivesEmptyTypeCombo)
+{
+    install(StaffEdition::Quell);
+    openWindow();
+    startEntry("0100000000");
+    auto* p = page<GijutsushokuimmeiboPage>("tbshtGijutsushokuimmeibo_Koji");
+    window().pgctrl1()->setCurrentWidget(p);
+    QFile file(tmp());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("<?xml version=\"1.0\"?><root><KeishinJoho><Keishin");
+    file.close();
+    GridComboBox* combo = openCombo(p->grid(), 0, 2);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 0);
+}

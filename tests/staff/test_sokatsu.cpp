@@ -213,6 +213,24 @@ TEST_F(StaffFixture, VelmarSummaryShowsSavedRowsOverChangedMaster)
     EXPECT_EQ(rowCells(grid, 29), QStringList({"30", "資格30", "", "B30"}));
 }
 
+// A Velmar master list longer than the rows of the set-up shows all its entries, so
+// that no qualification is silently left out of the page and the file.
+TEST_F(StaffFixture, VelmarLongerMasterShowsEveryEntry)
+{
+    install(StaffEdition::Velmar);
+    QList<GridRecord> master;
+    for (int i = 1; i <= 35; ++i)
+        master.append({{"No", QString::number(i)}, {"Meisho", QString("資格%1").arg(i)}});
+    setMasterList("/YushikakuSokatsuKubunList_Koji", master);
+    openWindow();
+    startEntry("0100000000");
+    KvGrid* grid = page<GijutsushokuinSokatsuPage>("tbshtGijutsushokuinSokatsu_Koji")->grid();
+    ASSERT_EQ(grid->rowCount(), 35);
+    EXPECT_EQ(grid->cell(34, 1), "資格35");
+    writeAll();
+    EXPECT_EQ(workingList(listPath("Koji")).size(), 35);
+}
+
 // Where a saved list decides by existing (Quell, Darnow) an empty list gives one empty
 // row; in Velmar only a list with items counts, so the master rows come back.
 TEST_F(StaffFixture, EmptySavedSurveyingListDependsOnEdition)
