@@ -2,7 +2,9 @@
 
 #include "CommonPages.h"
 #include "EditionTableParts.h"
+#include "EigyoyoKikaikiguPage.h"
 #include "JissekiPages.h"
+#include "KibogyoshuKojiPage.h"
 #include "OtherPageMakers.h"
 #include "StaffPageMakers.h"
 
@@ -155,6 +157,8 @@ EditionTables Tfrm_Main_Darnow_Marsk::Tables()
     addCommonPages(t);
     addStaffPageMakers(t, StaffEdition::Darnow);
     addJissekiPages(t);
+    KibogyoshuKojiPage::plugInto(t);
+    EigyoyoKikaikiguPage::plugInto(t);
     t.pageMakers.insert(otherCategoryPageMakers(t.className));
     return t;
 }

@@ -2,7 +2,9 @@
 
 #include "CommonPages.h"
 #include "EditionTableParts.h"
+#include "EigyoyoKikaikiguPage.h"
 #include "JissekiPages.h"
+#include "KibogyoshuKojiPage.h"
 #include "OtherPageMakers.h"
 #include "StaffPageMakers.h"
 
@@ -131,6 +133,8 @@ EditionTables Tfrm_Main_Quell_Marsk::Tables()
     addCommonPages(t);
     addStaffPageMakers(t, StaffEdition::Quell);
     addJissekiPages(t);
+    KibogyoshuKojiPage::plugInto(t);
+    EigyoyoKikaikiguPage::plugInto(t);
     t.pageMakers.insert(otherCategoryPageMakers(t.className));
     return t;
 }

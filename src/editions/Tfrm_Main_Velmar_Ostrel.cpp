@@ -2,7 +2,9 @@
 
 #include "CommonPages.h"
 #include "EditionTableParts.h"
+#include "EigyoyoKikaikiguPage.h"
 #include "JissekiPages.h"
+#include "KibogyoshuKojiPage.h"
 #include "OtherPageMakers.h"
 #include "StaffPageMakers.h"
 
@@ -134,6 +136,7 @@ EditionTables Tfrm_Main_Velmar_Ostrel::Tables()
     addCommonPages(t);
     addStaffPageMakers(t, StaffEdition::Velmar);
     addJissekiPages(t);
+    KibogyoshuKojiPage::plugInto(t);
     t.pageMakers.insert(otherCategoryPageMakers(t.className));
     return t;
 }
