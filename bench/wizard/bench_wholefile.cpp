@@ -206,6 +206,27 @@ void BM_Jisseki_Read(benchmark::State& state)
         page->readSection(WizardSection::Jisseki_Koji, ini);
 }
 
+// The same sections written by the same pages, with the file saved once at the end
+// instead of after every section: what the whole-file write would cost that way.
+void BM_WriteAll_SavedOnce(benchmark::State& state)
+{
+    LargeEntry& e = entry();
+    const EditionTables& t = e.window->tables();
+    const QList<WizardSection> order =
+        t.commonSections.write + t.sectionOrders.value(kGyoshuKoji).write;
+    for (auto _ : state) {
+        TXMLIniFile ini(e.tmp);
+        if (!e.dm->KV_IsQX9XML(ini, false))
+            state.SkipWithError("the working copy was refused");
+        ini.OpenNode("/", true);
+        ini.WriteInteger("TabPosition", e.window->GetCurrentPageIndex());
+        for (WizardSection section : order)
+            if (WizardPage* owner = e.window->sectionOwner(section))
+                owner->writeSection(section, ini);
+        ini.UpdateFile();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_OpenWorkingCopy)->Unit(benchmark::kMillisecond);
@@ -214,6 +235,7 @@ BENCHMARK(BM_WriteFileAtomic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Jisseki_Write)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Jisseki_Read)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XMLINI_WriteAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteAll_SavedOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XMLINI_ReadAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageChange)->Unit(benchmark::kMillisecond);
 
