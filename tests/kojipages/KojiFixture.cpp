@@ -1,6 +1,5 @@
 #include "KojiFixture.h"
 
-#include "CommonPages.h"
 #include "EigyoyoKikaikiguPage.h"
 #include "KibogyoshuKojiPage.h"
 #include "TXMLIniFile.h"
@@ -65,7 +64,7 @@ void KojiFixture::TearDown()
     m_messages.reset();
 }
 
-void KojiFixture::open(const KojiEdition& edition, bool withMaster, bool withCommonPages)
+void KojiFixture::open(const KojiEdition& edition, bool withMaster)
 {
     ASSERT_TRUE(m_dir.isValid());
     m_edition = edition;
@@ -79,12 +78,8 @@ void KojiFixture::open(const KojiEdition& edition, bool withMaster, bool withCom
     }
     m_dm = std::make_unique<Tfrm_DataModule1>(prog + "/KV_QX9", m_dir.path() + "/docs");
 
-    EditionTables tables = edition.tables();
-    if (withCommonPages)
-        addCommonPages(tables);
-    KibogyoshuKojiPage::plugInto(tables);
-    EigyoyoKikaikiguPage::plugInto(tables);
-    m_window = new TMainFrame(tables);
+    // The edition's own tables: the pages are plugged in as the program has them.
+    m_window = new TMainFrame(edition.tables());
     m_window->resize(1024, 768);
     m_window->show();
     QApplication::setActiveWindow(m_window);

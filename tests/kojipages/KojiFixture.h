@@ -57,9 +57,9 @@ class KojiFixture : public ::testing::Test
 protected:
     void TearDown() override;
 
-    // Lays out the folder, creates the data module and opens the window. Without a
-    // master file the page runs as an installation that lost it.
-    void open(const KojiEdition& edition, bool withMaster = true, bool withCommonPages = false);
+    // Lays out the folder, creates the data module and opens the edition's window.
+    // Without a master file the pages run as an installation that lost it.
+    void open(const KojiEdition& edition, bool withMaster = true);
 
     // A fresh construction entry in the working copy, loaded into the pages.
     void startNewEntry();

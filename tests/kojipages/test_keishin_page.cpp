@@ -132,7 +132,8 @@ TEST_P(KeishinPageTest, EverythingEnteredSurvivesSaveAndReload)
     EXPECT_EQ(readValue(tmp(), kNode, "KensetsugyoKyokaBangoNo1"), "012345");
     EXPECT_EQ(readValue(tmp(), kNode, "KensetsugyoKyokaDate1"), "1899/12/31");
     EXPECT_EQ(readValue(tmp(), kNode, "MotokeKanseikojidakaNenheikinGokei"), "4321");
-    // Velmar leaves the completed-work total to the company page, whatever it shows.
+    // Velmar leaves the completed-work total to the company page (its sales figure is
+    // empty here), whatever the copy shows.
     EXPECT_EQ(readValue(tmp(), kNode, "KanseikojidakaNenheikinGokei") == "98765", !velmar);
     EXPECT_EQ(hasValue(tmp(), kNode, "GijutsushokuinKanrihosaGokei"), !velmar);
     EXPECT_EQ(hasValue(tmp(), kNode, "HeikinFlag"), darnow);
@@ -407,7 +408,7 @@ TEST_F(DarnowKeishinTest, LeavingTheBaseDateRunsTheCheck)
 
 TEST_F(KojiFixture, VelmarCompletedWorkTotalFollowsTheCompanyPage)
 {
-    open(kojiEdition(Edition::Velmar), true, /*withCommonPages=*/true);
+    open(kojiEdition(Edition::Velmar));
     startNewEntry();
     auto* company = qobject_cast<KaishajohoPage*>(m_window->pageNamed("tbshtKaishajoho"));
     ASSERT_NE(company, nullptr);
