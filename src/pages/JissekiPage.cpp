@@ -125,9 +125,14 @@ QStringList JissekiPage::codeItems() const
     if (!dm)
         return {};
     // Asked each time the combo opens: the working copy holds the business types as
-    // they were when this page was entered.
-    return jissekicombo::fromChosenTypes(*dm, dm->TemporaryfilePath(), dm->MasterfilePath(),
-                                         m_layout.skipSubKinds);
+    // they were when this page was entered. A working copy that cannot be read offers
+    // nothing; the error must not escape from inside the click that opens the combo.
+    try {
+        return jissekicombo::fromChosenTypes(*dm, dm->TemporaryfilePath(), dm->MasterfilePath(),
+                                             m_layout.skipSubKinds);
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 void JissekiPage::setUp()

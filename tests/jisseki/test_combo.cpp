@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -114,11 +115,17 @@ TEST_F(JissekiFixture, DarnowOffersTheChosenTypesButNeverTheSubKinds)
     EXPECT_EQ(grid->cell(0, 2), "11");
 }
 
-TEST_F(JissekiFixture, ChosenTypesNeedTheWorkingCopy)
+TEST_F(JissekiFixture, ChosenTypesNeedAReadableWorkingCopy)
 {
     install(Edition::Quell);
     EXPECT_EQ(jissekicombo::fromChosenTypes(*m_dm, m_dir.path() + "/missing", masterPath(), false),
               QStringList());
+    newEntry(GyoshuCategory::Koji);
+    QFile broken(tmp());
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("<root><KeishinJoho>");
+    broken.close();
+    EXPECT_EQ(comboItems(openCodeEditor(*m_window, page(GyoshuCategory::Koji))), QStringList());
 }
 
 TEST_F(JissekiFixture, MasterCombosOfEachEdition)
