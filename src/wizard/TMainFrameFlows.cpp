@@ -82,12 +82,23 @@ bool TMainFrame::XMLINI_WriteAll(const QString& path)
     ini->OpenNode(QStringLiteral("/"), true);
     ini->WriteInteger(QStringLiteral("TabPosition"), GetCurrentPageIndex());
     ini->CloseNode();
-    // Each section is written out as soon as it is done, as the writers always did.
-    for (WizardSection section : sectionOrder(true)) {
-        if (WizardPage* owner = sectionOwner(section)) {
-            owner->writeSection(section, *ini);
-            ini->UpdateFile();
+    // All sections go into the one document in memory and out in a single atomic save:
+    // saving after every section serialised and synced the whole file once per section,
+    // which made a page change slow with long lists.
+    try {
+        for (WizardSection section : sectionOrder(true)) {
+            if (WizardPage* owner = sectionOwner(section))
+                owner->writeSection(section, *ini);
         }
+    } catch (...) {
+        // What was written before the failure is kept, as the per-section saves kept it;
+        // the writer's own error is the one reported.
+        try {
+            if (ini->Modified())
+                ini->UpdateFile();
+        } catch (...) {
+        }
+        throw;
     }
     if (ini->Modified())
         ini->UpdateFile();
