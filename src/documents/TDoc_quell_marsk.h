@@ -2,6 +2,8 @@
 
 #include "TKV_Docs_Base.h"
 
+struct QuellFirstPage;
+
 // The document printer of the Quell edition (Marsk prefecture). Its document routines are
 // registered in the edition's dispatch table (DocTable_Quell.cpp); those not built yet are listed
 // there by name and report that they are not available.
@@ -12,4 +14,73 @@ public:
 
     QString DocVersion() const override;
     DocEdition Edition() const override { return DocEdition::Quell; }
+
+    // Common documents (every category).
+    void C0200_Eigyoshoichiran();
+    void C0300_Shiyoinkantodoke();
+    // The powers of attorney: one body, the category's title and item 4.
+    void K1000_Shinseisho7();
+    void G1700_Shinseisho6();
+    void B2200_Shinseisho5();
+
+    // List documents.
+    void K0700_Shinseisho4();
+    void K0800_Shinseisho5();
+    void K0900_Shinseisho6();
+    void G1600_Shinseisho5();
+    void B2100_Shinseisho4();
+
+    // Goods application form.
+    void B1800_Shinseisho1();
+
+private:
+    void C0200_DrawForm();
+    void C0200_DrawData(TXMLIniFile& xml);
+    void C0300_DrawForm();
+    void C0300_DrawData(TXMLIniFile& xml);
+
+    // Powers of attorney.
+    enum class IninKind
+    {
+        Koji,
+        Gyomu,
+        Buppin
+    };
+    void Ininjo(IninKind kind);
+    void K1000_DrawForm();
+    void G1700_DrawForm();
+    void B2200_DrawForm();
+    void Ininjo_DrawForm(IninKind kind);
+    void Ininjo_DrawData(TXMLIniFile& xml);
+
+    // Lists.
+    void K0700_DrawForm();
+    void K0700_DrawData(TXMLIniFile& xml);
+    void K0800_DrawForm();
+    void G1600_DrawForm();
+    // The record of works and the surveying record: one body, their own forms.
+    void Jisseki_DrawData(TXMLIniFile& xml, bool surveying);
+    void K0900_DrawForm();
+    void K0900_DrawData(TXMLIniFile& xml);
+    void B2100_DrawForm();
+    void B2100_DrawData(TXMLIniFile& xml);
+
+    // Goods application form, three pages.
+    void B1800_DrawForm1();
+    void B1800_DrawForm2();
+    void B1800_DrawForm3();
+    void B1800_DrawData1(TXMLIniFile& xml);
+    void B1800_DrawData2(TXMLIniFile& xml);
+    void B1800_DrawData3(TXMLIniFile& xml);
+
+    // The first page shared by the three application forms (Quell_FirstPage.cpp).
+    void FirstPage_DrawForm(const QuellFirstPage& page);
+    void FirstPage_DrawData(TXMLIniFile& xml, const QuellFirstPage& page);
+    // A page of a multi-page form: page 1 on the BeginDoc page, later ones after NewPage,
+    // each with its own data read from a fresh store when the source exists.
+    void FormPage(bool first, const std::function<void()>& drawForm,
+                  const std::function<void(TXMLIniFile&)>& drawData);
+
+    // The trade name of a list page's header, `rows` justified rows from (X, Y).
+    void DrawListTradeName(TXMLIniFile& xml, int X, int Y, int maxWidth, int rows);
 };
