@@ -70,3 +70,47 @@ QHash<int, QString> QuellMasterNames(TXMLIniFile* master, const QString& listXPa
     }
     return names;
 }
+
+void QuellDrawListFrame(KvCanvas& c, const QList<QuellListColumn>& columns, int headTop,
+                        int headBottom, int rows, int rowH, bool halveLast)
+{
+    if (columns.isEmpty())
+        return;
+    const int left = columns.constFirst().x1;
+    const int right = columns.constLast().x2;
+    const int bottom = headBottom + rows * rowH;
+    const int headMiddle = (headTop + headBottom) / 2;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const QuellListColumn& col = columns.at(i);
+        const bool halved = halveLast && i == columns.size() - 1;
+        if (col.lower.isEmpty()) {
+            QuellCentreFit(c, col.x1 + 4, col.x2 - 4, headTop, headBottom, col.upper);
+        } else {
+            const int gap = halved ? 0 : (headBottom - headTop) / 10;
+            QuellCentreFit(c, col.x1 + 4, col.x2 - 4, headTop + gap, headMiddle, col.upper);
+            QuellCentreFit(c, col.x1 + 4, col.x2 - 4, headMiddle, headBottom - gap, col.lower);
+        }
+    }
+    c.PenColor(clBlack);
+    c.PenStyle(psSolid);
+    c.PenWidth(2);
+    c.RectLine(left, right, headTop, bottom);
+    for (qsizetype i = 1; i < columns.size(); ++i)
+        c.Line(columns.at(i).x1, columns.at(i).x1, headTop, bottom);
+    for (int r = 0; r < rows; ++r) {
+        const int y = headBottom + r * rowH;
+        c.Line(left, right, y, y);
+    }
+    if (halveLast) {
+        const QuellListColumn& last = columns.constLast();
+        c.PenWidth(1);
+        c.PenStyle(psDot);
+        c.Line(last.x1, last.x2, headMiddle, headMiddle);
+        for (int r = 0; r < rows; ++r) {
+            const int y = headBottom + r * rowH + rowH / 2;
+            c.Line(last.x1, last.x2, y, y);
+        }
+        c.PenStyle(psSolid);
+    }
+    c.PenWidth(1);
+}

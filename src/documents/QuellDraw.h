@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 class KvCanvas;
@@ -30,3 +31,19 @@ bool QuellCode(const QString& value, int& code);
 // The Meisho of each No of a master list, read as the user's text (an "&" stays "&").
 // Without the master list the table is empty.
 QHash<int, QString> QuellMasterNames(TXMLIniFile* master, const QString& listXPath);
+
+// One column of a list table: its x range and its header caption, in one line or two
+// (`lower` under `upper`; for a halved column the captions of its two halves).
+struct QuellListColumn
+{
+    int x1;
+    int x2;
+    QString upper;
+    QString lower;
+};
+
+// A list table's frame: header captions (centred, in the font in force), `rows` rows of
+// `rowH` from headBottom with solid rules (pen width 2), and, with halveLast, a dotted
+// rule through the middle of the last column of the header and of every row.
+void QuellDrawListFrame(KvCanvas& c, const QList<QuellListColumn>& columns, int headTop,
+                        int headBottom, int rows, int rowH, bool halveLast);

@@ -325,6 +325,7 @@ QList<QuellRow> quellStaff(int count, QuellEntryKind kind)
     const bool m = maximal(kind);
     static const char* const family[] = {"佐々木", "髙橋", "伊藤", "渡辺", "中村"};
     static const char* const given[] = {"一郎", "健太", "美咲"};
+    static const char* const qualifications[] = {"1130", "1200", "10", "2140"};
     QList<QuellRow> rows;
     for (int i = 0; i < count; ++i) {
         rows << row(
@@ -333,7 +334,7 @@ QList<QuellRow> quellStaff(int count, QuellEntryKind kind)
                           : QString::fromUtf8(family[i % 5]) + QStringLiteral("　") +
                                 QString::fromUtf8(given[i % 3])},
              {"Nenrei", QString::number(30 + i)},
-             {"YushikakuNo1", QStringLiteral("1")},
+             {"YushikakuNo1", QString::fromLatin1(qualifications[i % 4])},
              {"MenkyoNo", m ? QStringLiteral("第1234567890号") : QStringLiteral("12345")},
              {"MenkyoNengappi", QStringLiteral("2001/04/01")},
              {"KanrigijutsushaNo", QStringLiteral("00123456")},
