@@ -29,7 +29,7 @@ DocEditionTable build()
         {15, "G1500_Shinseisho4", "『業態調書』", L, nullptr},
         {16, "G1600_Shinseisho5", "『測量等実績調書』", L, DocCall<Q, &Q::G1600_Shinseisho5>},
         {17, "G1700_Shinseisho6", "『委任状』", P, DocCall<Q, &Q::G1700_Shinseisho6>},
-        {18, "B1800_Shinseisho1", "『申請書』", L, nullptr},
+        {18, "B1800_Shinseisho1", "『申請書』", L, DocCall<Q, &Q::B1800_Shinseisho1>},
         {21, "B2100_Shinseisho4", "『業務経歴書』", L, DocCall<Q, &Q::B2100_Shinseisho4>},
         {22, "B2200_Shinseisho5", "『委任状』", P, DocCall<Q, &Q::B2200_Shinseisho5>},
     };
