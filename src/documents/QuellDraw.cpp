@@ -2,6 +2,7 @@
 
 #include "DocCompose.h"
 #include "DocListItems.h"
+#include "FormDescription.h"
 #include "KvCanvas.h"
 #include "KvFonts.h"
 #include "TXMLIniFile.h"
@@ -71,46 +72,58 @@ QHash<int, QString> QuellMasterNames(TXMLIniFile* master, const QString& listXPa
     return names;
 }
 
-void QuellDrawListFrame(KvCanvas& c, const QList<QuellListColumn>& columns, int headTop,
-                        int headBottom, int rows, int rowH, bool halveLast)
+QStringList QuellJustRows(const QString& text, int charWidth, int maxWidth, int rowCount)
 {
-    if (columns.isEmpty())
-        return;
-    const int left = columns.constFirst().x1;
-    const int right = columns.constLast().x2;
-    const int bottom = headBottom + rows * rowH;
-    const int headMiddle = (headTop + headBottom) / 2;
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        const QuellListColumn& col = columns.at(i);
-        const bool halved = halveLast && i == columns.size() - 1;
-        if (col.lower.isEmpty()) {
-            QuellCentreFit(c, col.x1 + 4, col.x2 - 4, headTop, headBottom, col.upper);
-        } else {
-            const int gap = halved ? 0 : (headBottom - headTop) / 10;
-            QuellCentreFit(c, col.x1 + 4, col.x2 - 4, headTop + gap, headMiddle, col.upper);
-            QuellCentreFit(c, col.x1 + 4, col.x2 - 4, headMiddle, headBottom - gap, col.lower);
-        }
+    QStringList rows;
+    if (rowCount <= 0)
+        return rows;
+    const QStringList chars = DocCharacters(text);
+    const int L = static_cast<int>(chars.size());
+    int per = charWidth > 0 ? maxWidth / charWidth : 0;
+    const bool overflow = rowCount * per < L;
+    if (overflow)
+        per = L / rowCount;
+    for (int i = 0; i < rowCount; ++i) {
+        int count;
+        if (overflow)
+            count = i < rowCount - 1 ? per : L - per * (rowCount - 1);
+        else
+            count = per * (i + 1) < L ? per : L - per * i;
+        rows << (count > 0 ? DocMid(chars, per * i, count) : QString());
     }
-    c.PenColor(clBlack);
-    c.PenStyle(psSolid);
-    c.PenWidth(2);
-    c.RectLine(left, right, headTop, bottom);
-    for (qsizetype i = 1; i < columns.size(); ++i)
-        c.Line(columns.at(i).x1, columns.at(i).x1, headTop, bottom);
-    for (int r = 0; r < rows; ++r) {
-        const int y = headBottom + r * rowH;
-        c.Line(left, right, y, y);
+    return rows;
+}
+
+void QuellAddTradeNameSlots(FormDescription& form, int X, int Y, int maxWidth, int rows)
+{
+    for (int i = 0; i < rows; ++i) {
+        FormSlot slot;
+        slot.name = QStringLiteral("TradeName%1").arg(i + 1);
+        slot.cell.box = {X, X + maxWidth, Y + 40 * i, Y + 40 * (i + 1)};
+        slot.cell.font = {kQuellGothic, 10};
+        slot.cell.place = FormPlace::LeftFit;
+        form.fields << slot;
     }
-    if (halveLast) {
-        const QuellListColumn& last = columns.constLast();
-        c.PenWidth(1);
-        c.PenStyle(psDot);
-        c.Line(last.x1, last.x2, headMiddle, headMiddle);
-        for (int r = 0; r < rows; ++r) {
-            const int y = headBottom + r * rowH + rowH / 2;
-            c.Line(last.x1, last.x2, y, y);
-        }
-        c.PenStyle(psSolid);
+}
+
+void QuellTradeNameValues(FormData& data, const TXMLIniFile& xml, int maxWidth, int rows)
+{
+    const QStringList parts = QuellJustRows(DocTradeNameLine(xml), 35, maxWidth, rows);
+    for (int i = 0; i < parts.size(); ++i)
+        data.values.insert(QStringLiteral("TradeName%1").arg(i + 1), parts.at(i));
+}
+
+FormColumn QuellColumn(int X1, int X2, const QStringList& captions,
+                       const std::optional<FormCell>& cell)
+{
+    FormColumn column;
+    column.X1 = X1;
+    column.X2 = X2;
+    for (const QString& text : captions) {
+        FormCaption caption;
+        caption.text = text;
+        column.captions << caption;
     }
-    c.PenWidth(1);
+    column.cell = cell;
+    return column;
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class KvCanvas;
 class TXMLIniFile;
@@ -32,18 +33,21 @@ bool QuellCode(const QString& value, int& code);
 // Without the master list the table is empty.
 QHash<int, QString> QuellMasterNames(TXMLIniFile* master, const QString& listXPath);
 
-// One column of a list table: its x range and its header caption, in one line or two
-// (`lower` under `upper`; for a halved column the captions of its two halves).
-struct QuellListColumn
-{
-    int x1;
-    int x2;
-    QString upper;
-    QString lower;
-};
+struct FormDescription;
+struct FormData;
 
-// A list table's frame: header captions (centred, in the font in force), `rows` rows of
-// `rowH` from headBottom with solid rules (pen width 2), and, with halveLast, a dotted
-// rule through the middle of the last column of the header and of every row.
-void QuellDrawListFrame(KvCanvas& c, const QList<QuellListColumn>& columns, int headTop,
-                        int headBottom, int rows, int rowH, bool halveLast);
+// The rows a text takes when it is set MyTextRectJust-style: `rowCount` rows of
+// maxWidth div charWidth characters, an over-long text shared evenly over the rows.
+QStringList QuellJustRows(const QString& text, int charWidth, int maxWidth, int rowCount);
+
+// The trade name at the top of a list page: `rows` slots "TradeName1" … from (X, Y), rows
+// of 40 at 10 pt, each up to maxWidth; and their values from the store's root.
+void QuellAddTradeNameSlots(FormDescription& form, int X, int Y, int maxWidth, int rows);
+void QuellTradeNameValues(FormData& data, const TXMLIniFile& xml, int maxWidth, int rows);
+
+#include "FormDescription.h"
+
+// A list column with its caption lines (each centred over an even share of the heading)
+// and the value of its rows.
+FormColumn QuellColumn(int X1, int X2, const QStringList& captions,
+                       const std::optional<FormCell>& cell = std::nullopt);

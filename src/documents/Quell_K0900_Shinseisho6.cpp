@@ -9,21 +9,8 @@
 
 namespace {
 
-constexpr int kRowsPerPage = 10;
-constexpr int kRowHeight = 130;
-constexpr int kHeadTop = 450;
-constexpr int kHeadBottom = 550;
-constexpr int kWrapRow = 40; // three rows inside 130
-constexpr int kPad = 8;
-
-// Column edges: number, business type, name, age, qualification, licence number/date,
-// supervising engineer number/type, schooling, experience, employed, remarks.
-constexpr int kX[] = {150, 220, 520, 820, 910, 1290, 1610, 1950, 2250, 2400, 2610, 2820};
-
-constexpr int kNameBoxX1 = 1800;
-constexpr int kNameCaptionX2 = 2060;
-constexpr int kNameBoxTop = 300;
-constexpr int kNameBoxBottom = 420;
+constexpr int kTradeX = 2070;
+constexpr int kTradeWidth = 740;
 
 // The name of a numeric code; a code that is no number leaves the cell blank.
 QString nameOf(const QHash<int, QString>& names, const QString& code)
@@ -34,58 +21,92 @@ QString nameOf(const QHash<int, QString>& names, const QString& code)
 
 } // namespace
 
+const FormDescription& TDoc_quell_marsk::K0900_Form()
+{
+    static const FormDescription form = [] {
+        FormDescription f;
+        f.name = QStringLiteral("K0900_Shinseisho6");
+        f.orientation = poLandscape;
+        f.formWithoutRows = false;
+        f.texts = {
+            {{150, 2820, 200, 280},
+             QStringLiteral("常勤技術者調べ（技術者経歴書）"),
+             {kQuellGothic, 18}},
+            {{1815, 2045, 340, 380},
+             QStringLiteral("商号又は名称"),
+             {kQuellGothic, 10.5},
+             FormPlace::Just},
+        };
+        f.rules = {
+            {{1800, 2820, 300, 420}, 2, psSolid, true},
+            {{2060, 2060, 300, 420}, 2},
+        };
+        QuellAddTradeNameSlots(f, kTradeX, 320, kTradeWidth, 2);
+
+        FormListBlock list;
+        list.X1 = 150;
+        list.X2 = 2820;
+        list.headTop = 450;
+        list.firstRowTop = 550;
+        list.rowHeight = 130;
+        list.rowsPerPage = 10;
+        list.captionFont = {kQuellGothic, 9};
+        list.cellFont = {kQuellMincho, 10};
+        list.frameWidth = 2;
+        list.wrapRowHeight = 40; // three rows inside 130
+        const auto cell = [](const QString& key, FormPlace place) {
+            return FormCell{key, place, FormFormat::Text, 8, 8};
+        };
+        const auto two = [](const char* upper, const char* lower) {
+            return QStringList{QString::fromUtf8(upper), QString::fromUtf8(lower)};
+        };
+        FormColumn licence = QuellColumn(1290, 1610, two("免許番号", "免許年月日"),
+                                         cell(QStringLiteral("MenkyoNo"), FormPlace::Centre));
+        licence.lower = cell(QStringLiteral("MenkyoNengappi"), FormPlace::Centre);
+        FormColumn supervisor =
+            QuellColumn(1610, 1950, two("監理技術者免許番号", "業　　　　　　　種"),
+                        cell(QStringLiteral("KanrigijutsushaNo"), FormPlace::Centre));
+        supervisor.lower = cell(QStringLiteral("KanrigijutsushaGyoshu"), FormPlace::LeftFit);
+        list.columns = {
+            QuellColumn(150, 220, {}, cell(kFormRowNumber, FormPlace::Right)),
+            QuellColumn(220, 520, two("業　種", "区　分"),
+                        cell(QStringLiteral("Gyoshu"), FormPlace::Wrapped)),
+            QuellColumn(520, 820, {QStringLiteral("氏　名")},
+                        cell(QStringLiteral("Shimei"), FormPlace::LeftFit)),
+            QuellColumn(820, 910, {QStringLiteral("年齢")},
+                        cell(QStringLiteral("Nenrei"), FormPlace::Right)),
+            QuellColumn(910, 1290, {QStringLiteral("主な資格")},
+                        cell(QStringLiteral("Shikaku"), FormPlace::Wrapped)),
+            licence,
+            supervisor,
+            QuellColumn(1950, 2250, {QStringLiteral("最終学歴")},
+                        cell(QStringLiteral("Saishugakureki"), FormPlace::Wrapped)),
+            QuellColumn(2250, 2400, two("実務経験", "年　　数"),
+                        cell(QStringLiteral("JitsumukeikenNensu"), FormPlace::Right)),
+            QuellColumn(2400, 2610, {QStringLiteral("雇用年月日")},
+                        cell(QStringLiteral("KoyoNengappi"), FormPlace::Centre)),
+            QuellColumn(2610, 2820, {QStringLiteral("備考")},
+                        cell(QStringLiteral("Biko"), FormPlace::Wrapped)),
+        };
+        list.footer = FormFooter::Always;
+        list.footerAt = {1485, 1485, 1990, 1990};
+        list.footerFont = {kQuellMincho, 9};
+        f.list = list;
+        return f;
+    }();
+    return form;
+}
+
 void TDoc_quell_marsk::K0900_Shinseisho6()
 {
-    RunDocument(poLandscape, nullptr, [this](TXMLIniFile& xml) { K0900_DrawData(xml); });
+    RunForm(K0900_Form(), [this](TXMLIniFile& xml) { return K0900_Data(xml); });
 }
 
-void TDoc_quell_marsk::K0900_DrawForm()
+FormData TDoc_quell_marsk::K0900_Data(TXMLIniFile& xml)
 {
-    KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
-    c.FontStyle({});
-    c.FontColor(clBlack);
-    c.PenColor(clBlack);
-    c.PenStyle(psSolid);
-
-    c.FontSize(18);
-    c.TextRectCC(150, 2820, 200, 280, QStringLiteral("常勤技術者調べ（技術者経歴書）"));
-
-    c.FontSize(10.5);
-    c.PenWidth(2);
-    c.RectLine(kNameBoxX1, 2820, kNameBoxTop, kNameBoxBottom);
-    c.Line(kNameCaptionX2, kNameCaptionX2, kNameBoxTop, kNameBoxBottom);
-    c.TextRectJust(kNameBoxX1 + 15, kNameCaptionX2 - 15, 340, 380, QStringLiteral("商号又は名称"));
-
-    c.FontSize(9);
-    QuellDrawListFrame(
-        c,
-        {{kX[0], kX[1], QString(), QString()},
-         {kX[1], kX[2], QStringLiteral("業　種"), QStringLiteral("区　分")},
-         {kX[2], kX[3], QStringLiteral("氏　名"), QString()},
-         {kX[3], kX[4], QStringLiteral("年齢"), QString()},
-         {kX[4], kX[5], QStringLiteral("主な資格"), QString()},
-         {kX[5], kX[6], QStringLiteral("免許番号"), QStringLiteral("免許年月日")},
-         {kX[6], kX[7], QStringLiteral("監理技術者免許番号"), QStringLiteral("業　　　　　　　種")},
-         {kX[7], kX[8], QStringLiteral("最終学歴"), QString()},
-         {kX[8], kX[9], QStringLiteral("実務経験"), QStringLiteral("年　　数")},
-         {kX[9], kX[10], QStringLiteral("雇用年月日"), QString()},
-         {kX[10], kX[11], QStringLiteral("備考"), QString()}},
-        kHeadTop, kHeadBottom, kRowsPerPage, kRowHeight, false);
-    c.FontSize(10.5);
-}
-
-void TDoc_quell_marsk::K0900_DrawData(TXMLIniFile& xml)
-{
+    FormData data;
     const QString list =
         QStringLiteral("/GijutsushokuimmeiboJoho_Koji/GijutsushokuimmeiboList_Koji");
-    if (!QuellHasNode(xml, list))
-        return;
-    const QList<DocListItem> staff = DocReadListItems(xml, list);
-    if (staff.isEmpty())
-        return;
-    KvCanvas& c = Canvas();
-
     QHash<int, QString> trades;
     QHash<int, QString> qualifications;
     {
@@ -93,45 +114,16 @@ void TDoc_quell_marsk::K0900_DrawData(TXMLIniFile& xml)
         trades = QuellMasterNames(master.get(), QStringLiteral("/KeishinList"));
         qualifications = QuellMasterNames(master.get(), QStringLiteral("/YushikakuKubunList_Koji"));
     }
-
-    const int n = static_cast<int>(staff.size());
-    const int pages = (n - 1) / kRowsPerPage + 1;
-    for (int i = 0; i < n; ++i) {
-        const int slot = i % kRowsPerPage;
-        if (slot == 0) {
-            if (i == 0)
-                K0900_DrawForm();
-            else
-                NextPage([this] { K0900_DrawForm(); });
-            c.FontName(kQuellMincho);
-            c.FontSize(9);
-            DrawPageFooter(i / kRowsPerPage + 1, pages, 1485, 1990);
-            DrawListTradeName(xml, kNameCaptionX2 + 10, (kNameBoxTop + kNameBoxBottom) / 2 - 40,
-                              2820 - kNameCaptionX2 - 20, 2);
-        }
-        const DocListItem& s = staff.at(i);
-        const auto v = [&s](const char* key) { return s.value(QString::fromLatin1(key)); };
-        const int top = kHeadBottom + slot * kRowHeight;
-        const int bottom = top + kRowHeight;
-        const int middle = top + kRowHeight / 2;
-        c.FontName(kQuellMincho);
-        c.FontSize(10);
-        QuellRightFit(c, kX[0] + kPad, kX[1] - kPad, top, bottom, QString::number(i + 1));
-        DrawWrappedInRow(nameOf(trades, v("GyoshuNo1")), kX[1] + kPad, kX[2] - kPad, top, bottom,
-                         kWrapRow);
-        DrawLeftFit(kX[2] + kPad, kX[3] - kPad, top, bottom, v("Shimei"));
-        QuellRightFit(c, kX[3] + kPad, kX[4] - kPad, top, bottom, v("Nenrei"));
-        DrawWrappedInRow(nameOf(qualifications, v("YushikakuNo1")), kX[4] + kPad, kX[5] - kPad, top,
-                         bottom, kWrapRow);
-        QuellCentreFit(c, kX[5] + kPad, kX[6] - kPad, top, middle, v("MenkyoNo"));
-        QuellCentreFit(c, kX[5] + kPad, kX[6] - kPad, middle, bottom, v("MenkyoNengappi"));
-        QuellCentreFit(c, kX[6] + kPad, kX[7] - kPad, top, middle, v("KanrigijutsushaNo"));
-        DrawWrappedInRow(nameOf(trades, v("kanrigijutsushaGyoshuNo")), kX[6] + kPad, kX[7] - kPad,
-                         middle, bottom, kWrapRow);
-        DrawWrappedInRow(v("Saishugakureki"), kX[7] + kPad, kX[8] - kPad, top, bottom, kWrapRow);
-        QuellRightFit(c, kX[8] + kPad, kX[9] - kPad, top, bottom, v("JitsumukeikenNensu"));
-        QuellCentreFit(c, kX[9] + kPad, kX[10] - kPad, top, bottom, v("KoyoNengappi"));
-        DrawWrappedInRow(v("Biko"), kX[10] + kPad, kX[11] - kPad, top, bottom, kWrapRow);
+    for (const DocListItem& item : DocReadListItems(xml, list)) {
+        FormRecord record = item.values;
+        record.insert(QStringLiteral("Gyoshu"),
+                      nameOf(trades, item.value(QStringLiteral("GyoshuNo1"))));
+        record.insert(QStringLiteral("Shikaku"),
+                      nameOf(qualifications, item.value(QStringLiteral("YushikakuNo1"))));
+        record.insert(QStringLiteral("KanrigijutsushaGyoshu"),
+                      nameOf(trades, item.value(QStringLiteral("kanrigijutsushaGyoshuNo"))));
+        data.records << record;
     }
-    c.FontSize(10.5);
+    QuellTradeNameValues(data, xml, kTradeWidth, 2);
+    return data;
 }

@@ -24,9 +24,3 @@ void TDoc_quell_marsk::FormPage(bool first, const std::function<void()>& drawFor
     if (const auto xml = OpenSource())
         drawData(*xml);
 }
-
-void TDoc_quell_marsk::DrawListTradeName(TXMLIniFile& xml, int X, int Y, int maxWidth, int rows)
-{
-    Canvas().FontName(kQuellGothic);
-    MyTextRectJust(10, 35, maxWidth, rows, 40, X, Y, DocTradeNameLine(xml));
-}

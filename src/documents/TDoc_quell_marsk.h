@@ -53,17 +53,17 @@ private:
     void Ininjo_DrawForm(IninKind kind);
     void Ininjo_DrawData(TXMLIniFile& xml);
 
-    // Lists.
-    void K0700_DrawForm();
-    void K0700_DrawData(TXMLIniFile& xml);
-    void K0800_DrawForm();
-    void G1600_DrawForm();
-    // The record of works and the surveying record: one body, their own forms.
-    void Jisseki_DrawData(TXMLIniFile& xml, bool surveying);
-    void K0900_DrawForm();
-    void K0900_DrawData(TXMLIniFile& xml);
-    void B2100_DrawForm();
-    void B2100_DrawData(TXMLIniFile& xml);
+    // Lists, as form descriptions (one per form; the record of works and the surveying
+    // record share their body).
+    static const FormDescription& K0700_Form();
+    static const FormDescription& K0800_Form();
+    static const FormDescription& G1600_Form();
+    static const FormDescription& K0900_Form();
+    static const FormDescription& B2100_Form();
+    FormData K0700_Data(TXMLIniFile& xml);
+    FormData Jisseki_Data(TXMLIniFile& xml, bool surveying);
+    FormData K0900_Data(TXMLIniFile& xml);
+    FormData B2100_Data(TXMLIniFile& xml);
 
     // Goods application form, three pages.
     void B1800_DrawForm1();
@@ -80,7 +80,4 @@ private:
     // each with its own data read from a fresh store when the source exists.
     void FormPage(bool first, const std::function<void()>& drawForm,
                   const std::function<void(TXMLIniFile&)>& drawData);
-
-    // The trade name of a list page's header, `rows` justified rows from (X, Y).
-    void DrawListTradeName(TXMLIniFile& xml, int X, int Y, int maxWidth, int rows);
 };
