@@ -49,6 +49,11 @@ bool QuellMarkSet(const QString& value)
     return !DocTrim(value).isEmpty();
 }
 
+QString QuellPostcodeText(const QString& code)
+{
+    return DocTrim(code).isEmpty() ? QString() : DocPostcodeText(code);
+}
+
 bool QuellCode(const QString& value, int& code)
 {
     bool ok = false;

@@ -25,6 +25,10 @@ bool QuellHasNode(TXMLIniFile& xml, const QString& xpath);
 // A pick-list mark is set only when its value, trimmed, is not empty.
 bool QuellMarkSet(const QString& value);
 
+// "〒" + 3 + "-" + 4 of a seven-character postcode; anything else, and the seven blanks of a
+// postcode never typed, gives an empty text.
+QString QuellPostcodeText(const QString& code);
+
 // A code as a number: "7", "07" and " 7 " are 7; anything else (empty, text, out of
 // range) is no code.
 bool QuellCode(const QString& value, int& code);

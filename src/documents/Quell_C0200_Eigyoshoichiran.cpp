@@ -83,7 +83,7 @@ void TDoc_quell_marsk::C0200_DrawData(TXMLIniFile& xml)
                    DocTradeNameLine(xml, DocParty::Delegate));
     c.FontHeight(30);
     c.TextRectCC(kCol[2], kCol[3], y1, y2,
-                 DocPostcodeText(xml.ReadString(QStringLiteral("Inin_Yubimbango"), QString())));
+                 QuellPostcodeText(xml.ReadString(QStringLiteral("Inin_Yubimbango"), QString())));
     DrawWrappedInRow(DocAddress(xml, DocParty::Delegate), kCol[3] + kInset, kCol[4] - kInset, y1,
                      y2, 30);
     DrawLeftFit(kCol[4] + kInset, kCol[5] - kInset, y1, middle,

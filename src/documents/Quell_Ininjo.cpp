@@ -129,6 +129,25 @@ void TDoc_quell_marsk::Ininjo_DrawForm(IninKind kind)
     c.TextOut(kCaptionX1, kAgentTop + 400, QStringLiteral("Tel"));
     c.TextOut(1100, kAgentTop + 400, QStringLiteral("Fax"));
 
+    // The operative sentence is the form's and always prints; only the period needs the
+    // master list, and without it (or without dates in it) the blank template stands.
+    QString start = kDocBlankEraDate;
+    QString end = kDocBlankEraDate;
+    if (const auto master = OpenMaster()) {
+        const auto source = OpenSource();
+        const QString gyoshuType =
+            source ? ReadGyoshuType(*source, DataModule().FGyoshuType) : DataModule().FGyoshuType;
+        const DocAgency agency = DocReadAgency(*master, periodCategory(gyoshuType));
+        start = DocDateText(agency.IninkikanKaishi, 3, kDocBlankEraDate);
+        end = DocDateText(agency.IninkikanShuryo, 3, kDocBlankEraDate);
+    }
+    c.FontSize(10.5);
+    DrawLeftFit(250, 1950, kSentenceTop, kSentenceTop + 45,
+                QStringLiteral("　私は、次の者を代理人と定め、 ") + start +
+                    QStringLiteral(" から ") + end + QStringLiteral(" まで"));
+    c.TextRectLC(250, 1950, kSentenceTop + 45, kSentenceTop + 90,
+                 QStringLiteral("下記の権限を委任します。"));
+
     c.FontSize(12);
     c.TextRectJust(800, 1300, 1150, 1200, QStringLiteral("委 任 事 項"));
     c.FontSize(10.5);
@@ -153,29 +172,13 @@ void TDoc_quell_marsk::Ininjo_DrawData(TXMLIniFile& xml)
     c.FontName(kQuellGothic);
     c.FontSize(10.5);
 
-    // The operative sentence always prints; only the period needs the master list, and
-    // without it (or without dates in it) the blank date template stands.
-    QString start = kDocBlankEraDate;
-    QString end = kDocBlankEraDate;
-    if (const auto master = OpenMaster()) {
-        const QString gyoshuType = ReadGyoshuType(xml, DataModule().FGyoshuType);
-        const DocAgency agency = DocReadAgency(*master, periodCategory(gyoshuType));
-        start = DocDateText(agency.IninkikanKaishi, 3, kDocBlankEraDate);
-        end = DocDateText(agency.IninkikanShuryo, 3, kDocBlankEraDate);
-    }
-    DrawLeftFit(250, 1950, kSentenceTop, kSentenceTop + 45,
-                QStringLiteral("　私は、次の者を代理人と定め、 ") + start +
-                    QStringLiteral(" から ") + end + QStringLiteral(" まで"));
-    c.TextRectLC(250, 1950, kSentenceTop + 45, kSentenceTop + 90,
-                 QStringLiteral("下記の権限を委任します。"));
-
     const auto block = [&](int top, DocParty party) {
         const QString prefix = party == DocParty::Delegate ? QStringLiteral("Inin_") : QString();
         const auto read = [&](const char* key) {
             return xml.ReadString(prefix + QString::fromLatin1(key), QString());
         };
         c.FontSize(10.5);
-        const QString postcode = DocPostcodeText(read("Yubimbango"));
+        const QString postcode = QuellPostcodeText(read("Yubimbango"));
         if (!postcode.isEmpty())
             c.TextRectLC(kDataX, kDataX + kDataWidth, top + kPostcodeRow, top + kPostcodeRow + 40,
                          postcode);
