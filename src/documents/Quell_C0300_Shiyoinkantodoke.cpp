@@ -65,7 +65,7 @@ void TDoc_quell_marsk::C0300_DrawForm()
     c.FontSize(9);
     c.TextOutCC(2640, kNameTop + 20, QStringLiteral("印"));
     c.Circle(2640, kNameTop + 20, 40);
-    c.TextRectCC(2520, 2760, kNameTop + 45, kNameTop + 85, QStringLiteral("（登記印・実印）"));
+    c.TextRectCC(2490, 2810, kNameTop + 45, kNameTop + 85, QStringLiteral("（登記印・実印）"));
 
     c.FontSize(10.5);
     c.TextOut(250, 1900, QStringLiteral("※　使用印は、登記印・実印と同じでも可"));
