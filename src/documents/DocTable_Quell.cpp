@@ -17,7 +17,7 @@ DocEditionTable build()
         {1, "C0100_CDFDLabel", "『CDラベル』", P, DocCallLabel},
         {2, "C0200_Eigyoshoichiran", "『営業所一覧』", L, DocCall<Q, &Q::C0200_Eigyoshoichiran>},
         {3, "C0300_Shiyoinkantodoke", "『使用印鑑届』", L, DocCall<Q, &Q::C0300_Shiyoinkantodoke>},
-        {4, "K0400_Shinseisho1", "『申請書』", L, nullptr},
+        {4, "K0400_Shinseisho1", "『申請書』", L, DocCall<Q, &Q::K0400_Shinseisho1>},
         {5, "K0500_Shinseisho2", "『希望工種区分・完成工事高一覧』", P, nullptr},
         {6, "K0600_Shinseisho3", "『有資格技術職員数』", L, nullptr},
         {7, "K0700_Shinseisho4", "『機械器具調べ』", L, DocCall<Q, &Q::K0700_Shinseisho4>},

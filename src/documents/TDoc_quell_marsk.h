@@ -33,6 +33,13 @@ public:
     // Goods application form.
     void B1800_Shinseisho1();
 
+    // Construction application documents.
+    void K0400_Shinseisho1();
+    void K0500_Shinseisho2();
+    void K0600_Shinseisho3();
+    // The line of a qualification code on the three staff-count pages (1–142), 0 for none.
+    int k0600_Yushikakushasu(int AShikakuNo) const;
+
 private:
     void C0200_DrawForm();
     void C0200_DrawData(TXMLIniFile& xml);
@@ -72,6 +79,16 @@ private:
     void B1800_DrawData1(TXMLIniFile& xml);
     void B1800_DrawData2(TXMLIniFile& xml);
     void B1800_DrawData3(TXMLIniFile& xml);
+
+    // Construction application documents.
+    void K0400_DrawForm();
+    void K0400_DrawData(TXMLIniFile& xml);
+    void K0500_DrawForm();
+    void K0500_DrawData(TXMLIniFile& xml);
+    void K0600_DrawForm(int page);
+    void K0600_DrawForm1() { K0600_DrawForm(1); }
+    void K0600_DrawForm2() { K0600_DrawForm(2); }
+    void K0600_DrawForm3() { K0600_DrawForm(3); }
 
     // The first page shared by the three application forms (Quell_FirstPage.cpp).
     void FirstPage_DrawForm(const QuellFirstPage& page);
