@@ -9,7 +9,8 @@ using Q = TDoc_quell_marsk;
 
 DocEditionTable build()
 {
-    // Shown in the landscape preview: 2–4, 6–9, 12–16 and 18–21.
+    // Shown in the landscape preview: 2–4, 7–9, 12–16 and 18–21; the staff counts (6) are
+    // drawn in portrait and listed so.
     const KvOrientation P = poPortrait;
     const KvOrientation L = poLandscape;
     DocEditionTable t;
@@ -18,8 +19,8 @@ DocEditionTable build()
         {2, "C0200_Eigyoshoichiran", "『営業所一覧』", L, DocCall<Q, &Q::C0200_Eigyoshoichiran>},
         {3, "C0300_Shiyoinkantodoke", "『使用印鑑届』", L, DocCall<Q, &Q::C0300_Shiyoinkantodoke>},
         {4, "K0400_Shinseisho1", "『申請書』", L, DocCall<Q, &Q::K0400_Shinseisho1>},
-        {5, "K0500_Shinseisho2", "『希望工種区分・完成工事高一覧』", P, nullptr},
-        {6, "K0600_Shinseisho3", "『有資格技術職員数』", L, nullptr},
+        {5, "K0500_Shinseisho2", "『希望工種区分・完成工事高一覧』", P, DocCall<Q, &Q::K0500_Shinseisho2>},
+        {6, "K0600_Shinseisho3", "『有資格技術職員数』", P, DocCall<Q, &Q::K0600_Shinseisho3>},
         {7, "K0700_Shinseisho4", "『機械器具調べ』", L, DocCall<Q, &Q::K0700_Shinseisho4>},
         {8, "K0800_Shinseisho5", "『工事経歴書』", L, DocCall<Q, &Q::K0800_Shinseisho5>},
         {9, "K0900_Shinseisho6", "『常勤技術者調べ』", L, DocCall<Q, &Q::K0900_Shinseisho6>},

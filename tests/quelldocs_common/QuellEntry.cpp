@@ -1,5 +1,6 @@
 #include "QuellEntry.h"
 
+#include "StaffCountTable.h"
 #include "TXMLIniFile.h"
 
 #include <QFile>
@@ -188,7 +189,80 @@ void writeGoodsSummary(TXMLIniFile& xml)
                     row({{"ZenzennenJissekidaka", QStringLiteral("999")}})});
 }
 
+// The construction business types: every trade of the master with its figures, the ones
+// applied for marked; the maximal entry applies for 33 (two more than the form's rows).
+void writeKeishin(TXMLIniFile& xml, QuellEntryKind kind)
+{
+    writeValues(xml, QStringLiteral("/KeishinJoho"),
+                {{"X2", QStringLiteral("812")},
+                 {"Y", QStringLiteral("845")},
+                 {"W", QStringLiteral("1021")},
+                 {"ShinsaKijumDate", QStringLiteral("2026/03/31")},
+                 {"KensetsugyoKyokaDaijinChiji1", QStringLiteral("Marsk県知事")},
+                 {"KensetsugyoKyokaBangoNo1", QStringLiteral("(特-4)第12345")},
+                 {"KensetsugyoKyokaDate1", QStringLiteral("2024/06/01")},
+                 {"KanseikojidakaNenheikinGokei", QStringLiteral("944370")},
+                 {"MotokeKanseikojidakaNenheikinGokei", QStringLiteral("622640")},
+                 {"Gijutsushokuin1Gokei", QStringLiteral("29")},
+                 {"GijutsushokuinKoshujukoGokei", QStringLiteral("4")},
+                 {"GijutsushokuinKanrihosaGokei", QStringLiteral("2")},
+                 {"GijutsushokuinKikanGokei", QStringLiteral("3")},
+                 {"Gijutsushokuin2Gokei", QStringLiteral("30")},
+                 {"GijutsushokuinSonotaGokei", QStringLiteral("9")}});
+    const int count = maximal(kind) ? 33 : 30;
+    QList<QuellRow> rows;
+    for (int no = 1; no <= count; ++no) {
+        const bool applied = maximal(kind) || no == 1 || no == 2 || no == 5 || no == 9 || no == 29;
+        // Trade 9 is applied for with an amount typed with its comma; trade 3 carries a
+        // blank pick.
+        const QString flag = applied   ? QStringLiteral("○")
+                             : no == 3 ? QStringLiteral(" ")
+                                       : QString();
+        const QString amount = no == 9 ? QStringLiteral("1,200") : QString::number(1000 * no + 500);
+        rows << row({{"ShinseiFlag", flag},
+                     {"TokuhanNo", no % 2 ? QStringLiteral("特") : QStringLiteral("般")},
+                     {"No1", QString::number(no)},
+                     {"P", QString::number(600 + no)},
+                     {"KanseikojidakaNenheikin", amount},
+                     {"X1", QString::number(700 + no)},
+                     {"MotokeKanseikojidakaNenheikin", QString::number(500 * no)},
+                     {"Gijutsushokuin1", QString::number(no % 4)},
+                     {"GijutsushokuinKoshujuko", QString::number(no % 2)},
+                     {"GijutsushokuinKanrihosa", QStringLiteral("0")},
+                     {"GijutsushokuinKikan", QString::number(no % 3)},
+                     {"Gijutsushokuin2", QString::number(no % 5)},
+                     {"GijutsushokuinSonota", QString::number(no % 2)},
+                     {"Z", QString::number(800 + no)}});
+    }
+    writeQuellList(xml, QStringLiteral("/KeishinJoho"), QStringLiteral("KeishinList"), rows);
+}
+
+void writeStaffSummary(TXMLIniFile& xml)
+{
+    writeQuellList(xml, QStringLiteral("/GijutsushokuinsokatsuJoho_Koji"),
+                   QStringLiteral("GijutsushokuinsokatsuList_Koji"), quellStaffSummary());
+    writeValues(xml, QStringLiteral("/GijutsushokuimmeiboJoho_Koji"),
+                {{"KanrigijutsushaSu", QStringLiteral("6")}});
+}
+
 } // namespace
+
+QList<QuellRow> quellStaffSummary()
+{
+    QList<int> codes;
+    for (const StaffCountLine& line : staffCountCommonLines())
+        codes << line.code;
+    codes << 7030 << 7040 << 990 << 9980 << 9990;
+    QList<QuellRow> rows;
+    for (int i = 0; i < codes.size(); ++i) {
+        const int code = codes.at(i);
+        const QString count = code == 9980   ? QStringLiteral("245")
+                              : code == 9990 ? QStringLiteral("120")
+                                             : QString::number((i + 1) % 7);
+        rows << row({{"ShikakuNo", QString::number(code)}, {"Shokuinsu", count}});
+    }
+    return rows;
+}
 
 void writeQuellList(TXMLIniFile& xml, const QString& section, const QString& list,
                     const QList<QuellRow>& rows)
@@ -391,5 +465,7 @@ void writeQuellEntry(const QString& path, QuellEntryKind kind, const QString& Gy
     writeQuellList(xml, QStringLiteral("/ShinseiGyoshuJoho_Buppin"),
                    QStringLiteral("ShinseiGyoshuList_Buppin"), quellGoodsTypes());
     writeGoodsSummary(xml);
+    writeKeishin(xml, kind);
+    writeStaffSummary(xml);
     xml.UpdateFile();
 }

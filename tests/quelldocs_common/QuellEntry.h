@@ -39,6 +39,9 @@ QList<QuellRow> quellBuppinWorks(QuellEntryKind kind = QuellEntryKind::Filled);
 QList<QuellRow> quellMachines(QuellEntryKind kind = QuellEntryKind::Filled);
 QList<QuellRow> quellStaff(int count, QuellEntryKind kind = QuellEntryKind::Filled);
 QList<QuellRow> quellGoodsTypes();
+// The construction staff summary as the page saves it: every code of the three pages in
+// their order, the counts of line L being L mod 7, totals 245 and 120.
+QList<QuellRow> quellStaffSummary();
 
 // A track-record row of one group (No1, and No2 for goods).
 QuellRow quellWork(const QString& No1, const QString& Kemmei, const QString& No2 = QString());
