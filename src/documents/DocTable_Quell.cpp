@@ -25,7 +25,7 @@ DocEditionTable build()
         {8, "K0800_Shinseisho5", "『工事経歴書』", L, DocCall<Q, &Q::K0800_Shinseisho5>},
         {9, "K0900_Shinseisho6", "『常勤技術者調べ』", L, DocCall<Q, &Q::K0900_Shinseisho6>},
         {10, "K1000_Shinseisho7", "『委任状』", P, DocCall<Q, &Q::K1000_Shinseisho7>},
-        {11, "K1100_Shinseisho8", "『経審確認表』", P, nullptr},
+        {11, "K1100_Shinseisho8", "『経審確認表』", P, DocCall<Q, &Q::K1100_Shinseisho8>},
         {12, "G1200_Shinseisho1", "『申請書』", L, nullptr},
         {15, "G1500_Shinseisho4", "『業態調書』", L, nullptr},
         {16, "G1600_Shinseisho5", "『測量等実績調書』", L, DocCall<Q, &Q::G1600_Shinseisho5>},

@@ -39,6 +39,7 @@ public:
     void K0600_Shinseisho3();
     // The line of a qualification code on the three staff-count pages (1–142), 0 for none.
     int k0600_Yushikakushasu(int AShikakuNo) const;
+    void K1100_Shinseisho8();
 
 private:
     void C0200_DrawForm();
@@ -89,6 +90,8 @@ private:
     void K0600_DrawForm1() { K0600_DrawForm(1); }
     void K0600_DrawForm2() { K0600_DrawForm(2); }
     void K0600_DrawForm3() { K0600_DrawForm(3); }
+    void K1100_DrawForm();
+    void K1100_DrawData(TXMLIniFile& xml);
 
     // The first page shared by the three application forms (Quell_FirstPage.cpp).
     void FirstPage_DrawForm(const QuellFirstPage& page);
