@@ -27,7 +27,7 @@ DocEditionTable build()
         {10, "K1000_Shinseisho7", "『委任状』", P, DocCall<Q, &Q::K1000_Shinseisho7>},
         {11, "K1100_Shinseisho8", "『経審確認表』", P, DocCall<Q, &Q::K1100_Shinseisho8>},
         {12, "G1200_Shinseisho1", "『申請書』", L, nullptr},
-        {15, "G1500_Shinseisho4", "『業態調書』", L, nullptr},
+        {15, "G1500_Shinseisho4", "『業態調書』", L, DocCall<Q, &Q::G1500_Shinseisho4>},
         {16, "G1600_Shinseisho5", "『測量等実績調書』", L, DocCall<Q, &Q::G1600_Shinseisho5>},
         {17, "G1700_Shinseisho6", "『委任状』", P, DocCall<Q, &Q::G1700_Shinseisho6>},
         {18, "B1800_Shinseisho1", "『申請書』", L, DocCall<Q, &Q::B1800_Shinseisho1>},

@@ -41,6 +41,9 @@ public:
     int k0600_Yushikakushasu(int AShikakuNo) const;
     void K1100_Shinseisho8();
 
+    // Consultant application documents.
+    void G1500_Shinseisho4();
+
 private:
     void C0200_DrawForm();
     void C0200_DrawData(TXMLIniFile& xml);
@@ -91,6 +94,8 @@ private:
     void K0600_DrawForm2() { K0600_DrawForm(2); }
     void K0600_DrawForm3() { K0600_DrawForm(3); }
     void K1100_DrawForm();
+    void G1500_DrawForm();
+    void G1500_DrawData(TXMLIniFile& xml);
     void K1100_DrawData(TXMLIniFile& xml);
 
     // The first page shared by the three application forms (Quell_FirstPage.cpp).

@@ -237,6 +237,32 @@ void writeKeishin(TXMLIniFile& xml, QuellEntryKind kind)
     writeQuellList(xml, QStringLiteral("/KeishinJoho"), QStringLiteral("KeishinList"), rows);
 }
 
+// The consultants' desired kinds: 1, 5 (with a registration mark, which kind 5 has no
+// cell for), 20 with both marks, 49, 58; kind 7 a blank pick.
+void writeConsultantTypes(TXMLIniFile& xml)
+{
+    writeValues(xml, QStringLiteral("/ShinseiGyoshuJoho_Gyomu"),
+                {{"TECRISID", QStringLiteral("12345678")}});
+    QList<QuellRow> rows;
+    const struct
+    {
+        int no;
+        const char* wish;
+        const char* registered;
+    } kinds[] = {{1, "○", ""},  {5, "○", "○"}, {7, " ", " "}, {20, "○", "○"},
+                 {21, "", "○"}, {49, "○", ""}, {58, "○", ""}};
+    for (const auto& k : kinds)
+        rows << row({{"No1", QString::number(k.no < 4    ? 1
+                                             : k.no < 19 ? 2
+                                             : k.no < 49 ? 3
+                                                         : 5)},
+                     {"No2", QString::number(k.no)},
+                     {"ShinseiFlag", QString::fromUtf8(k.wish)},
+                     {"TorokuFlag", QString::fromUtf8(k.registered)}});
+    writeQuellList(xml, QStringLiteral("/ShinseiGyoshuJoho_Gyomu"),
+                   QStringLiteral("ShinseiGyoshuList_Gyomu"), rows);
+}
+
 void writeStaffSummary(TXMLIniFile& xml)
 {
     writeQuellList(xml, QStringLiteral("/GijutsushokuinsokatsuJoho_Koji"),
@@ -466,6 +492,7 @@ void writeQuellEntry(const QString& path, QuellEntryKind kind, const QString& Gy
                    QStringLiteral("ShinseiGyoshuList_Buppin"), quellGoodsTypes());
     writeGoodsSummary(xml);
     writeKeishin(xml, kind);
+    writeConsultantTypes(xml);
     writeStaffSummary(xml);
     xml.UpdateFile();
 }
