@@ -26,7 +26,7 @@ DocEditionTable build()
         {9, "K0900_Shinseisho6", "『常勤技術者調べ』", L, DocCall<Q, &Q::K0900_Shinseisho6>},
         {10, "K1000_Shinseisho7", "『委任状』", P, DocCall<Q, &Q::K1000_Shinseisho7>},
         {11, "K1100_Shinseisho8", "『経審確認表』", P, DocCall<Q, &Q::K1100_Shinseisho8>},
-        {12, "G1200_Shinseisho1", "『申請書』", L, nullptr},
+        {12, "G1200_Shinseisho1", "『申請書』", L, DocCall<Q, &Q::G1200_Shinseisho1>},
         {15, "G1500_Shinseisho4", "『業態調書』", L, DocCall<Q, &Q::G1500_Shinseisho4>},
         {16, "G1600_Shinseisho5", "『測量等実績調書』", L, DocCall<Q, &Q::G1600_Shinseisho5>},
         {17, "G1700_Shinseisho6", "『委任状』", P, DocCall<Q, &Q::G1700_Shinseisho6>},

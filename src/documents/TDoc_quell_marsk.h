@@ -42,6 +42,7 @@ public:
     void K1100_Shinseisho8();
 
     // Consultant application documents.
+    void G1200_Shinseisho1();
     void G1500_Shinseisho4();
 
 private:
@@ -94,6 +95,12 @@ private:
     void K0600_DrawForm2() { K0600_DrawForm(2); }
     void K0600_DrawForm3() { K0600_DrawForm(3); }
     void K1100_DrawForm();
+    void G1200_DrawForm1();
+    void G1200_DrawForm2();
+    void G1200_DrawForm3();
+    void G1200_DrawData1(TXMLIniFile& xml);
+    void G1200_DrawData2(TXMLIniFile& xml);
+    void G1200_DrawData3(TXMLIniFile& xml);
     void G1500_DrawForm();
     void G1500_DrawData(TXMLIniFile& xml);
     void K1100_DrawData(TXMLIniFile& xml);

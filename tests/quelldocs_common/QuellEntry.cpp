@@ -263,6 +263,57 @@ void writeConsultantTypes(TXMLIniFile& xml)
                    QStringLiteral("ShinseiGyoshuList_Gyomu"), rows);
 }
 
+// The consultants' registrations, track record and qualified staff. The maximal entry holds
+// 14 registrations, one of them with neither number nor date (no registration held), so 13
+// are held: one more than the form's cells.
+void writeConsultantFigures(TXMLIniFile& xml, QuellEntryKind kind)
+{
+    QList<QuellRow> registrations;
+    const int count = maximal(kind) ? 14 : 4;
+    for (int i = 0; i < count; ++i) {
+        const bool empty = i == 2;
+        registrations << row(
+            {{"TorokuMei", maximal(kind)
+                               ? QStringLiteral("測量業者登録＆建設コンサルタント登録%1").arg(i + 1)
+                               : QStringLiteral("測量業者%1").arg(i + 1)},
+             {"TorokuNo", empty ? QString() : QStringLiteral("(%1)-%2").arg(i + 1).arg(12345 + i)},
+             {"Torokunengappi", empty    ? QString()
+                                : i == 3 ? QStringLiteral("未定")
+                                         : QStringLiteral("2020/%1/01").arg(1 + i % 12)}});
+    }
+    writeQuellList(xml, QStringLiteral("/TorokuKyokaNoJoho_Gyomu"),
+                   QStringLiteral("TorokuKyokaNoList_Gyomu"), registrations);
+
+    writeValues(xml, QStringLiteral("/JissekiSokatsuJoho_Gyomu"),
+                {{"EigyonendoKaishi1", QStringLiteral("2024/04/01")},
+                 {"EigyonendoShuryo1", QStringLiteral("2024/09/30")},
+                 {"EigyonendoKaishi2", QStringLiteral("2024/10/01")},
+                 {"EigyonendoShuryo2", QStringLiteral("2025/03/31")},
+                 {"EigyonendoKaishi3", QStringLiteral("2025/04/01")},
+                 {"EigyonendoShuryo3", QStringLiteral("2025/09/30")},
+                 {"EigyonendoKaishi4", QStringLiteral("未定")},
+                 {"EigyonendoShuryo4", QString()}});
+    QList<QuellRow> track;
+    for (int r = 0; r < 7; ++r)
+        track << row({{"ZenzennenJissekidaka", QString::number(1000 * (r + 1))},
+                      {"ZenzennenJissekidaka2", QString::number(r == 2 ? 0 : 2000 * (r + 1))},
+                      {"ChokuzenJissekidaka", QString::number(3000 * (r + 1))},
+                      {"ChokuzenJissekidaka2", QString::number(4000 * (r + 1))},
+                      {"HeikinJissekidaka", QString::number(5000 * (r + 1))}});
+    writeQuellList(xml, QStringLiteral("/JissekiSokatsuJoho_Gyomu"),
+                   QStringLiteral("JissekiSokatsuList_Gyomu"), track);
+
+    QList<QuellRow> staff;
+    for (int n = 1; n <= 33; ++n)
+        staff << row({{"ShikakuNo", QString::number(n)}, {"Shokuinsu", QString::number(n % 5)}});
+    writeQuellList(xml, QStringLiteral("/GijutsushokuinsokatsuJoho_Gyomu"),
+                   QStringLiteral("GijutsushokuinsokatsuList_Gyomu"), staff);
+    writeValues(xml, QStringLiteral("/"),
+                {{"KyugyoKikanKaishiDate", QStringLiteral("2001/04/01")},
+                 {"KyugyoKikanShuryoDate", QStringLiteral("2002/03/31")},
+                 {"Eigyonensu", QStringLiteral("35")}});
+}
+
 void writeStaffSummary(TXMLIniFile& xml)
 {
     writeQuellList(xml, QStringLiteral("/GijutsushokuinsokatsuJoho_Koji"),
@@ -493,6 +544,7 @@ void writeQuellEntry(const QString& path, QuellEntryKind kind, const QString& Gy
     writeGoodsSummary(xml);
     writeKeishin(xml, kind);
     writeConsultantTypes(xml);
+    writeConsultantFigures(xml, kind);
     writeStaffSummary(xml);
     xml.UpdateFile();
 }
