@@ -1,5 +1,5 @@
-// The filled entry through KV_QX9Tool render: every Quell document of issue's set prints
-// its pages in its orientation.
+// The filled entry through KV_QX9Tool render: every Quell document prints its pages in
+// its orientation.
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -37,9 +37,11 @@ TEST(QuellRender, EveryDocumentPrintsItsPagesInItsOrientation)
         int pages;
         const char* size;
     } docs[] = {
-        {2, 1, "842 x 595"},  {3, 1, "842 x 595"},  {7, 4, "842 x 595"},  {8, 4, "842 x 595"},
-        {9, 2, "842 x 595"},  {10, 1, "595 x 842"}, {16, 2, "842 x 595"}, {17, 1, "595 x 842"},
-        {18, 3, "842 x 595"}, {21, 3, "842 x 595"}, {22, 1, "595 x 842"},
+        {2, 1, "842 x 595"},  {3, 1, "842 x 595"},  {4, 1, "842 x 595"},  {5, 1, "595 x 842"},
+        {6, 3, "595 x 842"},  {11, 1, "595 x 842"}, {12, 3, "842 x 595"}, {15, 1, "842 x 595"},
+        {7, 4, "842 x 595"},  {8, 4, "842 x 595"},  {9, 2, "842 x 595"},  {10, 1, "595 x 842"},
+        {16, 2, "842 x 595"}, {17, 1, "595 x 842"}, {18, 3, "842 x 595"}, {21, 3, "842 x 595"},
+        {22, 1, "595 x 842"},
     };
     QTemporaryDir dir;
     for (const auto& d : docs) {
