@@ -280,7 +280,8 @@ void VelmarFormBlocks::drawFoundingForm(int y1, int y2, const QString& heading)
 void VelmarFormBlocks::drawFoundingData(TXMLIniFile& xml, int y1, int y2)
 {
     m_c.FontName(kGothic);
-    m_c.FontHeight(30);
+    // Digits standing one to a cell read better larger than the form's other values.
+    m_c.FontSize(14);
     const QString founded = read(xml, QStringLiteral("SogyoDate"));
     const qsizetype slash = founded.indexOf(QLatin1Char('/'));
     const QString year = datePart(slash < 0 ? founded : founded.left(slash));
@@ -295,7 +296,9 @@ void VelmarFormBlocks::drawFoundingData(TXMLIniFile& xml, int y1, int y2)
         m_c.TextRectFit(1260, 1460, y1, y2, 2, month);
     else
         leftFit(1260, 1460, y1, y2, month);
+    m_c.FontSize(12);
     rightFit(1680, 1780, y1 + 30, y2 - 10, read(xml, QStringLiteral("Eigyonensu")));
+    m_c.FontHeight(30);
 }
 
 int VelmarFormBlocks::drawSealForm(int top, const QStringList& notes)
