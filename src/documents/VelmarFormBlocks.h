@@ -42,6 +42,30 @@ inline constexpr VelmarPartyRows kVelmarWideDelegate{{1850, 1960}, {1960, 2000},
                                                      {2140, 2180}, {2180, 2320}, {2320, 2380},
                                                      {2380, 2440}, 1840};
 
+// The 17 building-management types in the order of the forms, with their type numbers.
+struct VelmarBuildingType
+{
+    int number;
+    const char* name;
+};
+inline constexpr VelmarBuildingType kVelmarBuildingTypes[] = {{6, "清掃業"},
+                                                              {7, "警備業"},
+                                                              {8, "機械警備業"},
+                                                              {9, "空気環境測定業"},
+                                                              {11, "飲料水貯水槽清掃業"},
+                                                              {10, "ねずみ昆虫等防除業"},
+                                                              {12, "浄化槽維持管理業務"},
+                                                              {13, "空調設備保守管理業"},
+                                                              {14, "消防設備保守管理業"},
+                                                              {15, "電気設備保守管理業"},
+                                                              {16, "電話設備保守管理業"},
+                                                              {17, "昇降機保守管理業"},
+                                                              {18, "設備機器運転監視業"},
+                                                              {19, "一般廃棄物処理業"},
+                                                              {20, "産業廃棄物収集運搬業"},
+                                                              {40, "その他の保守管理業"},
+                                                              {43, "樹木等の維持管理業"}};
+
 // The title, the request lines and the addressee of an application form.
 struct VelmarApplicationHeader
 {

@@ -41,29 +41,8 @@ constexpr int kCountTop = 700;
 constexpr int kCountBottom = 830;
 constexpr int kPersonWidth = 50;
 
-// Page 3: the 17 types in form order with their numbers.
-struct TypeRow
-{
-    int number;
-    const char* name;
-};
-constexpr TypeRow kTypes[] = {{6, "清掃業"},
-                              {7, "警備業"},
-                              {8, "機械警備業"},
-                              {9, "空気環境測定業"},
-                              {11, "飲料水貯水槽清掃業"},
-                              {10, "ねずみ昆虫等防除業"},
-                              {12, "浄化槽維持管理業務"},
-                              {13, "空調設備保守管理業"},
-                              {14, "消防設備保守管理業"},
-                              {15, "電気設備保守管理業"},
-                              {16, "電話設備保守管理業"},
-                              {17, "昇降機保守管理業"},
-                              {18, "設備機器運転監視業"},
-                              {19, "一般廃棄物処理業"},
-                              {20, "産業廃棄物収集運搬業"},
-                              {40, "その他の保守管理業"},
-                              {43, "樹木等の維持管理業"}};
+// Page 3: the 17 types in form order.
+constexpr const auto& kTypes = kVelmarBuildingTypes;
 constexpr int kTypeCount = 17;
 constexpr int kOtherMaintenance = 40;
 constexpr int kTypeTop = 500;
