@@ -44,19 +44,19 @@ inline const QString kFormMincho = QStringLiteral("ＭＳ 明朝");
 // How a text sits in its box.
 enum class FormPlace
 {
-    At,        // TextOutLT at the box's top-left corner (a point, not a box)
-    LeftTop,   // TextRectLT, clipped at the box
-    Left,      // TextRectLC, clipped at the box
-    LeftFit,   // left and centred; a text wider than the box is compressed into it
-    Centre,    // TextRectCC
-    Right,     // TextRectRC
+    At,          // TextOutLT at the box's top-left corner (a point, not a box)
+    LeftTop,     // TextRectLT, clipped at the box
+    Left,        // TextRectLC, clipped at the box
+    LeftFit,     // left and centred; a text wider than the box is compressed into it
+    Centre,      // TextRectCC
+    Right,       // TextRectRC
     RightBottom, // TextRectRB
-    RightAt,   // TextOutRC at the box's right edge (a point, not a box; amounts)
-    Just,      // TextRectJust: spread over the box, compressed when too long
-    JustTate,  // TextRectJustTate: written top to bottom
-    Cells,     // TextRectFit: one character per cell, `cells` cells
-    Wrapped,   // word-wrapped rows of `rowHeight`, as many as fit, the block centred in y
-    WrappedTop // word-wrapped rows of `rowHeight` from the top of the box
+    RightAt,     // TextOutRC at the box's right edge (a point, not a box; amounts)
+    Just,        // TextRectJust: spread over the box, compressed when too long
+    JustTate,    // TextRectJustTate: written top to bottom
+    Cells,       // TextRectFit: one character per cell, `cells` cells
+    Wrapped,     // word-wrapped rows of `rowHeight`, as many as fit, the block centred in y
+    WrappedTop   // word-wrapped rows of `rowHeight` from the top of the box
 };
 
 // How a value is turned into its printed text before it is placed.
@@ -151,8 +151,8 @@ struct FormColumn
 enum class FormFooter
 {
     None,
-    Always,       // "k/n" on every page
-    WhenSeveral,  // only when the list takes more than one page
+    Always,      // "k/n" on every page
+    WhenSeveral, // only when the list takes more than one page
 };
 
 // A list of records in ruled rows under a heading, with a page break every `rowsPerPage`

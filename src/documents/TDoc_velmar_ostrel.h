@@ -76,12 +76,12 @@ public:
 private:
     void G1100_DrawForm();
     void G1100_DrawData(TXMLIniFile& xml);
-    void G1200_DrawForm();
-    void G1200_DrawData(TXMLIniFile& xml);
+    static const FormDescription& G1200_Form();
+    FormData G1200_Data(TXMLIniFile& xml);
     void G1300_DrawForm();
     void G1300_DrawData(TXMLIniFile& xml);
-    void G1400_DrawForm();
-    void G1400_DrawData(TXMLIniFile& xml);
+    static const FormDescription& G1400_Form();
+    static FormData G1400_Data(TXMLIniFile& xml);
     void T1600_DrawForm1();
     void T1600_DrawForm2();
     void T1600_DrawForm3();

@@ -1,5 +1,6 @@
 #include "VelmarFormBlocks.h"
 
+#include "CanvasCompose.h"
 #include "KvFonts.h"
 #include "ParagraphLayout.h"
 #include "TXMLIniFile.h"
@@ -54,7 +55,7 @@ QString datePart(const QString& part)
 
 QString VelmarFormBlocks::moreText(int n)
 {
-    return QStringLiteral("ほか %1 件").arg(n);
+    return kvMoreText(n);
 }
 
 int VelmarFormBlocks::codeNumber(const QString& value)
