@@ -108,7 +108,9 @@ void VelmarFormBlocks::wrapFit(const QString& text, int xl, int xr, int y1, int 
     if (lines.isEmpty() || rowH <= 0)
         return;
     const int saved = m_c.GetCanvas().font.height;
-    const int boxH = std::abs(y2 - y1);
+    // A block centred in a ruled row keeps clear of the rules.
+    const int margin = centred ? 4 : 0;
+    const int boxH = std::abs(y2 - y1) - 2 * margin;
     int rowHeight = rowH;
     int rows = 1;
     // Smaller and smaller until the whole text fits; 60 % is as small as a form prints.
@@ -131,7 +133,7 @@ void VelmarFormBlocks::wrapFit(const QString& text, int xl, int xr, int y1, int 
     }
     const TextLayout measure(KvFonts::font(m_c.GetCanvas().font));
     const int used = (rows - 1) * rowHeight + static_cast<int>(std::ceil(measure.height()));
-    int top = std::min(y1, y2);
+    int top = std::min(y1, y2) + margin;
     if (centred && used < boxH)
         top += (boxH - used) / 2;
     // StringListOut writes while RowH × k <= |Yb - Yt|: this box takes exactly `rows` rows.

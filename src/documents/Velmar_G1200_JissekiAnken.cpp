@@ -47,14 +47,23 @@ FormColumn column(int x1, int x2, QList<FormCaption> captions, std::optional<For
     return c;
 }
 
-FormCell wrapped(const char* key, int inset)
+// A wrapped value: when it needs more rows than the row holds, it is set smaller rather
+// than losing its end.
+FormColumn wrappedColumn(int x1, int x2, QList<FormCaption> captions, const char* key)
 {
-    FormCell cell;
-    cell.key = QString::fromLatin1(key);
-    cell.place = FormPlace::Wrapped;
-    cell.insetLeft = inset;
-    cell.insetRight = inset;
-    return cell;
+    FormColumn c;
+    c.X1 = x1;
+    c.X2 = x2;
+    c.captions = std::move(captions);
+    const QString name = QString::fromLatin1(key);
+    c.draw = [name](KvCanvas& canvas, const FormRecord& record, const FormBox& row) {
+        canvas.FontName(kFormGothic);
+        canvas.FontStyle({});
+        canvas.FontSize(9);
+        VelmarFormBlocks(canvas).wrapFit(record.value(name), row.X1 + 10, row.X2 - 10, row.Y1,
+                                         row.Y2, 40);
+    };
+    return c;
 }
 
 FormCell placed(const char* key, FormPlace place, FormFormat format, int left, int right)
@@ -101,20 +110,21 @@ const FormDescription& TDoc_velmar_ostrel::G1200_Form()
         const int top = list.headTop;
         const int bottom = list.firstRowTop;
         list.columns = {
-            column(160, 550, {line(QStringLiteral("発注者"))}, wrapped("Hatchusha", 10)),
+            wrappedColumn(160, 550, {line(QStringLiteral("発注者"))}, "Hatchusha"),
             column(550, 740, {line(QStringLiteral("元請又は")), line(QStringLiteral("下請の区別"))},
                    placed("MotokeshitaukeType", FormPlace::Centre, FormFormat::Text, 0, 0)),
-            column(740, 1340, {line(QStringLiteral("業務名"))}, wrapped("Kemmei", 10)),
-            column(1340, 1765, {line(QStringLiteral("業務対象の規模等"))}, wrapped("Kibo", 10)),
-            column(1765, 2045,
-                   {{QStringLiteral("履行場所のある都道"), FormPlace::Just, {1775, 2035, top, 450}},
-                    {QStringLiteral("府県名（Ostrel県内の工"),
-                     FormPlace::Just,
-                     {1775, 2035, 450, 490}},
-                    {QStringLiteral("事にあっては市町名）"),
-                     FormPlace::Just,
-                     {1775, 2035, 490, bottom}}},
-                   wrapped("Basho", 10)),
+            wrappedColumn(740, 1340, {line(QStringLiteral("業務名"))}, "Kemmei"),
+            wrappedColumn(1340, 1765, {line(QStringLiteral("業務対象の規模等"))}, "Kibo"),
+            wrappedColumn(
+                1765, 2045,
+                {{QStringLiteral("履行場所のある都道"), FormPlace::Just, {1775, 2035, top, 450}},
+                 {QStringLiteral("府県名（Ostrel県内の工"),
+                  FormPlace::Just,
+                  {1775, 2035, 450, 490}},
+                 {QStringLiteral("事にあっては市町名）"),
+                  FormPlace::Just,
+                  {1775, 2035, 490, bottom}}},
+                "Basho"),
             column(
                 2045, 2400,
                 {{QStringLiteral("請負代金の額"), FormPlace::Centre, {2045, 2400, top, bottom}},

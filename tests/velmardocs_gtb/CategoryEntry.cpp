@@ -28,6 +28,14 @@ KeyValueList kv(std::initializer_list<std::pair<const char*, QString>> pairs)
     return out;
 }
 
+struct VelmarType
+{
+    int number;
+};
+// The building-management types in the order of the forms.
+const VelmarType kTatemonoTypes[17] = {{6},  {7},  {8},  {9},  {11}, {10}, {12}, {13}, {14},
+                                       {15}, {16}, {17}, {18}, {19}, {20}, {40}, {43}};
+
 // The construction entry, turned into another category with a name that must print
 // unescaped.
 void writeBase(TXMLIniFile& xml, const QString& GyoshuType)
@@ -119,7 +127,9 @@ void writeGyomuSections(TXMLIniFile& xml)
 
 void writeTatemonoSections(TXMLIniFile& xml)
 {
-    const int types[17] = {6, 7, 8, 9, 11, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 40, 43};
+    int types[17];
+    for (int b = 0; b < 17; ++b)
+        types[b] = kTatemonoTypes[b].number;
     QList<KeyValueList> services;
     for (int b = 0; b < 17; ++b) {
         // Every third applied, one blank pick, and the other maintenance work described.
@@ -195,6 +205,119 @@ void writeBuppinSections(TXMLIniFile& xml)
     writeListSection(xml, QStringLiteral("/ShinseiGyoshuJoho_Buppin"),
                      QStringLiteral("ShinseiGyoshuList_Buppin"), kinds);
     writeWorks(xml, QStringLiteral("Buppin"), numberedWorks(QStringLiteral("1"), 9));
+}
+
+// Long texts in every list column, every list one past a page's capacity.
+void writeMaximalLists(TXMLIniFile& xml, const QString& GyoshuType)
+{
+    const QString category = GyoshuType == u"0200000001"   ? QStringLiteral("Tatemono")
+                             : GyoshuType == u"0300000000" ? QStringLiteral("Buppin")
+                                                           : QStringLiteral("Gyomu");
+    const QString first = category == u"Tatemono" ? QStringLiteral("6") : QStringLiteral("1");
+    QList<CategoryWork> works = numberedWorks(first, category == u"Gyomu" ? 15 : 10);
+    for (CategoryWork& w : works) {
+        w.Hatchusha =
+            QStringLiteral("国土交通省Ostrel地方整備局Velmar河川国道事務所（髙﨑&出張所）");
+        w.Kemmei = QStringLiteral("一級河川アルメ川広域河川改修事業に伴う測量設計及び地質調査並びに"
+                                  "用地補償調査業務委託（その１２）<髙﨑&\"①\">");
+        w.Kibo = QStringLiteral("延長12.5km、幅員25.0m、橋梁3橋、護岸工一式、用地調査120筆");
+        w.Basho = QStringLiteral("Ostrel県Velmar市及びTarsel市");
+        w.Ukeoikingaku = QStringLiteral("1234567890");
+    }
+    works << numberedWorks(category == u"Tatemono" ? QStringLiteral("13") : QStringLiteral("2"), 3)
+          << numberedWorks(category == u"Tatemono" ? QStringLiteral("7") : QStringLiteral("42"), 2);
+    writeWorks(xml, category, works);
+
+    QList<CategoryStaff> staff = numberedStaff(category == u"Tatemono" ? 11 : 21,
+                                               {QStringLiteral("007"), QStringLiteral("008"),
+                                                QStringLiteral("033"), QStringLiteral("999")});
+    for (int i = 0; i < staff.size(); ++i) {
+        staff[i].Shimei = QStringLiteral("髙﨑&ヴェルマー　左衛門三郎太%1").arg(i + 1);
+        staff[i].GyoshuNo1 = QStringLiteral("40");
+        if (category == u"Tatemono") {
+            staff[i].codes.clear();
+            for (int k = 1; k <= 15; ++k)
+                staff[i].codes << QString::number(k + (i % 2) * 5);
+        } else {
+            staff[i].codes << QStringLiteral("123") << QStringLiteral("456")
+                           << QStringLiteral("789");
+        }
+    }
+    if (category != u"Buppin")
+        writeStaff(xml, category, staff);
+
+    if (category == u"Gyomu") {
+        QList<KeyValueList> rows;
+        for (int r = 0; r < 12; ++r)
+            rows << kv(
+                {{"TorokuMei",
+                  r < 5 ? QStringList{QStringLiteral("測量"), QStringLiteral("建設コンサルタント"),
+                                      QStringLiteral("建築士事務所"), QStringLiteral("地質業者"),
+                                      QStringLiteral("補償関係コンサルタント")}
+                              .at(r)
+                        : QStringLiteral("髙﨑&その他の登録業種名%1").arg(r)},
+                 {"TorokuNo", QStringLiteral("Ostrel県知事登録第（１２）-123456号")},
+                 {"Torokunengappi", QStringLiteral("2019/12/28")}});
+        writeListSection(xml, QStringLiteral("/TorokuKyokaNoJoho_Gyomu"),
+                         QStringLiteral("TorokuKyokaNoList_Gyomu"), rows);
+        QList<KeyValueList> counts;
+        for (int n = 1; n <= 32; ++n)
+            counts << kv(
+                {{"ShikakuNo", QString::number(n)}, {"Shokuinsu", QStringLiteral("9999")}});
+        writeListSection(xml, QStringLiteral("/GijutsushokuinsokatsuJoho_Gyomu"),
+                         QStringLiteral("GijutsushokuinsokatsuList_Gyomu"), counts);
+        QList<KeyValueList> sums;
+        for (int i = 0; i < 8; ++i)
+            sums << kv({{"ZenzennenJissekidaka", QStringLiteral("999999999")},
+                        {"ChokuzenJissekidaka", QStringLiteral("999999999")}});
+        writeListSection(xml, QStringLiteral("/JissekiSokatsuJoho_Gyomu"),
+                         QStringLiteral("JissekiSokatsuList_Gyomu"), sums);
+    } else if (category == u"Tatemono") {
+        QList<KeyValueList> services;
+        for (const VelmarType& t : kTatemonoTypes)
+            services << kv({{"ShinseiFlag", QStringLiteral("○")},
+                            {"No1", QString::number(t.number)},
+                            {"GyomuShosai",
+                             t.number == 40 ? QStringLiteral("自動ドア保守点検、機械式駐車設備保"
+                                                             "守点検、舞台装置保守点検、髙﨑&ビル"
+                                                             "の外壁清掃及び屋上防水点検、"
+                                                             "非常用発電設備の負荷試験、その他"
+                                                             "建築物の維持管理に関する業務一式")
+                                            : QString()}});
+        writeListSection(xml, QStringLiteral("/ShinseiGyoshuJoho_Tatemono"),
+                         QStringLiteral("ShinseiGyoshuList_Tatemono"), services);
+        QList<KeyValueList> sales;
+        for (int id = 1; id <= 18; ++id)
+            sales << kv({{"RowID", QString::number(id)},
+                         {"HeikinJissekidaka", QStringLiteral("9999999999")}});
+        writeListSection(xml, QStringLiteral("/JissekiSokatsuJoho_Tatemono"),
+                         QStringLiteral("JissekiSokatsuList_Tatemono"), sales);
+        QList<KeyValueList> counts;
+        for (int i = 0; i < 18; ++i)
+            counts << kv({{"Shokuinsu1", QStringLiteral("999")},
+                          {"Shokuinsu2", QStringLiteral("999")},
+                          {"Shokuinsu3", QStringLiteral("999")},
+                          {"Shokuinsu4", QStringLiteral("999")}});
+        writeListSection(xml, QStringLiteral("/GijutsushokuinsokatsuJoho_Tatemono"),
+                         QStringLiteral("GijutsushokuinsokatsuList_Tatemono"), counts);
+    } else {
+        QList<KeyValueList> kinds;
+        for (int e = 0; e < 34; ++e)
+            kinds << kv(
+                {{"ShinseiFlag", QStringLiteral("○")},
+                 {"No1", QString::number(e + 1)},
+                 {"Eigyokubun1", QStringLiteral("○")},
+                 {"Eigyokubun2", QStringLiteral("○")},
+                 {"Eigyokubun3", QStringLiteral("○")},
+                 {"Eigyokubun4", QStringLiteral("○")},
+                 {"Eigyokubun5", QStringLiteral("○")},
+                 {"Dairiten", QStringLiteral("髙﨑&ヴェルマー事務機販売株式会社 特約店・代理店")},
+                 {"ToriatsukaiHimmoku",
+                  QStringLiteral("事務用品、清掃用具、文房具、コピー用紙、トナーカートリッ"
+                                 "ジ、パソコン周辺機器、事務机及び椅子、書庫、髙﨑&印鑑")}});
+        writeListSection(xml, QStringLiteral("/ShinseiGyoshuJoho_Buppin"),
+                         QStringLiteral("ShinseiGyoshuList_Buppin"), kinds);
+    }
 }
 
 } // namespace
@@ -356,5 +479,6 @@ void writeMaximalEntry(const QString& path, const QString& GyoshuType)
     root << qMakePair(QStringLiteral("Shinseitantosha"), QStringLiteral("髙﨑　花子&太郎"));
     root << qMakePair(QStringLiteral("Eigyonensu"), QStringLiteral("123"));
     writeRoot(xml, root);
+    writeMaximalLists(xml, GyoshuType);
     xml.UpdateFile();
 }
