@@ -67,6 +67,8 @@ int VelmarFormBlocks::codeNumber(const QString& value)
 
 void VelmarFormBlocks::leftFit(int x1, int x2, int y1, int y2, const QString& text)
 {
+    if (text.isEmpty())
+        return;
     const TextLayout measure(KvFonts::font(m_c.GetCanvas().font));
     if (measure.width(text) > std::abs(x2 - x1))
         m_c.TextRectJust(x1, x2, y1, y2, text);
@@ -76,6 +78,8 @@ void VelmarFormBlocks::leftFit(int x1, int x2, int y1, int y2, const QString& te
 
 void VelmarFormBlocks::centreFit(int x1, int x2, int y1, int y2, const QString& text)
 {
+    if (text.isEmpty())
+        return;
     const TextLayout measure(KvFonts::font(m_c.GetCanvas().font));
     if (measure.width(text) > std::abs(x2 - x1))
         m_c.TextRectJust(x1, x2, y1, y2, text);
@@ -85,6 +89,8 @@ void VelmarFormBlocks::centreFit(int x1, int x2, int y1, int y2, const QString& 
 
 void VelmarFormBlocks::rightFit(int x1, int x2, int y1, int y2, const QString& text)
 {
+    if (text.isEmpty())
+        return;
     const TextLayout measure(KvFonts::font(m_c.GetCanvas().font));
     if (measure.width(text) > std::abs(x2 - x1))
         m_c.TextRectJust(x1, x2, y1, y2, text);
