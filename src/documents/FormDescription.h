@@ -77,9 +77,9 @@ QString formFormat(const QString& value, FormFormat format);
 // placements, `cells` for Cells.
 struct FormText
 {
-    FormBox box;
+    FormBox box{};
     QString text;
-    FormFont font;
+    FormFont font{};
     FormPlace place = FormPlace::Centre;
     int cells = 0;
     int rowHeight = 40;
@@ -89,7 +89,7 @@ struct FormText
 // A rule (a line from (X1, Y1) to (X2, Y2)) or, with `frame`, the outline of the box.
 struct FormRule
 {
-    FormBox box;
+    FormBox box{};
     int width = 1;
     KvPenStyle style = psSolid;
     bool frame = false;
@@ -100,7 +100,7 @@ struct FormRule
 struct FormSlot
 {
     QString name;
-    FormText cell; // cell.text is unused
+    FormText cell{}; // cell.text is unused
     FormFormat format = FormFormat::Text;
 };
 
@@ -110,7 +110,7 @@ struct FormCaption
 {
     QString text;
     FormPlace place = FormPlace::Centre;
-    FormBox box;
+    FormBox box{};
     int inset = 0; // x inset of an even-split line on both sides
 };
 
@@ -167,8 +167,8 @@ struct FormListBlock
     QList<FormColumn> columns;
     // Texts of the heading that are not one column's (a caption over several columns).
     QList<FormText> headTexts;
-    FormFont captionFont;
-    FormFont cellFont;
+    FormFont captionFont{};
+    FormFont cellFont{};
     int frameWidth = 4;
     // The row height of wrapped cells.
     int wrapRowHeight = 40;
@@ -182,8 +182,8 @@ struct FormListBlock
 
     // The page footer "k/n", its top centred at `footerAt`.
     FormFooter footer = FormFooter::None;
-    FormBox footerAt;
-    FormFont footerFont;
+    FormBox footerAt{};
+    FormFont footerFont{};
 
     // At most this many pages, then "ほか n 件" fitted into the last row (0: no limit).
     int maxPages = 0;
