@@ -296,6 +296,153 @@ void writeStaffSummary(TXMLIniFile& xml)
     xml.OpenNode(QStringLiteral("/"), false);
 }
 
+// The maximal entry's names: as long as the fields realistically hold, with the characters
+// that need escaping in the file and the ones outside the common character sets.
+const QString kLongCompany =
+    QStringLiteral("髙﨑&ヴェルマー総合建設工業ホールディングス<東日本>\"①\"");
+const QString kLongPlace = QStringLiteral("Ostrel県Velmar市及びTarsel市並びに髙﨑郡&①町");
+const QString kBigAmount = QStringLiteral("123456789012");
+
+using NamedValues = QList<QPair<QString, QString>>;
+
+void writeNamed(TXMLIniFile& xml, const QString& section, const NamedValues& values)
+{
+    xml.OpenNode(section, true);
+    for (const auto& [key, value] : values)
+        xml.WriteString(key, value);
+    xml.OpenNode(QStringLiteral("/"), false);
+}
+
+void writeMaximalRoot(TXMLIniFile& xml)
+{
+    NamedValues root;
+    for (const QString& prefix : {QString(), QStringLiteral("Inin_")}) {
+        const auto key = [&prefix](const char* name) { return prefix + QLatin1String(name); };
+        root.append({key("Eigyosho"), QStringLiteral("Velmar中央本店営業本部&第一営業部①")});
+        root.append(
+            {key("EigyoshoKana"),
+             QStringLiteral("ヴェルマーチュウオウホンテンエイギョウホンブダイイチエイギョウブ")});
+        root.append({key("Daihyosha"), QStringLiteral("髙﨑　左衛門三郎太兵衛&①")});
+        root.append({key("DaihyoshaKana"), QStringLiteral("タカサキ　サエモンサブロウタヘエ")});
+        root.append(
+            {key("DaihyoshaYakushoku"), QStringLiteral("代表取締役社長兼最高経営責任者&執行役員")});
+        root.append(
+            {key("DaihyoshaYakushokuKana"),
+             QStringLiteral("ダイヒョウトリシマリヤクシャチョウケンサイコウケイエイセキニンシャ")});
+        root.append({key("Todofuken"), QStringLiteral("Ostrel県")});
+        root.append({key("Shikuchoson"), QStringLiteral("Velmar市髙﨑郡&①町")});
+        root.append({key("Choiki"),
+                     QStringLiteral("大字髙﨑字中央町一丁目２番３号　ヴェルマー中央ビルディング"
+                                    "南館１２階１２０１号室<髙﨑&パートナーズ内>\"受付\"")});
+        root.append({key("TEL"), QStringLiteral("01234-567-890123")});
+        root.append({key("FAX"), QStringLiteral("01234-567-890124")});
+        root.append({key("Email"), QStringLiteral("very.long.address.for.the.tender.office@"
+                                                  "takasaki-velmar-sogo-kensetsu.example.co.jp")});
+    }
+    root.append({QStringLiteral("ShogoMeisho"), kLongCompany});
+    root.append(
+        {QStringLiteral("ShogoMeishoKana"),
+         QStringLiteral("タカサキアンドヴェルマーソウゴウケンセツコウギョウホールディングス")});
+    root.append(
+        {QStringLiteral("ShozaichiKana"),
+         QStringLiteral("オストレルケンヴェルマーシタカサキグンチュウオウチョウイッチョウメ")});
+    root.append(
+        {QStringLiteral("Inin_ShozaichiFurigana"),
+         QStringLiteral("オストレルケンヴェルマーシタカサキグンチュウオウチョウイッチョウメ")});
+    // A delegate's postcode typed with its hyphen: not seven characters, so not printed.
+    root.append({QStringLiteral("Inin_Yubimbango"), QStringLiteral("987-0456")});
+    root.append({QStringLiteral("Soshihon"), kBigAmount});
+    root.append({QStringLiteral("Koteishisan"), kBigAmount});
+    root.append({QStringLiteral("ZeibikimaetTokirieki"), QStringLiteral("-123456789012")});
+    root.append({QStringLiteral("KeijoRieki"), kBigAmount});
+    root.append({QStringLiteral("RyudoShisan"), kBigAmount});
+    root.append({QStringLiteral("RyudoFusai"), kBigAmount});
+    root.append({QStringLiteral("JikoshihonHiritsu"), QStringLiteral("-999.9")});
+    root.append({QStringLiteral("JikoshihonKoteihiritsu"), QStringLiteral("9999.9")});
+    root.append({QStringLiteral("RyudoHiritsu"), QStringLiteral("9999.9")});
+    root.append({QStringLiteral("SoshihonKeijoriekiritsu"), QStringLiteral("-999.9")});
+    root.append({QStringLiteral("SoshihonJunriekiritsu"), QStringLiteral("-999.9")});
+    root.append({QStringLiteral("Eigyonensu"), QStringLiteral("123")});
+    root.append({QStringLiteral("ISOType1"), QStringLiteral("ISO(9001:2015)&JIS Q 9001<①>")});
+    root.append({QStringLiteral("ISOType2"), QStringLiteral("ISO(14001:2015)&JIS Q 14001<①>")});
+    root.append({QStringLiteral("ISONo1"), QStringLiteral("JQA-QMA12345678-髙﨑①")});
+    root.append({QStringLiteral("ISONo2"), QStringLiteral("JQA-EM123456789-髙﨑①")});
+    root.append(
+        {QStringLiteral("ISOHani1"), QStringLiteral("土木構造物及び建築物の設計・施工並びに付帯する"
+                                                    "設備工事の施工管理<髙﨑&①>\"全事業所\"")});
+    root.append({QStringLiteral("ISOHani2"),
+                 QStringLiteral("本店及びTarsel営業所における建設工事の施工並びに"
+                                "環境配慮設計<髙﨑&①>\"全事業所\"")});
+    root.append({QStringLiteral("ShinseitantoShozoku"),
+                 QStringLiteral("総務本部総務部総務課入札契約担当グループ&①")});
+    root.append({QStringLiteral("Shinseitantosha"), QStringLiteral("髙﨑　花子&太郎兵衛①")});
+    root.append({QStringLiteral("ShinseitantoshaKana"),
+                 QStringLiteral("タカサキ　ハナコアンドタロウベエ")});
+    root.append({QStringLiteral("ShinseitantoTEL"), QStringLiteral("01234-567-890123")});
+    root.append({QStringLiteral("ShinseitantoTELNaisen"), QStringLiteral("12345")});
+    root.append({QStringLiteral("ShinseitantoFAX"), QStringLiteral("01234-567-890124")});
+    root.append({QStringLiteral("ShinseitantoEmail"),
+                 QStringLiteral("very.long.address.for.the.tender.office@"
+                                "takasaki-velmar-sogo-kensetsu.example.co.jp")});
+    writeNamed(xml, QStringLiteral("/"), root);
+
+    NamedValues equity;
+    for (const char* row :
+         {"Chokuzenkessanji_", "Joyokessonkin_", "Kei_", "Zogengaku_", "Gokei_"}) {
+        for (const char* column :
+             {"Shihonkin", "Shihonkin_Gaishi", "Tsumitatekin", "Kurikoshikin", "Kei"}) {
+            // A loss carried forward: the widest figure is the negative one.
+            const bool loss = qstrcmp(column, "Kurikoshikin") == 0;
+            equity.append({QLatin1String(row) + QLatin1String(column),
+                           loss ? QStringLiteral("-123456789012") : kBigAmount});
+        }
+    }
+    writeNamed(xml, QStringLiteral("/JikoshihonJoho"), equity);
+    writeValues(xml, QStringLiteral("/YakuinJugyoinsuJoho"),
+                {{"Shokuinsu1", QStringLiteral("99999")},
+                 {"Shokuinsu2", QStringLiteral("99999")},
+                 {"Shokuinsu3", QStringLiteral("99999")},
+                 {"Shokuinsu4", QStringLiteral("99999")},
+                 {"GokeiSu", QStringLiteral("399996")},
+                 {"YakuinSu", QStringLiteral("99999")}});
+}
+
+// Every trade applied for, with the largest figures of each column.
+void writeMaximalTrades(TXMLIniFile& xml)
+{
+    writeValues(xml, QStringLiteral("/KeishinJoho"),
+                {{"KanseikojidakaNenheikinGokei", kBigAmount},
+                 {"MotokeKanseikojidakaNenheikinGokei", kBigAmount},
+                 {"X2", QStringLiteral("2136")},
+                 {"Y", QStringLiteral("1595")},
+                 {"W", QStringLiteral("2091")},
+                 {"KensetsugyoKyokaDaijinChiji1", QStringLiteral("国土交通大臣")},
+                 {"KensetsugyoKyokaBangoNo1", QStringLiteral("(特-31)第123456号")},
+                 {"Gijutsushokuin1Gokei", QStringLiteral("99999")},
+                 {"GijutsushokuinKoshujukoGokei", QStringLiteral("99999")},
+                 {"GijutsushokuinKikanGokei", QStringLiteral("99999")},
+                 {"Gijutsushokuin2Gokei", QStringLiteral("99999")},
+                 {"GijutsushokuinSonotaGokei", QStringLiteral("99999")}});
+    const TXMLIniFile::Node list =
+        freshList(xml, QStringLiteral("/KeishinJoho"), QStringLiteral("KeishinList"));
+    for (int no = 1; no <= 29; ++no) {
+        const TXMLIniFile::Node item = appendItem(xml, list);
+        xml.WriteString(QStringLiteral("RowID"), QString::number(no - 1), item);
+        xml.WriteString(QStringLiteral("ShinseiFlag"), QStringLiteral("○"), item);
+        xml.WriteString(QStringLiteral("TokuhanNo"),
+                        no % 2 ? QStringLiteral("特") : QStringLiteral("般"), item);
+        xml.WriteInteger(QStringLiteral("No1"), no, item);
+        const QString values[10] = {QStringLiteral("2136"), kBigAmount,
+                                    QStringLiteral("2309"), kBigAmount,
+                                    QStringLiteral("9999"), QStringLiteral("9999"),
+                                    QStringLiteral("9999"), QStringLiteral("9999"),
+                                    QStringLiteral("9999"), QStringLiteral("2441")};
+        for (int k = 0; k < 10; ++k)
+            xml.WriteString(QString::fromLatin1(kFigureKeys[k]), values[k], item);
+    }
+    xml.OpenNode(QStringLiteral("/"), false);
+}
+
 } // namespace
 
 QList<KojiWork> fullKojiWorks()
@@ -487,5 +634,74 @@ void writeFullKojiEntry(const QString& path)
     writeTrackRecord(xml);
     writeStaffSummary(xml);
     writeKojiStaff(xml, fullKojiStaff());
+    xml.UpdateFile();
+}
+
+namespace {
+
+// Fourteen works of civil engineering fill its page; fifteen of building run one onto a
+// second page.
+QList<KojiWork> maximalKojiWorks()
+{
+    QList<KojiWork> works;
+    for (const auto& [no, count] : {std::pair{1, 14}, std::pair{2, 15}}) {
+        for (int i = 1; i <= count; ++i) {
+            KojiWork w;
+            w.No1 = no;
+            w.Hatchusha = QStringLiteral("国土交通省Ostrel地方整備局Velmar河川国道事務所"
+                                         "<髙﨑&出張所>\"①\"");
+            w.MotokeshitaukeType = i % 2 ? QStringLiteral("元請") : QStringLiteral("下請");
+            w.Kemmei = QStringLiteral("一級河川アルメ川広域河川改修事業に伴う護岸整備及び付帯道路"
+                                      "築造並びに橋梁下部工工事（その%1）<髙﨑&\"①\">")
+                           .arg(i);
+            w.Basho = kLongPlace;
+            w.Ukeoikingaku = kBigAmount;
+            w.Chakkonengatsu = QStringLiteral("2025/04/10");
+            w.Kanseinengatsu = i == count ? QString() : QStringLiteral("2026/12/25");
+            works.append(w);
+        }
+    }
+    return works;
+}
+
+// Thirty-one staff: one past the thirty rows of a page, every column at its widest.
+QList<KojiStaff> maximalKojiStaff()
+{
+    QList<KojiStaff> staff;
+    for (int i = 1; i <= 31; ++i) {
+        KojiStaff s;
+        s.Shimei = QStringLiteral("髙﨑&ヴェルマー　左衛門三郎太<%1>\"①\"").arg(i);
+        s.Seinengappi = QStringLiteral("1958/12/28");
+        const char* const codes[] = {"113", "214", "120", "221", "127"};
+        for (int k = 0; k < 5; ++k)
+            s.YushikakuNo[k] = QString::fromLatin1(codes[k]);
+        s.GyoshuNo1 = QStringLiteral("01");
+        s.GyoshuNo2 = QStringLiteral("29");
+        s.KanrigijutsushaNo = QStringLiteral("%1").arg(98765400 + i, 8, 10, QLatin1Char('0'));
+        staff.append(s);
+    }
+    return staff;
+}
+
+void writeMaximalStaffSummary(TXMLIniFile& xml)
+{
+    xml.OpenNode(QStringLiteral("/GijutsushokuinsokatsuJoho_Koji/GijutsushokuinsokatsuList_Koji"),
+                 false);
+    for (TXMLIniFile::Node item = xml.CurrentNode().first_child(); item; item = item.next_sibling())
+        xml.WriteString(QStringLiteral("Shokuinsu"), QStringLiteral("99999"), item);
+    xml.OpenNode(QStringLiteral("/"), false);
+}
+
+} // namespace
+
+void writeMaximalKojiEntry(const QString& path)
+{
+    writeFullKojiEntry(path);
+    TXMLIniFile xml(path);
+    writeMaximalRoot(xml);
+    writeMaximalTrades(xml);
+    writeKojiWorks(xml, maximalKojiWorks());
+    writeMaximalStaffSummary(xml);
+    writeKojiStaff(xml, maximalKojiStaff());
     xml.UpdateFile();
 }

@@ -42,6 +42,10 @@ QList<KojiStaff> kojiStaffRows(int count);
 
 // Writes the whole entry to `path` (an existing file is replaced).
 void writeFullKojiEntry(const QString& path);
+// The full entry with the longest values the fields hold, & < > " and 髙﨑① in names,
+// amounts of twelve digits, and every list at and one past a page's capacity
+// (fixtures/velmar_koji_maximal.qx9).
+void writeMaximalKojiEntry(const QString& path);
 
 // Rewrite one list section of an open entry, as the page's save does (the caller saves).
 void writeKojiWorks(TXMLIniFile& xml, const QList<KojiWork>& works);

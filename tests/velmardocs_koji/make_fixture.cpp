@@ -1,5 +1,7 @@
-// Writes the fully filled Velmar construction entry: velmardocs_koji_fixture OUT.qx9
-// (regenerate fixtures/velmar_koji_full.qx9 with it after changing KojiEntry.cpp).
+// Writes the fully filled and the maximal Velmar construction entries:
+// velmardocs_koji_fixture FULL.qx9 MAXIMAL.qx9
+// (regenerate fixtures/velmar_koji_full.qx9 and fixtures/velmar_koji_maximal.qx9 with it
+// after changing KojiEntry.cpp).
 #include "KojiEntry.h"
 #include "KvError.h"
 
@@ -9,12 +11,13 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: velmardocs_koji_fixture OUT.qx9\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: velmardocs_koji_fixture FULL.qx9 MAXIMAL.qx9\n");
         return 64;
     }
     try {
         writeFullKojiEntry(QString::fromLocal8Bit(argv[1]));
+        writeMaximalKojiEntry(QString::fromLocal8Bit(argv[2]));
     } catch (const KvError& e) {
         std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
         return 1;

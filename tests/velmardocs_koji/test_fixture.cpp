@@ -1,4 +1,4 @@
-// The committed construction entry is the generator's output and a file the program accepts.
+// The committed construction entries are the generator's output and files the program accepts.
 #include "DocInstallation.h"
 #include "KojiEntry.h"
 #include "TXMLIniFile.h"
@@ -15,37 +15,54 @@ QByteArray bytesOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+struct FixtureCase
+{
+    const char* path;
+    void (*write)(const QString&);
+    int works;
+    int staff;
+};
+
+const FixtureCase kFixtures[] = {
+    {KOJI_FIXTURE, writeFullKojiEntry, 21, 35},
+    {KOJI_MAXIMAL, writeMaximalKojiEntry, 29, 31},
+};
+
 } // namespace
 
-TEST(KojiFixture, CommittedFileIsWhatTheGeneratorWrites)
+TEST(KojiFixture, CommittedFilesAreWhatTheGeneratorWrites)
 {
-    QTemporaryDir dir;
-    const QString fresh = dir.filePath(QStringLiteral("fresh.qx9"));
-    writeFullKojiEntry(fresh);
-    const QByteArray committed = bytesOf(QStringLiteral(KOJI_FIXTURE));
-    ASSERT_FALSE(committed.isEmpty()) << "missing " KOJI_FIXTURE;
-    EXPECT_TRUE(bytesOf(fresh) == committed)
-        << "regenerate with: velmardocs_koji_fixture " KOJI_FIXTURE;
+    for (const FixtureCase& f : kFixtures) {
+        QTemporaryDir dir;
+        const QString fresh = dir.filePath(QStringLiteral("fresh.qx9"));
+        f.write(fresh);
+        const QByteArray committed = bytesOf(QString::fromUtf8(f.path));
+        ASSERT_FALSE(committed.isEmpty()) << "missing " << f.path;
+        EXPECT_TRUE(bytesOf(fresh) == committed)
+            << "regenerate with: velmardocs_koji_fixture " KOJI_FIXTURE " " KOJI_MAXIMAL;
+    }
 }
 
-TEST(KojiFixture, PassesTheFileCheckOfAVelmarInstallation)
+TEST(KojiFixture, PassTheFileCheckOfAVelmarInstallation)
 {
-    DocInstallation install(QStringLiteral("velmar"));
-    EXPECT_TRUE(install.dm().KV_IsQX9XML(QStringLiteral(KOJI_FIXTURE), false));
-    EXPECT_EQ(install.dm().FGyoshuType, QStringLiteral("0100000000"));
+    for (const FixtureCase& f : kFixtures) {
+        DocInstallation install(QStringLiteral("velmar"));
+        EXPECT_TRUE(install.dm().KV_IsQX9XML(QString::fromUtf8(f.path), false)) << f.path;
+        EXPECT_EQ(install.dm().FGyoshuType, QStringLiteral("0100000000")) << f.path;
 
-    // Every list the construction documents read is there and filled.
-    TXMLIniFile xml(QStringLiteral(KOJI_FIXTURE));
-    const struct
-    {
-        const char* list;
-        int items;
-    } lists[] = {{"/KeishinJoho/KeishinList", 29},
-                 {"/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji", 21},
-                 {"/GijutsushokuinsokatsuJoho_Koji/GijutsushokuinsokatsuList_Koji", 30},
-                 {"/GijutsushokuimmeiboJoho_Koji/GijutsushokuimmeiboList_Koji", 35}};
-    for (const auto& l : lists) {
-        ASSERT_TRUE(xml.OpenNode(QString::fromLatin1(l.list), false)) << l.list;
-        EXPECT_EQ(xml.ChildNodesCount(), l.items) << l.list;
+        // Every list the construction documents read is there and filled.
+        TXMLIniFile xml(QString::fromUtf8(f.path));
+        const struct
+        {
+            const char* list;
+            int items;
+        } lists[] = {{"/KeishinJoho/KeishinList", 29},
+                     {"/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji", f.works},
+                     {"/GijutsushokuinsokatsuJoho_Koji/GijutsushokuinsokatsuList_Koji", 30},
+                     {"/GijutsushokuimmeiboJoho_Koji/GijutsushokuimmeiboList_Koji", f.staff}};
+        for (const auto& l : lists) {
+            ASSERT_TRUE(xml.OpenNode(QString::fromLatin1(l.list), false)) << f.path << l.list;
+            EXPECT_EQ(xml.ChildNodesCount(), l.items) << f.path << l.list;
+        }
     }
 }
