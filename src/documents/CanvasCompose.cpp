@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 QStringList kvWrappedLines(const QString& text)
@@ -56,6 +57,17 @@ void kvDrawLeftFit(KvCanvas& c, int X1, int X2, int Y1, int Y2, const QString& t
         c.TextRectJust(X1, X2, Y1, Y2, text);
     else
         c.TextRectLC(X1, X2, Y1, Y2, text);
+}
+
+void kvDrawLeftTopFit(KvCanvas& c, int X1, int X2, int Y1, int Y2, const QString& text)
+{
+    const TextLayout measure(KvFonts::font(c.GetCanvas().font));
+    if (measure.width(text) > std::abs(X2 - X1)) {
+        const int top = std::min(Y1, Y2);
+        c.TextRectJust(X1, X2, top, top + static_cast<int>(std::lround(measure.height())), text);
+    } else {
+        c.TextRectLT(X1, X2, Y1, Y2, text);
+    }
 }
 
 QString kvMoreText(int leftOut)

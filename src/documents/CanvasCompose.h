@@ -24,6 +24,9 @@ void kvDrawWrappedInRow(KvCanvas& c, const QString& text, int Xl, int Xr, int Y1
 // One line left-aligned and vertically centred in the box; a text wider than the box is
 // fitted into it (TextRectJust) instead of losing its end to the clip.
 void kvDrawLeftFit(KvCanvas& c, int X1, int X2, int Y1, int Y2, const QString& text);
+// The same for a line set at the top of its box (TextRectLT): a text too wide is fitted
+// into the line's own height from Y1, so it stands where the short one stands.
+void kvDrawLeftTopFit(KvCanvas& c, int X1, int X2, int Y1, int Y2, const QString& text);
 
 // "ほか n 件", the note a form adds when it has fewer rows than the data.
 QString kvMoreText(int leftOut);

@@ -256,3 +256,8 @@ void TKV_Docs_Base::DrawLeftFit(int X1, int X2, int Y1, int Y2, const QString& t
 {
     kvDrawLeftFit(Canvas(), X1, X2, Y1, Y2, text);
 }
+
+void TKV_Docs_Base::DrawLeftTopFit(int X1, int X2, int Y1, int Y2, const QString& text)
+{
+    kvDrawLeftTopFit(Canvas(), X1, X2, Y1, Y2, text);
+}

@@ -160,6 +160,8 @@ protected:
     // One line left-aligned and vertically centred in the box; a text wider than the box is
     // fitted into it (TextRectJust) instead of losing its end to the clip.
     void DrawLeftFit(int X1, int X2, int Y1, int Y2, const QString& text);
+    // The same for a line set at the top of its box, where the form has TextRectLT.
+    void DrawLeftTopFit(int X1, int X2, int Y1, int Y2, const QString& text);
 
 private:
     Tfrm_DataModule1& m_dataModule;

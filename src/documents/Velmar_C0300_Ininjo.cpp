@@ -128,8 +128,8 @@ void TDoc_velmar_ostrel::C0300_DrawData(TXMLIniFile& xml)
     // The principal: the company itself.
     DrawWrapped(DocAddress(xml), kDataX1, kDataX2, kPrincipalTops[0], kPrincipalTops[0] + kRow,
                 kRow);
-    c.TextRectLT(kDataX1, kDataX2, kPrincipalTops[1], kPrincipalTops[1] + kRow,
-                 DocTradeNameLine(xml));
+    DrawLeftTopFit(kDataX1, kDataX2, kPrincipalTops[1], kPrincipalTops[1] + kRow,
+                   DocTradeNameLine(xml));
     c.TextRectLT(kDataX1, kDataX2, kPrincipalTops[2], kPrincipalTops[2] + kRow,
                  DocRepresentativeTitle(xml));
     c.TextRectLT(kDataX1, kNameX2, kPrincipalTops[2] + kRow, kPrincipalTops[2] + 2 * kRow,
@@ -141,8 +141,8 @@ void TDoc_velmar_ostrel::C0300_DrawData(TXMLIniFile& xml)
         return;
     DrawWrapped(DocAddress(xml, DocParty::Delegate), kDataX1, kDataX2, kAgentTops[0],
                 kAgentTops[0] + kRow, kRow);
-    c.TextRectLT(kDataX1, kDataX2, kAgentTops[1], kAgentTops[1] + kRow,
-                 DocTradeNameLine(xml, DocParty::Delegate));
+    DrawLeftTopFit(kDataX1, kDataX2, kAgentTops[1], kAgentTops[1] + kRow,
+                   DocTradeNameLine(xml, DocParty::Delegate));
     c.TextRectLT(kDataX1, kDataX2, kAgentTops[2], kAgentTops[2] + kRow,
                  DocRepresentativeTitle(xml, DocParty::Delegate));
     c.TextRectLT(kDataX1, kNameX2, kAgentTops[2] + kRow, kAgentTops[2] + 2 * kRow,

@@ -121,9 +121,9 @@ void TDoc_velmar_ostrel::C0500_DrawData(TXMLIniFile& xml)
                  DocDateText(xml.ReadString(QStringLiteral("ShinseishosakuseiDate"), QString()), 3,
                              kDocBlankEraDate));
     DrawWrapped(DocAddress(xml), kDataX1, kDataX2, kAddressTop, kAddressTop + kRow, kRow);
-    c.TextRectLT(kDataX1, kDataX2, kNameTop, kNameTop + kRow, DocTradeNameLine(xml));
-    c.TextRectLT(kDataX1, kDataX2, kRepresentativeTop, kRepresentativeTop + kRow,
-                 DocRepresentativeTitle(xml) + QStringLiteral(" ") + DocRepresentativeName(xml));
+    DrawLeftTopFit(kDataX1, kDataX2, kNameTop, kNameTop + kRow, DocTradeNameLine(xml));
+    DrawLeftTopFit(kDataX1, kDataX2, kRepresentativeTop, kRepresentativeTop + kRow,
+                   DocRepresentativeTitle(xml) + QStringLiteral(" ") + DocRepresentativeName(xml));
 
     // The table's data are set smaller, at a cell height of 30.
     c.FontSize(10.5);
@@ -134,8 +134,8 @@ void TDoc_velmar_ostrel::C0500_DrawData(TXMLIniFile& xml)
     for (int n = 1; n <= 2; ++n) {
         const int y1 = kDataTop + kDataRow * (n - 1);
         const int y2 = y1 + kDataRow;
-        c.TextRectLC(kCol[1] + 10, kCol[2] - 10, y1, y2, read("ISOType", n));
-        c.TextRectLC(kCol[2] + 10, kCol[3] - 10, y1, y2, read("ISONo", n));
+        DrawLeftFit(kCol[1] + 10, kCol[2] - 10, y1, y2, read("ISOType", n));
+        DrawLeftFit(kCol[2] + 10, kCol[3] - 10, y1, y2, read("ISONo", n));
         DrawWrapped(read("ISOHani", n), kCol[3] + 10, kCol[4] - 10, y1 + kRangePad,
                     y1 + kRangePad + 3 * kRangeRow, kRangeRow, 2);
         c.TextRectCC(kCol[4], kCol[5], y1, y2, DocDateText(read("ISONengappi", n), 4, QString()));

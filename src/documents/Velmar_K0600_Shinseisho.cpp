@@ -169,21 +169,21 @@ void TDoc_velmar_ostrel::K0600_DrawData(TXMLIniFile& xml)
     const QString tradeName = DocTradeNameLine(xml);
     const bool noTradeName = DocTrim(tradeName).isEmpty();
     c.FontSize(6);
-    c.TextRectLC(770, 1900, 800, 820,
-                 read(xml, "ShogoMeishoKana") + QStringLiteral(" ") + read(xml, "EigyoshoKana"));
+    DrawLeftFit(770, 1900, 800, 820,
+                read(xml, "ShogoMeishoKana") + QStringLiteral(" ") + read(xml, "EigyoshoKana"));
     c.TextRectLC(770, 1900, 930, 950,
                  DocTrim(read(xml, "DaihyoshaYakushokuKana") + QStringLiteral(" ") +
                          read(xml, "DaihyoshaKana")));
     c.FontSize(10.5);
-    c.TextRectLC(770, 1900, 820, 860, tradeName);
-    c.TextRectLC(
+    DrawLeftFit(770, 1900, 820, 860, tradeName);
+    DrawLeftFit(
         770, 1900, 950, 990,
         DocTrim(DocRepresentativeTitle(xml) + QStringLiteral(" ") + DocRepresentativeName(xml)));
 
     DrawPostcodeCells(read(xml, "Yubimbango"), 770, 980, 1050, 1330, 1020, 1090);
     c.TextRectLC(770, 1170, 1120, 1160, read(xml, "TEL"));
     c.TextRectLC(1500, 1900, 1120, 1160, read(xml, "FAX"));
-    c.TextRectLC(770, 1900, 1200, 1240, read(xml, "Email"));
+    DrawLeftFit(770, 1900, 1200, 1240, read(xml, "Email"));
 
     QString delegate;
     if (noTradeName)
@@ -196,7 +196,7 @@ void TDoc_velmar_ostrel::K0600_DrawData(TXMLIniFile& xml)
         delegate = QStringLiteral("　無");
     c.TextRectLC(770, 1900, 1280, 1320, delegate);
 
-    c.TextRectLT(600, 1270, 2620, 2660, read(xml, "ShinseitantoShozoku"));
+    DrawLeftTopFit(600, 1270, 2620, 2660, read(xml, "ShinseitantoShozoku"));
     c.TextRectLT(600, 1270, 2660, 2700, read(xml, "Shinseitantosha"));
     c.TextRectLT(1410, 1900, 2620, 2660, read(xml, "ShinseitantoTEL"));
 

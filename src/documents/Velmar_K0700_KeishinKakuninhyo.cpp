@@ -198,8 +198,8 @@ void TDoc_velmar_ostrel::K0700_DrawData(TXMLIniFile& xml)
     c.FontSize(8);
 
     DrawWrapped(DocAddress(xml), 370, 1200, 450, 510, 30);
-    c.TextRectLC(370, 1200, 520, 550, DocTradeNameLine(xml));
-    c.TextRectLC(
+    DrawLeftFit(370, 1200, 520, 550, DocTradeNameLine(xml));
+    DrawLeftFit(
         370, 1200, 590, 620,
         DocTrim(DocRepresentativeTitle(xml) + QStringLiteral(" ") + DocRepresentativeName(xml)));
     c.TextRectRC(1550, 1870, 630, 660, figure(read(xml, "Eigyonensu")));

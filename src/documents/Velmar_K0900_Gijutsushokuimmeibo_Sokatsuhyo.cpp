@@ -153,11 +153,10 @@ void TDoc_velmar_ostrel::K0900_DrawData(TXMLIniFile& xml)
     QString office = xml.ReadString(QStringLiteral("Inin_Eigyosho"), QString());
     if (xml.ReadString(QStringLiteral("DairininFlag"), QString()) != u"1")
         office.clear();
-    c.TextRectLC(1040, kRight, 280, 320,
-                 DocTradeNameLine(xml.ReadString(QStringLiteral("HojinKubun"), QString()),
-                                  xml.ReadString(QStringLiteral("HojinZengoKubun"), QString()),
-                                  xml.ReadString(QStringLiteral("ShogoMeisho"), QString()),
-                                  office));
+    DrawLeftFit(1040, kRight, 280, 320,
+                DocTradeNameLine(xml.ReadString(QStringLiteral("HojinKubun"), QString()),
+                                 xml.ReadString(QStringLiteral("HojinZengoKubun"), QString()),
+                                 xml.ReadString(QStringLiteral("ShogoMeisho"), QString()), office));
 
     QHash<QString, QString> counts;
     for (const DocListItem& item : DocReadListItems(

@@ -62,7 +62,7 @@ const FormDescription& TDoc_velmar_ostrel::K1000_Form()
         name.X1 = 210;
         name.X2 = 450;
         name.captions = {{QStringLiteral("氏　　名")}};
-        name.cell = FormCell{QStringLiteral("Shimei"), FormPlace::Left, FormFormat::Text, 5, 5};
+        name.cell = FormCell{QStringLiteral("Shimei"), FormPlace::LeftFit, FormFormat::Text, 5, 5};
         FormColumn birth;
         birth.X1 = 450;
         birth.X2 = kQualificationLeft;
