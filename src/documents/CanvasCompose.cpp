@@ -50,6 +50,81 @@ void kvDrawWrappedInRow(KvCanvas& c, const QString& text, int Xl, int Xr, int Y1
     c.StringListOut(lines, foJustify, Xl, Xr, top, top + RowH * (rows - 1), RowH, KinsokuCnt);
 }
 
+namespace {
+
+// The rows the text takes at the canvas's current font, laid out as the canvas lays it out.
+int wrappedRowsNeeded(KvCanvas& c, const QStringList& lines, int Xl, int Xr, int RowH,
+                      int KinsokuCnt)
+{
+    QStringList probe = lines;
+    const TextLayout measure(KvFonts::font(c.GetCanvas().font));
+    return static_cast<int>(ParagraphLayout(measure)
+                                .layout(probe, foJustify, Xl, Xr, 0, RowH * 4096, RowH, KinsokuCnt)
+                                .rows.size());
+}
+
+struct ShrunkRows
+{
+    int rowH;
+    int rows;
+};
+
+// Makes the font smaller in steps of 10 % (60 % at most) until the text takes no more rows
+// of the scaled height than `space` holds; the caller restores the font height.
+ShrunkRows shrinkToFit(KvCanvas& c, const QStringList& lines, int Xl, int Xr, int RowH, int space,
+                       int KinsokuCnt)
+{
+    const int saved = c.GetCanvas().font.height;
+    ShrunkRows out{RowH, 1};
+    for (int step = 1; step <= 4; ++step) {
+        const double scale = 1.0 - 0.1 * step;
+        c.FontHeight(static_cast<int>(std::lround(saved * scale)));
+        out.rowH = std::max(1, static_cast<int>(std::lround(RowH * scale)));
+        const int fit = std::max(1, space / out.rowH);
+        const int needed = wrappedRowsNeeded(c, lines, Xl, Xr, out.rowH, KinsokuCnt);
+        out.rows = std::min(needed, fit);
+        if (needed <= fit)
+            break;
+    }
+    return out;
+}
+
+} // namespace
+
+int kvDrawWrappedFit(KvCanvas& c, const QString& text, int Xl, int Xr, int Yt, int Yb, int RowH,
+                     int KinsokuCnt)
+{
+    QStringList lines = kvWrappedLines(text);
+    const int held = RowH > 0 ? std::abs(Yb - Yt) / RowH + 1 : 0;
+    if (lines.isEmpty() || RowH <= 0 ||
+        wrappedRowsNeeded(c, lines, Xl, Xr, RowH, KinsokuCnt) <= held)
+        return kvDrawWrapped(c, text, Xl, Xr, Yt, Yb, RowH, KinsokuCnt);
+    const int saved = c.GetCanvas().font.height;
+    const int top = std::min(Yt, Yb);
+    const ShrunkRows s = shrinkToFit(c, lines, Xl, Xr, RowH, held * RowH, KinsokuCnt);
+    const int next = c.StringListOut(lines, foJustify, Xl, Xr, top, top + s.rowH * (s.rows - 1),
+                                     s.rowH, KinsokuCnt);
+    c.FontHeight(saved);
+    return next;
+}
+
+void kvDrawWrappedInRowFit(KvCanvas& c, const QString& text, int Xl, int Xr, int Y1, int Y2,
+                           int RowH, int KinsokuCnt)
+{
+    QStringList lines = kvWrappedLines(text);
+    const int space = std::abs(Y2 - Y1);
+    if (lines.isEmpty() || RowH <= 0 ||
+        wrappedRowsNeeded(c, lines, Xl, Xr, RowH, KinsokuCnt) <= space / RowH) {
+        kvDrawWrappedInRow(c, text, Xl, Xr, Y1, Y2, RowH, KinsokuCnt);
+        return;
+    }
+    const int saved = c.GetCanvas().font.height;
+    const ShrunkRows s = shrinkToFit(c, lines, Xl, Xr, RowH, space, KinsokuCnt);
+    const int top = std::min(Y1, Y2) + (space - s.rows * s.rowH) / 2;
+    c.StringListOut(lines, foJustify, Xl, Xr, top, top + s.rowH * (s.rows - 1), s.rowH, KinsokuCnt);
+    c.FontHeight(saved);
+}
+
 void kvDrawLeftFit(KvCanvas& c, int X1, int X2, int Y1, int Y2, const QString& text)
 {
     const TextLayout measure(KvFonts::font(c.GetCanvas().font));

@@ -21,6 +21,15 @@ int kvDrawWrapped(KvCanvas& c, const QString& text, int Xl, int Xr, int Yt, int 
 void kvDrawWrappedInRow(KvCanvas& c, const QString& text, int Xl, int Xr, int Y1, int Y2, int RowH,
                         int KinsokuCnt = 0);
 
+// kvDrawWrapped (rows from Yt, the last one starting at Yb) and kvDrawWrappedInRow for values
+// that must not lose their end: when the text needs more rows than the box holds, the
+// font and the rows are made smaller, down to 60 %, until it fits; only at that size is a
+// rest left out. A text that fits is drawn exactly as the plain routines draw it.
+int kvDrawWrappedFit(KvCanvas& c, const QString& text, int Xl, int Xr, int Yt, int Yb, int RowH,
+                     int KinsokuCnt = 0);
+void kvDrawWrappedInRowFit(KvCanvas& c, const QString& text, int Xl, int Xr, int Y1, int Y2,
+                           int RowH, int KinsokuCnt = 0);
+
 // One line left-aligned and vertically centred in the box; a text wider than the box is
 // fitted into it (TextRectJust) instead of losing its end to the clip.
 void kvDrawLeftFit(KvCanvas& c, int X1, int X2, int Y1, int Y2, const QString& text);

@@ -56,6 +56,7 @@ enum class FormPlace
     JustTate,    // TextRectJustTate: written top to bottom
     Cells,       // TextRectFit: one character per cell, `cells` cells
     Wrapped,     // word-wrapped rows of `rowHeight`, as many as fit, the block centred in y
+    WrappedFit,  // Wrapped, set smaller (down to 60 %) when the rows do not hold the text
     WrappedTop   // word-wrapped rows of `rowHeight` from the top of the box
 };
 

@@ -73,6 +73,9 @@ void FormPainter::placeText(FormPlace place, const FormBox& b, const QString& te
     case FormPlace::Wrapped:
         kvDrawWrappedInRow(m_c, text, b.X1, b.X2, b.Y1, b.Y2, rowHeight, kinsoku);
         break;
+    case FormPlace::WrappedFit:
+        kvDrawWrappedInRowFit(m_c, text, b.X1, b.X2, b.Y1, b.Y2, rowHeight, kinsoku);
+        break;
     case FormPlace::WrappedTop: {
         // StringListOut writes while RowH × k <= |Yb - Yt|: the rows that fit in the box.
         const int rows = rowHeight > 0 ? b.height() / rowHeight : 0;

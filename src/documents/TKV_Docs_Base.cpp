@@ -257,6 +257,12 @@ void TKV_Docs_Base::DrawLeftFit(int X1, int X2, int Y1, int Y2, const QString& t
     kvDrawLeftFit(Canvas(), X1, X2, Y1, Y2, text);
 }
 
+int TKV_Docs_Base::DrawWrappedFit(const QString& text, int Xl, int Xr, int Yt, int Yb, int RowH,
+                                  int KinsokuCnt)
+{
+    return kvDrawWrappedFit(Canvas(), text, Xl, Xr, Yt, Yb, RowH, KinsokuCnt);
+}
+
 void TKV_Docs_Base::DrawLeftTopFit(int X1, int X2, int Y1, int Y2, const QString& text)
 {
     kvDrawLeftTopFit(Canvas(), X1, X2, Y1, Y2, text);

@@ -160,6 +160,9 @@ protected:
     // One line left-aligned and vertically centred in the box; a text wider than the box is
     // fitted into it (TextRectJust) instead of losing its end to the clip.
     void DrawLeftFit(int X1, int X2, int Y1, int Y2, const QString& text);
+    // DrawWrapped for a value that must not lose its end (kvDrawWrappedFit).
+    int DrawWrappedFit(const QString& text, int Xl, int Xr, int Yt, int Yb, int RowH,
+                       int KinsokuCnt = 0);
     // The same for a line set at the top of its box, where the form has TextRectLT.
     void DrawLeftTopFit(int X1, int X2, int Y1, int Y2, const QString& text);
 

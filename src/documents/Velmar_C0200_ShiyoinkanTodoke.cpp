@@ -76,7 +76,7 @@ void TDoc_velmar_ostrel::C0200_DrawData(TXMLIniFile& xml)
     c.TextRectLT(280, 780, 1670, 1710,
                  DocDateText(xml.ReadString(QStringLiteral("ShinseishosakuseiDate"), QString()), 3,
                              kDocBlankEraDate));
-    DrawWrapped(DocAddress(xml), kDataX1, kDataX2, 2050, 2090, 40);
+    DrawWrappedFit(DocAddress(xml), kDataX1, kDataX2, 2050, 2090, 40);
     DrawLeftTopFit(kDataX1, kDataX2, 2200, 2240, DocTradeNameLine(xml));
     c.TextRectLT(kDataX1, kDataX2, 2350, 2390, DocRepresentativeTitle(xml));
     c.TextRectLT(kDataX1, kDataX2, 2395, 2435, DocRepresentativeName(xml));

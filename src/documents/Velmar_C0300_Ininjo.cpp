@@ -126,8 +126,8 @@ void TDoc_velmar_ostrel::C0300_DrawData(TXMLIniFile& xml)
     }
 
     // The principal: the company itself.
-    DrawWrapped(DocAddress(xml), kDataX1, kDataX2, kPrincipalTops[0], kPrincipalTops[0] + kRow,
-                kRow);
+    DrawWrappedFit(DocAddress(xml), kDataX1, kDataX2, kPrincipalTops[0], kPrincipalTops[0] + kRow,
+                   kRow);
     DrawLeftTopFit(kDataX1, kDataX2, kPrincipalTops[1], kPrincipalTops[1] + kRow,
                    DocTradeNameLine(xml));
     c.TextRectLT(kDataX1, kDataX2, kPrincipalTops[2], kPrincipalTops[2] + kRow,
@@ -139,8 +139,8 @@ void TDoc_velmar_ostrel::C0300_DrawData(TXMLIniFile& xml)
     // answers that there is no delegate, so the flag decides, not the values.
     if (xml.ReadString(QStringLiteral("DairininFlag"), QString()) != u"1")
         return;
-    DrawWrapped(DocAddress(xml, DocParty::Delegate), kDataX1, kDataX2, kAgentTops[0],
-                kAgentTops[0] + kRow, kRow);
+    DrawWrappedFit(DocAddress(xml, DocParty::Delegate), kDataX1, kDataX2, kAgentTops[0],
+                   kAgentTops[0] + kRow, kRow);
     DrawLeftTopFit(kDataX1, kDataX2, kAgentTops[1], kAgentTops[1] + kRow,
                    DocTradeNameLine(xml, DocParty::Delegate));
     c.TextRectLT(kDataX1, kDataX2, kAgentTops[2], kAgentTops[2] + kRow,

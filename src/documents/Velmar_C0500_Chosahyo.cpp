@@ -120,7 +120,7 @@ void TDoc_velmar_ostrel::C0500_DrawData(TXMLIniFile& xml)
     c.TextRectRC(1330, 1740, 750, 800,
                  DocDateText(xml.ReadString(QStringLiteral("ShinseishosakuseiDate"), QString()), 3,
                              kDocBlankEraDate));
-    DrawWrapped(DocAddress(xml), kDataX1, kDataX2, kAddressTop, kAddressTop + kRow, kRow);
+    DrawWrappedFit(DocAddress(xml), kDataX1, kDataX2, kAddressTop, kAddressTop + kRow, kRow);
     DrawLeftTopFit(kDataX1, kDataX2, kNameTop, kNameTop + kRow, DocTradeNameLine(xml));
     DrawLeftTopFit(kDataX1, kDataX2, kRepresentativeTop, kRepresentativeTop + kRow,
                    DocRepresentativeTitle(xml) + QStringLiteral(" ") + DocRepresentativeName(xml));

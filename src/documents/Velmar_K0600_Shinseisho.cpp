@@ -164,7 +164,7 @@ void TDoc_velmar_ostrel::K0600_DrawData(TXMLIniFile& xml)
 
     c.TextRectRT(1450, 1900, 450, 490,
                  DocDateText(read(xml, "ShinseishosakuseiDate"), 3, kDocBlankEraDate));
-    DrawWrapped(DocAddress(xml), 770, 1900, 650, 760, 60);
+    DrawWrappedFit(DocAddress(xml), 770, 1900, 650, 760, 60);
 
     const QString tradeName = DocTradeNameLine(xml);
     const bool noTradeName = DocTrim(tradeName).isEmpty();
@@ -176,8 +176,9 @@ void TDoc_velmar_ostrel::K0600_DrawData(TXMLIniFile& xml)
                          read(xml, "DaihyoshaKana")));
     c.FontSize(10.5);
     DrawLeftFit(770, 1900, 820, 860, tradeName);
+    // The line ends before the seal mark "印" (1850-1880).
     DrawLeftFit(
-        770, 1900, 950, 990,
+        770, 1840, 950, 990,
         DocTrim(DocRepresentativeTitle(xml) + QStringLiteral(" ") + DocRepresentativeName(xml)));
 
     DrawPostcodeCells(read(xml, "Yubimbango"), 770, 980, 1050, 1330, 1020, 1090);

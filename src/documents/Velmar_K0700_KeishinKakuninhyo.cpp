@@ -197,7 +197,8 @@ void TDoc_velmar_ostrel::K0700_DrawData(TXMLIniFile& xml)
     c.FontStyle({});
     c.FontSize(8);
 
-    DrawWrapped(DocAddress(xml), 370, 1200, 450, 510, 30);
+    // Two rows (450 and 480): a third would stand on the trade name's line at 520.
+    DrawWrappedFit(DocAddress(xml), 370, 1200, 450, 480, 30);
     DrawLeftFit(370, 1200, 520, 550, DocTradeNameLine(xml));
     DrawLeftFit(
         370, 1200, 590, 620,

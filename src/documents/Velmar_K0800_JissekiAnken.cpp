@@ -54,7 +54,7 @@ FormColumn column(int X1, int X2, QList<FormCaption> captions, std::optional<For
 
 FormCell wrapped(const QString& key, int inset)
 {
-    return FormCell{key, FormPlace::Wrapped, FormFormat::Text, inset, inset};
+    return FormCell{key, FormPlace::WrappedFit, FormFormat::Text, inset, inset};
 }
 
 } // namespace

@@ -417,7 +417,7 @@ void writeMaximalTrades(TXMLIniFile& xml)
                  {"Y", QStringLiteral("1595")},
                  {"W", QStringLiteral("2091")},
                  {"KensetsugyoKyokaDaijinChiji1", QStringLiteral("国土交通大臣")},
-                 {"KensetsugyoKyokaBangoNo1", QStringLiteral("(特-31)第123456号")},
+                 {"KensetsugyoKyokaBangoNo1", QStringLiteral("(特-31)第123456")},
                  {"Gijutsushokuin1Gokei", QStringLiteral("99999")},
                  {"GijutsushokuinKoshujukoGokei", QStringLiteral("99999")},
                  {"GijutsushokuinKikanGokei", QStringLiteral("99999")},
