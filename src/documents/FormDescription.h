@@ -44,20 +44,21 @@ inline const QString kFormMincho = QStringLiteral("ＭＳ 明朝");
 // How a text sits in its box.
 enum class FormPlace
 {
-    At,          // TextOutLT at the box's top-left corner (a point, not a box)
-    LeftTop,     // TextRectLT, clipped at the box
-    Left,        // TextRectLC, clipped at the box
-    LeftFit,     // left and centred; a text wider than the box is compressed into it
-    Centre,      // TextRectCC
-    Right,       // TextRectRC
-    RightBottom, // TextRectRB
-    RightAt,     // TextOutRC at the box's right edge (a point, not a box; amounts)
-    Just,        // TextRectJust: spread over the box, compressed when too long
-    JustTate,    // TextRectJustTate: written top to bottom
-    Cells,       // TextRectFit: one character per cell, `cells` cells
-    Wrapped,     // word-wrapped rows of `rowHeight`, as many as fit, the block centred in y
-    WrappedFit,  // Wrapped, set smaller (down to 60 %) when the rows do not hold the text
-    WrappedTop   // word-wrapped rows of `rowHeight` from the top of the box
+    At,           // TextOutLT at the box's top-left corner (a point, not a box)
+    LeftTop,      // TextRectLT, clipped at the box
+    Left,         // TextRectLC, clipped at the box
+    LeftFit,      // left and centred; a text wider than the box is compressed into it
+    Centre,       // TextRectCC
+    Right,        // TextRectRC
+    RightBottom,  // TextRectRB
+    RightAt,      // TextOutRC at the box's right edge (a point, not a box; amounts)
+    Just,         // TextRectJust: spread over the box, compressed when too long
+    JustTate,     // TextRectJustTate: written top to bottom
+    Cells,        // TextRectFit: one character per cell, `cells` cells
+    Wrapped,      // word-wrapped rows of `rowHeight`, as many as fit, the block centred in y
+    WrappedFit,   // Wrapped, set smaller (down to 60 %) when the rows do not hold the text
+    WrappedTop,   // word-wrapped rows of `rowHeight` from the top of the box
+    WrappedTopFit // WrappedTop, set smaller (down to 60 %) when the rows do not hold the text
 };
 
 // How a value is turned into its printed text before it is placed.

@@ -76,12 +76,17 @@ void FormPainter::placeText(FormPlace place, const FormBox& b, const QString& te
     case FormPlace::WrappedFit:
         kvDrawWrappedInRowFit(m_c, text, b.X1, b.X2, b.Y1, b.Y2, rowHeight, kinsoku);
         break;
-    case FormPlace::WrappedTop: {
+    case FormPlace::WrappedTop:
+    case FormPlace::WrappedTopFit: {
         // StringListOut writes while RowH × k <= |Yb - Yt|: the rows that fit in the box.
         const int rows = rowHeight > 0 ? b.height() / rowHeight : 0;
-        if (rows > 0)
-            kvDrawWrapped(m_c, text, b.X1, b.X2, b.Y1, b.Y1 + rowHeight * (rows - 1), rowHeight,
-                          kinsoku);
+        if (rows <= 0)
+            break;
+        const int lastTop = b.Y1 + rowHeight * (rows - 1);
+        if (place == FormPlace::WrappedTopFit)
+            kvDrawWrappedFit(m_c, text, b.X1, b.X2, b.Y1, lastTop, rowHeight, kinsoku);
+        else
+            kvDrawWrapped(m_c, text, b.X1, b.X2, b.Y1, lastTop, rowHeight, kinsoku);
         break;
     }
     }

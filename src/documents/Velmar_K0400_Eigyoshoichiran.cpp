@@ -47,7 +47,8 @@ QString appliedTrades(TXMLIniFile& xml, TXMLIniFile* master, Tfrm_DataModule1& d
 
 FormCell topWrapped(const QString& key, int kinsoku = 0)
 {
-    return FormCell{key, FormPlace::WrappedTop, FormFormat::Text, kInset, kInset, kPad, 0, kinsoku};
+    return FormCell{key,    FormPlace::WrappedTopFit, FormFormat::Text, kInset, kInset, kPad, 0,
+                    kinsoku};
 }
 
 } // namespace
@@ -120,8 +121,8 @@ const FormDescription& TDoc_velmar_ostrel::K0400_Form()
             const QString postcode = record.value(QStringLiteral("Postcode"));
             if (!postcode.isEmpty())
                 c.TextRectLT(row.X1 + kInset, row.X2 - kInset, top, top + kLine, postcode);
-            kvDrawWrapped(c, record.value(QStringLiteral("Address")), row.X1 + kInset,
-                          row.X2 - kInset, top + kLine, fourRows, kLine);
+            kvDrawWrappedFit(c, record.value(QStringLiteral("Address")), row.X1 + kInset,
+                             row.X2 - kInset, top + kLine, fourRows, kLine);
         };
         FormColumn phone;
         phone.X1 = kCol[3];
