@@ -11,29 +11,37 @@ DocEditionTable build()
     const KvOrientation P = poPortrait;
     const KvOrientation L = poLandscape;
     const char* notice = "『受付通知票』";
+    const DocRoutine noticeRoutine =
+        DocCall<TDoc_Darnow_marsk, &TDoc_Darnow_marsk::C1100_UketsukeTsuchihyo>;
     DocEditionTable t;
     t.entries = {
         {1, "C0100_CDFDLabel", "『CDラベル』", P, DocCallLabel},
-        {2, "C0200_Ininjo", "『委任状』", P, nullptr},
-        {3, "C0300_Shiyoinkantodoke", "『使用印鑑届』", P, nullptr},
-        {4, "K0400_Shinseisho", "『建設工事競争入札参加資格審査申請書』", P, nullptr},
+        {2, "C0200_Ininjo", "『委任状』", P,
+         DocCall<TDoc_Darnow_marsk, &TDoc_Darnow_marsk::C0200_Ininjo>},
+        {3, "C0300_Shiyoinkantodoke", "『使用印鑑届』", P,
+         DocCall<TDoc_Darnow_marsk, &TDoc_Darnow_marsk::C0300_Shiyoinkantodoke>},
+        {4, "K0400_Shinseisho", "『建設工事競争入札参加資格審査申請書』", P,
+         DocCall<TDoc_Darnow_marsk, &TDoc_Darnow_marsk::K0400_Shinseisho>},
         {5, "K0500_Yushikakushasu", "『有資格技術職員数』", P, nullptr},
         {6, "K0600_Jokingijutsushashirabe", "『常勤技術者調べ』", P, nullptr},
         {7, "K0700_Kojikeirekisho", "『工事経歴書』", P, nullptr},
         {8, "K0800_KeishinKakuninhyo", "『経審確認表』", P, nullptr},
-        {9, "C1100_UketsukeTsuchihyo", notice, L, nullptr},
-        {10, "G0400_Shinseisho", "『測量等競争入札参加資格審査申請書』", P, nullptr},
+        {9, "C1100_UketsukeTsuchihyo", notice, L, noticeRoutine},
+        {10, "G0400_Shinseisho", "『測量等競争入札参加資格審査申請書』", P,
+         DocCall<TDoc_Darnow_marsk, &TDoc_Darnow_marsk::G0400_Shinseisho>},
         {11, "G0900_Gyotaichosho", "『業態調書』", P, nullptr},
         {12, "G0500_Yushikakushasu", "『有資格技術職員数』", P, nullptr},
         {13, "G0600_Jokingijutsushashirabe", "『常勤技術者調べ』", P, nullptr},
         {14, "G0700_Gyomukeirekisho", "『業務経歴書』", P, nullptr},
-        {15, "C1100_UketsukeTsuchihyo", notice, L, nullptr},
-        {16, "B0400_Shinseisho", "『物品等競争入札参加資格審査申請書』", P, nullptr},
+        {15, "C1100_UketsukeTsuchihyo", notice, L, noticeRoutine},
+        {16, "B0400_Shinseisho", "『物品等競争入札参加資格審査申請書』", P,
+         DocCall<TDoc_Darnow_marsk, &TDoc_Darnow_marsk::B0400_Shinseisho>},
         {17, "B1000_Kibohimmokuhyo", "『希望品目表』", P, nullptr},
         {18, "B0600_Jokingijutsushashirabe", "『常勤技術者調べ』", P, nullptr},
         {19, "B0700_Gyomukeirekisho", "『業務経歴書』", P, nullptr},
-        {20, "C1100_UketsukeTsuchihyo", notice, L, nullptr},
-        {21, "C1200_Sebyoshi", "『A4個別フォルダ用ラベル』", P, nullptr},
+        {20, "C1100_UketsukeTsuchihyo", notice, L, noticeRoutine},
+        {21, "C1200_Sebyoshi", "『A4個別フォルダ用ラベル』", P,
+         DocCall<TDoc_Darnow_marsk, &TDoc_Darnow_marsk::C1200_Sebyoshi>},
     };
 
     const QString A = QStringLiteral("Darnow町指定様式");

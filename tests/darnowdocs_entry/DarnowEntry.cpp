@@ -1,0 +1,365 @@
+#include "DarnowEntry.h"
+
+#include "TXMLIniFile.h"
+
+#include <QFile>
+
+namespace {
+
+using Pairs = QList<QPair<const char*, QString>>;
+
+void writeValues(TXMLIniFile& xml, const QString& section, const Pairs& values)
+{
+    xml.OpenNode(section, true);
+    for (const auto& [key, value] : values)
+        xml.WriteString(QString::fromLatin1(key), value);
+    xml.OpenNode(QStringLiteral("/"), false);
+}
+
+// Deletes a list and opens it again empty, as the pages' saves do.
+TXMLIniFile::Node freshList(TXMLIniFile& xml, const QString& section, const QString& list)
+{
+    xml.OpenNode(section, true);
+    xml.DeleteNode(list);
+    xml.OpenNode(section + QStringLiteral("/") + list, true);
+    return xml.CurrentNode();
+}
+
+TXMLIniFile::Node appendItem(TXMLIniFile& xml, TXMLIniFile::Node list)
+{
+    xml.CreateNode(QStringLiteral("Item"), list);
+    return list.last_child();
+}
+
+void writeApplicant(TXMLIniFile& xml, bool maximal)
+{
+    if (!maximal) {
+        writeValues(xml, QStringLiteral("/"),
+                    {{"KojinHojinKubun", QStringLiteral("1")},
+                     {"HojinKubun", QStringLiteral("株式会社")},
+                     {"HojinZengoKubun", QStringLiteral("1")},
+                     {"ShogoMeisho", QStringLiteral("ダーノウ総合建設")},
+                     {"ShogoMeishoKana", QStringLiteral("ダーノウソウゴウケンセツ")},
+                     {"Eigyosho", QStringLiteral("本社")},
+                     {"EigyoshoKana", QStringLiteral("ホンシャ")},
+                     {"Daihyosha", QStringLiteral("北村　正義")},
+                     {"DaihyoshaKana", QStringLiteral("キタムラ　マサヨシ")},
+                     {"DaihyoshaYakushoku", QStringLiteral("代表取締役")},
+                     {"DaihyoshaYakushokuKana", QStringLiteral("ダイヒョウトリシマリヤク")},
+                     {"Yubimbango", QStringLiteral("9120034")},
+                     {"Todofuken", QStringLiteral("Marsk県")},
+                     {"Shikuchoson", QStringLiteral("Darnow町")},
+                     {"Choiki", QStringLiteral("本町二丁目３番地の４")},
+                     {"ShozaichiKana", QStringLiteral("マースクケンダーノウチョウホンマチ")},
+                     {"TEL", QStringLiteral("0776-12-3456")},
+                     {"FAX", QStringLiteral("0776-12-3457")},
+                     {"ShinseishosakuseiDate", QStringLiteral("2027/01/15")},
+                     {"ShinseitantoShozoku", QStringLiteral("総務部")},
+                     {"Shinseitantosha", QStringLiteral("森　早苗")},
+                     {"ShinseitantoTEL", QStringLiteral("0776-12-3458")}});
+        return;
+    }
+    writeValues(
+        xml, QStringLiteral("/"),
+        {{"KojinHojinKubun", QStringLiteral("1")},
+         {"HojinKubun", QStringLiteral("特定非営利活動法人")},
+         {"HojinZengoKubun", QStringLiteral("2")},
+         {"ShogoMeisho",
+          QStringLiteral("髙﨑＆Ｓｏｎｓ<総合>\"エンジニアリング\"・アンド・コンストラクション"
+                         "・マネジメント")},
+         {"ShogoMeishoKana",
+          QStringLiteral("タカサキアンドサンズソウゴウエンジニアリングアンドコンストラクション"
+                         "マネジメント")},
+         {"Eigyosho", QStringLiteral("Marsk県北部統括本部Darnow第一営業所①")},
+         {"EigyoshoKana", QStringLiteral("マースクケンホクブトウカツホンブダーノウダイイチ")},
+         {"Daihyosha", QStringLiteral("髙﨑　右衛門三郎兵衛之助左衛門太郎")},
+         {"DaihyoshaKana", QStringLiteral("タカサキ　ウエモンサブロウベエノスケサエモンタロウ")},
+         {"DaihyoshaYakushoku",
+          QStringLiteral("代表取締役社長兼最高経営責任者兼北部統括本部長&<営業>担当")},
+         {"DaihyoshaYakushokuKana",
+          QStringLiteral("ダイヒョウトリシマリヤクシャチョウケンサイコウケイエイセキニンシャ")},
+         {"Yubimbango", QStringLiteral("9120034")},
+         {"Todofuken", QStringLiteral("Marsk県")},
+         {"Shikuchoson", QStringLiteral("Darnow郡Darnow町大字北之庄字東浜通り")},
+         {"Choiki",
+          QStringLiteral("本町二丁目３番地の４　ダーノウ中央ビジネスセンタービル東館１２階１"
+                         "２０１号室（髙﨑＆Ｓｏｎｓ<受付>\"北\"）")},
+         {"ShozaichiKana",
+          QStringLiteral("マースクケンダーノウグンダーノウチョウオオアザキタノショウアザヒガシ"
+                         "ハマドオリホンマチ")},
+         {"TEL", QStringLiteral("0776-12-3456（代表）内線1234〜1299")},
+         {"FAX", QStringLiteral("0776-12-3457（総務部直通）0776-12-3499")},
+         {"ShinseishosakuseiDate", QStringLiteral("2027/12/28")},
+         {"ShinseitantoShozoku", QStringLiteral("管理本部総務部総務課法務・入札契約担当")},
+         {"Shinseitantosha", QStringLiteral("髙﨑　早苗①")},
+         {"ShinseitantoTEL", QStringLiteral("0776-12-3458（直通）内線2345")}});
+}
+
+void writeDelegate(TXMLIniFile& xml, bool maximal)
+{
+    if (!maximal) {
+        writeValues(
+            xml, QStringLiteral("/"),
+            {{"DairininFlag", QStringLiteral("1")},
+             {"Inin_Eigyosho", QStringLiteral("Darnow営業所")},
+             {"Inin_EigyoshoKana", QStringLiteral("ダーノウエイギョウショ")},
+             {"Inin_Daihyosha", QStringLiteral("南田　浩二")},
+             {"Inin_DaihyoshaKana", QStringLiteral("ミナミダ　コウジ")},
+             {"Inin_DaihyoshaYakushoku", QStringLiteral("所長")},
+             {"Inin_DaihyoshaYakushokuKana", QStringLiteral("ショチョウ")},
+             {"Inin_Yubimbango", QStringLiteral("9120101")},
+             {"Inin_Todofuken", QStringLiteral("Marsk県")},
+             {"Inin_Shikuchoson", QStringLiteral("Darnow町")},
+             {"Inin_Choiki", QStringLiteral("港通り１番２号")},
+             {"Inin_ShozaichiFurigana", QStringLiteral("マースクケンダーノウチョウミナトドオリ")},
+             {"Inin_TEL", QStringLiteral("0776-98-7654")},
+             {"Inin_FAX", QStringLiteral("0776-98-7655")}});
+        return;
+    }
+    writeValues(
+        xml, QStringLiteral("/"),
+        {{"DairininFlag", QStringLiteral("1")},
+         {"Inin_Eigyosho", QStringLiteral("Darnow港湾地区臨海工業団地内第二営業所＆資材センター")},
+         {"Inin_EigyoshoKana", QStringLiteral("ダーノウコウワンチクリンカイコウギョウダンチ")},
+         {"Inin_Daihyosha", QStringLiteral("南田　浩二郎左衛門之丞")},
+         {"Inin_DaihyoshaKana", QStringLiteral("ミナミダ　コウジロウザエモンノジョウ")},
+         {"Inin_DaihyoshaYakushoku", QStringLiteral("執行役員Darnow第二営業所長兼資材センター長")},
+         {"Inin_DaihyoshaYakushokuKana",
+          QStringLiteral("シッコウヤクインダーノウダイニエイギョウショチョウ")},
+         {"Inin_Yubimbango", QStringLiteral("9120101")},
+         {"Inin_Todofuken", QStringLiteral("Marsk県")},
+         {"Inin_Shikuchoson", QStringLiteral("Darnow郡Darnow町大字南浜")},
+         {"Inin_Choiki",
+          QStringLiteral("港通り１番２号　臨海工業団地管理センタービル別館３階３０５号室（髙"
+                         "﨑＆Ｓｏｎｓ<資材>\"南\"）①")},
+         {"Inin_ShozaichiFurigana",
+          QStringLiteral("マースクケンダーノウグンダーノウチョウオオアザミナミハマミナトドオリ")},
+         {"Inin_TEL", QStringLiteral("0776-98-7654（代表）")},
+         {"Inin_FAX", QStringLiteral("0776-98-7655（資材センター直通）")}});
+}
+
+void writeCompanyFigures(TXMLIniFile& xml, bool maximal)
+{
+    writeValues(xml, QStringLiteral("/"),
+                {{"Eigyonensu", maximal ? QStringLiteral("123") : QStringLiteral("42")},
+                 {"ISONo1", QStringLiteral("JQA-QM1234")},
+                 {"ISONo2", maximal ? QStringLiteral("JQA-EM5678") : QString()},
+                 {"ISMSPMarkFlag", QStringLiteral("1")},
+                 {"SonotaShikaku1", maximal ? QStringLiteral("エコアクション21（認証・登録番"
+                                                             "号0001234）＆健康経営優良法人"
+                                                             "2027<大規模法人部門>\"ホワイト"
+                                                             "500\"髙﨑①")
+                                            : QStringLiteral("エコアクション21")},
+                 {"SonotaShikaku2", maximal ? QStringLiteral("くるみん認定") : QString()},
+                 {"SonotaShikaku3", QString()}});
+    writeValues(xml, QStringLiteral("/JikoshihonJoho"),
+                {{"Chokuzenkessanji_Shihonkin",
+                  maximal ? QStringLiteral("999999999") : QStringLiteral("30000")},
+                 {"Gokei_Kei", maximal ? QStringLiteral("9999999999") : QStringLiteral("215400")}});
+    writeValues(xml, QStringLiteral("/YakuinJugyoinsuJoho"),
+                {{"Shokuinsu3", QStringLiteral("8")},
+                 {"Shokuinsu1", QStringLiteral("25")},
+                 {"Shokuinsu1Uchiwake1", QStringLiteral("12")},
+                 {"Shokuinsu1Uchiwake2", QStringLiteral("9")},
+                 {"Shokuinsu1Uchiwake3", QStringLiteral("4")},
+                 {"Shokuinsu4", QString()},
+                 {"GokeiSu", maximal ? QStringLiteral("12345") : QStringLiteral("33")},
+                 {"Shokuinsu3_2", QStringLiteral("2")},
+                 {"Shokuinsu1_2", QStringLiteral("5")},
+                 {"Shokuinsu1_2Uchiwake1", QStringLiteral("2")},
+                 {"Shokuinsu1_2Uchiwake2", QStringLiteral("2")},
+                 {"Shokuinsu1_2Uchiwake3", QStringLiteral("1")},
+                 {"Shokuinsu4_2", QString()},
+                 {"GokeiSu_2", QStringLiteral("7")}});
+}
+
+void writeKojiTypes(TXMLIniFile& xml, bool maximal)
+{
+    QList<QPair<QString, QString>> rows;
+    long long total = 0;
+    for (int n = 1; n <= 31; ++n) {
+        // Every third kind desired; the maximal entry all of them with big amounts.
+        const bool wanted = maximal || n % 3 == 1 || n == 9 || n == 10;
+        const long long amount = !wanted ? 0 : maximal ? 999999999LL - n : 1000LL * n + 345;
+        rows.append({wanted ? QStringLiteral("○") : QStringLiteral(" "),
+                     wanted ? QString::number(amount) : QString()});
+        total += amount;
+    }
+    writeValues(xml, QStringLiteral("/KeishinJoho"),
+                {{"KanseikojidakaNenheikinGokei", QString::number(total)},
+                 {"HeikinFlag", QStringLiteral("3")}});
+    writeDarnowKinds(xml, rows);
+}
+
+void writeGyomuRecord(TXMLIniFile& xml, bool maximal)
+{
+    QList<DarnowRegistration> rows = darnowRegistrations();
+    if (maximal) {
+        // Every row held and two more added by hand: two past the page's twelve rows.
+        for (int i = 0; i < rows.size(); ++i) {
+            DarnowRegistration& r = rows[i];
+            if (r.TorokuMei.isEmpty())
+                r.TorokuMei = QStringLiteral("その他登録（髙﨑＆<第%1>）").arg(i + 1);
+            r.TorokuNo = QStringLiteral("（２７）－第%1号-12345678901234").arg(1000 + i);
+            r.Torokunengappi = QStringLiteral("2019/12/%1").arg(10 + i);
+        }
+        rows.append({QStringLiteral("一級建築士事務所"), QStringLiteral("Marsk-1-9999"),
+                     QStringLiteral("2020/05/01")});
+        rows.append({QStringLiteral("電気工事業者"), QStringLiteral("Marsk-E-0001"), QString()});
+    }
+    writeDarnowRegistrations(xml, rows);
+
+    writeValues(xml, QStringLiteral("/JissekiSokatsuJoho_Gyomu"),
+                {{"EigyonendoKaishi1", QStringLiteral("2024/04/01")},
+                 {"EigyonendoShuryo1", QStringLiteral("2025/03/31")},
+                 {"EigyonendoKaishi2", QString()},
+                 {"EigyonendoShuryo2", QString()},
+                 {"EigyonendoKaishi3", QStringLiteral("2025/04/01")},
+                 {"EigyonendoShuryo3", QStringLiteral("2026/03/31")},
+                 {"EigyonendoKaishi4", QString()},
+                 {"EigyonendoShuryo4", QString()}});
+    const TXMLIniFile::Node list = freshList(xml, QStringLiteral("/JissekiSokatsuJoho_Gyomu"),
+                                             QStringLiteral("JissekiSokatsuList_Gyomu"));
+    long long totals[3] = {0, 0, 0};
+    for (int n = 1; n <= 7; ++n) {
+        const TXMLIniFile::Node item = appendItem(xml, list);
+        long long a[3];
+        if (n < 7) {
+            const long long base = maximal ? 99999999LL : (n == 4 ? 0 : 12000LL * n);
+            a[0] = base;
+            a[1] = base + (maximal ? 0 : 3000);
+            a[2] = (a[0] + a[1]) / 2;
+            for (int k = 0; k < 3; ++k)
+                totals[k] += a[k];
+        } else {
+            for (int k = 0; k < 3; ++k)
+                a[k] = totals[k];
+        }
+        xml.WriteString(QStringLiteral("RowID"), QString::number(n), item);
+        xml.WriteString(QStringLiteral("ZenzennenJissekidaka"), QString::number(a[0]), item);
+        xml.WriteString(QStringLiteral("ZenzennenJissekidaka2"), QString(), item);
+        xml.WriteString(QStringLiteral("ChokuzenJissekidaka"), QString::number(a[1]), item);
+        xml.WriteString(QStringLiteral("ChokuzenJissekidaka2"), QString(), item);
+        xml.WriteString(QStringLiteral("HeikinJissekidaka"), QString::number(a[2]), item);
+    }
+    xml.OpenNode(QStringLiteral("/"), false);
+}
+
+void writeBuppinRecord(TXMLIniFile& xml, bool maximal)
+{
+    writeValues(xml, QStringLiteral("/JissekiSokatsuJoho_Buppin"),
+                {{"EigyonendoKaishi1", QStringLiteral("2024/04/01")},
+                 {"EigyonendoShuryo1", QStringLiteral("2025/03/31")},
+                 {"EigyonendoKaishi3", QStringLiteral("2025/04/01")},
+                 {"EigyonendoShuryo3", QStringLiteral("2026/03/31")}});
+    const TXMLIniFile::Node list = freshList(xml, QStringLiteral("/JissekiSokatsuJoho_Buppin"),
+                                             QStringLiteral("JissekiSokatsuList_Buppin"));
+    const TXMLIniFile::Node item = appendItem(xml, list);
+    xml.WriteString(QStringLiteral("ZenzennenJissekidaka"),
+                    maximal ? QStringLiteral("999999999") : QStringLiteral("84000"), item);
+    xml.WriteString(QStringLiteral("ChokuzenJissekidaka"),
+                    maximal ? QStringLiteral("999999999") : QStringLiteral("92000"), item);
+    xml.WriteString(QStringLiteral("HeikinJissekidaka"),
+                    maximal ? QStringLiteral("999999999") : QStringLiteral("88000"), item);
+    xml.OpenNode(QStringLiteral("/"), false);
+}
+
+} // namespace
+
+QString darnowGyoshuType(DarnowEntryKind kind)
+{
+    switch (kind) {
+    case DarnowEntryKind::Gyomu:
+        return QStringLiteral("0200000000");
+    case DarnowEntryKind::Buppin:
+        return QStringLiteral("0300000000");
+    case DarnowEntryKind::Koji:
+        break;
+    }
+    return QStringLiteral("0100000000");
+}
+
+QList<DarnowRegistration> darnowRegistrations()
+{
+    const char* const names[12] = {"測量",
+                                   "建設コンサルタント",
+                                   "建築士事務所",
+                                   "地質業者",
+                                   "補償関係コンサルタント",
+                                   "不動産鑑定業者",
+                                   "土地家屋調査士",
+                                   "司法書士",
+                                   "計量証明事業者",
+                                   "",
+                                   "",
+                                   ""};
+    QList<DarnowRegistration> rows;
+    for (int i = 0; i < 12; ++i)
+        rows.append({QString::fromUtf8(names[i]), QString(), QString()});
+    rows[0].TorokuNo = QStringLiteral("（１５）－１２３４５");
+    rows[0].Torokunengappi = QStringLiteral("2023/06/01");
+    rows[1].TorokuNo = QStringLiteral("建２７第６７８９");
+    rows[1].Torokunengappi = QStringLiteral("2022/10/15");
+    rows[3].TorokuNo = QStringLiteral("質２７第１１１");
+    rows[3].Torokunengappi = QStringLiteral("2021/04/01");
+    // A number without its date still counts as held.
+    rows[4].TorokuNo = QStringLiteral("補２７第２２２");
+    return rows;
+}
+
+void writeDarnowRegistrations(TXMLIniFile& xml, const QList<DarnowRegistration>& rows)
+{
+    const TXMLIniFile::Node list = freshList(xml, QStringLiteral("/TorokuKyokaNoJoho_Gyomu"),
+                                             QStringLiteral("TorokuKyokaNoList_Gyomu"));
+    for (int i = 0; i < rows.size(); ++i) {
+        const TXMLIniFile::Node item = appendItem(xml, list);
+        xml.WriteString(QStringLiteral("RowID"), QString::number(i + 1), item);
+        xml.WriteString(QStringLiteral("TorokuMei"), rows.at(i).TorokuMei, item);
+        xml.WriteString(QStringLiteral("TorokuNo"), rows.at(i).TorokuNo, item);
+        xml.WriteString(QStringLiteral("Torokunengappi"), rows.at(i).Torokunengappi, item);
+    }
+    xml.OpenNode(QStringLiteral("/"), false);
+}
+
+void writeDarnowKinds(TXMLIniFile& xml, const QList<QPair<QString, QString>>& rows)
+{
+    const TXMLIniFile::Node list =
+        freshList(xml, QStringLiteral("/KeishinJoho"), QStringLiteral("KeishinList"));
+    for (int i = 0; i < rows.size(); ++i) {
+        const TXMLIniFile::Node item = appendItem(xml, list);
+        xml.WriteString(QStringLiteral("RowID"), QString::number(i), item);
+        xml.WriteString(QStringLiteral("ShinseiFlag"), rows.at(i).first, item);
+        xml.WriteString(QStringLiteral("KanseikojidakaNenheikin"), rows.at(i).second, item);
+    }
+    xml.OpenNode(QStringLiteral("/"), false);
+}
+
+void writeDarnowEntry(const QString& path, const DarnowEntryOptions& options)
+{
+    QFile::remove(path);
+    TXMLIniFile xml(path);
+    writeValues(xml, QStringLiteral("/"),
+                {{"ShinseikikanNo", QStringLiteral("990025")},
+                 {"Haifunendo", QStringLiteral("2027")},
+                 {"SystemVersion", QStringLiteral("1.0.1.1121")},
+                 {"OperationMode", QString()}});
+    xml.WriteInteger(QStringLiteral("TabPosition"), 1);
+    writeValues(xml, QStringLiteral("/"),
+                {{"GyoshuType", darnowGyoshuType(options.kind)},
+                 {"ShinkikeizokuFlag", QStringLiteral("2")}});
+    writeApplicant(xml, options.maximal);
+    writeDelegate(xml, options.maximal);
+    writeCompanyFigures(xml, options.maximal);
+    switch (options.kind) {
+    case DarnowEntryKind::Koji:
+        writeKojiTypes(xml, options.maximal);
+        break;
+    case DarnowEntryKind::Gyomu:
+        writeGyomuRecord(xml, options.maximal);
+        break;
+    case DarnowEntryKind::Buppin:
+        writeBuppinRecord(xml, options.maximal);
+        break;
+    }
+    xml.UpdateFile();
+}
