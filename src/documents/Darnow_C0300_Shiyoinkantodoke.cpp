@@ -43,16 +43,16 @@ void TDoc_Darnow_marsk::C0300_DrawForm()
     c.RectLine(1000, 1380, 1150, 1490);
     c.PenStyle(psSolid);
 
-    c.TextRectLC(320, 1900, 1660, 1710,
-                 QStringLiteral("　上記の印鑑を見積り、入札への参加、契約の締結並びに代金の請求及"
-                                "び受領のために使用したいので"));
+    DrawFit(KvAnchor::LC, 320, 1900, 1660, 1710,
+            QStringLiteral("　上記の印鑑を見積り、入札への参加、契約の締結並びに代金の請求及"
+                           "び受領のために使用したいので"));
     c.TextRectLC(320, 1900, 1710, 1760, QStringLiteral("届け出ます。"));
     c.TextRectLC(390, 750, 2050, 2100, QStringLiteral("Darnow 町 長　様"));
     c.TextRectJust(730, 970, 2220, 2260, QStringLiteral("住所"));
     c.TextRectJust(730, 970, 2310, 2350, QStringLiteral("商号または名称"));
     c.TextRectJust(730, 970, 2400, 2440, QStringLiteral("氏名"));
     c.FontSize(8);
-    c.TextRectRC(1700, 1900, 2450, 2500, QStringLiteral("（登記印・実印）"));
+    DrawFit(KvAnchor::RC, 1700, 1900, 2450, 2500, QStringLiteral("（登記印・実印）"));
     c.FontSize(10);
     c.TextRectLC(390, 1900, 2610, 2660, QStringLiteral("※　使用印は、実印と同じでも可とする。"));
 }

@@ -90,12 +90,12 @@ void TDoc_Darnow_marsk::K0403_DrawForm()
 
     c.TextRectJust(310, 1020, 380, 430, QStringLiteral("競争参加資格希望工種区分"));
     c.FontSize(8);
-    c.TextRectLC(310, 1020, 430, 460,
-                 QStringLiteral("参加希望工事に○を付け、年間平均工事高を記入すること"));
-    c.TextRectLC(310, 1020, 460, 490,
-                 QStringLiteral("（尚委任先のある場合は委任先の希望工種を記入すること）"));
-    c.TextRectLC(310, 1020, 490, 520,
-                 QStringLiteral("※管を希望する場合、小分類も１つ以上選択すること"));
+    DrawFit(KvAnchor::LC, 310, 1020, 430, 460,
+            QStringLiteral("参加希望工事に○を付け、年間平均工事高を記入すること"));
+    DrawFit(KvAnchor::LC, 310, 1020, 460, 490,
+            QStringLiteral("（尚委任先のある場合は委任先の希望工種を記入すること）"));
+    DrawFit(KvAnchor::LC, 310, 1020, 490, 520,
+            QStringLiteral("※管を希望する場合、小分類も１つ以上選択すること"));
     c.FontSize(10);
     c.TextRectJust(1070, 1210, 380, 530, QStringLiteral("希望工種"));
     c.TextRectJust(1310, 1730, 380, 455, QStringLiteral("年間平均完成工事高"));

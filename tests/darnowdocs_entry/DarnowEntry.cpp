@@ -225,9 +225,10 @@ void writeGyomuRecord(TXMLIniFile& xml, bool maximal)
         const TXMLIniFile::Node item = appendItem(xml, list);
         long long a[3];
         if (n < 7) {
+            // Row 4 (地質調査業務) has no record: zeros, printed as nothing.
             const long long base = maximal ? 99999999LL : (n == 4 ? 0 : 12000LL * n);
             a[0] = base;
-            a[1] = base + (maximal ? 0 : 3000);
+            a[1] = base + (maximal || n == 4 ? 0 : 3000);
             a[2] = (a[0] + a[1]) / 2;
             for (int k = 0; k < 3; ++k)
                 totals[k] += a[k];
