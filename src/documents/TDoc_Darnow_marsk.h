@@ -2,6 +2,8 @@
 
 #include "TKV_Docs_Base.h"
 
+#include <QHash>
+
 // The document printer of the Darnow edition (Marsk prefecture). Its document routines are
 // registered in the edition's dispatch table (DocTable_Darnow.cpp); those not built yet are listed
 // there by name and report that they are not available.
@@ -35,6 +37,16 @@ public:
     void G0400_Shinseisho();
     void B0400_Shinseisho();
 
+    // Construction, consultant and goods lists.
+    void K0600_Jokingijutsushashirabe();
+    void K0700_Kojikeirekisho();
+    void G0600_Jokingijutsushashirabe();
+    void B0600_Jokingijutsushashirabe();
+    void G0700_Gyomukeirekisho();
+    void B0700_Gyomukeirekisho();
+    void G0900_Gyotaichosho();
+    void B1000_Kibohimmokuhyo();
+
     // The two characters that name the category: the file's GyoshuType, else the data
     // module's current code.
     QString CategoryCode() const;
@@ -57,6 +69,21 @@ private:
     void G0403_DrawForm();
     void G0403_DrawData(TXMLIniFile& xml);
 
+    void K0600_DrawForm();
+    void K0700_DrawForm();
+    void G0600_DrawForm();
+    void G0700_DrawForm();
+    void G0900_DrawForm();
+    void B1000_DrawForm();
+    // The staff of G0600 and B0600 (goods name the qualification as typed).
+    void G0600_Run(const QString& section, bool qualificationsAsText);
+    // The services of G0700 and B0700.
+    void G0700_Run(const QString& section);
+    // The ruled grid of the staff lists: columns right of `split` parted at `verticals`.
+    void DrawStaffGrid(int split, const QList<int>& verticals);
+    // The ruled grid and captions of the records of works and services.
+    void DrawRecordGrid(const QList<int>& verticals);
+
     // One page of a set: the mark, the form, the data when the working copy exists.
     void DrawSetPage(const std::function<void()>& drawForm,
                      const std::function<void(TXMLIniFile&)>& drawData);
@@ -64,6 +91,16 @@ private:
     void RunPageSet(const QList<void (TDoc_Darnow_marsk::*)()>& pages);
 
 protected:
+    // A list document, `perPage` records a page and, with a group key, a new page where the
+    // group value changes: each page carries the mark, the form and "- n -" centred in
+    // x 280–1910 from `footerTop`. An empty list, or no working copy, prints one page with
+    // the mark alone.
+    void RunListPages(const std::function<QList<FormRecord>(TXMLIniFile&)>& read, int perPage,
+                      const QString& groupKey, int footerTop, const std::function<void()>& drawForm,
+                      const std::function<void(const FormRecord&, int slot)>& drawRecord);
+    // The Meisho of a master list's items by their number ("7", "07" and "007" alike).
+    QHash<int, QString> MasterNames(const QString& listXPath) const;
+
     // --- Compositions shared by the Darnow documents (Darnow_Parts.cpp) ---
     // A wrapped value in the rows of its box from Yt: at most (Yb - Yt) / RowH rows, never
     // the row below the box; a rest that does not fit is compressed into the last row.

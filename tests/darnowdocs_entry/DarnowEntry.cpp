@@ -265,7 +265,159 @@ void writeBuppinRecord(TXMLIniFile& xml, bool maximal)
     xml.OpenNode(QStringLiteral("/"), false);
 }
 
+QString sectionOf(DarnowEntryKind kind)
+{
+    switch (kind) {
+    case DarnowEntryKind::Gyomu:
+        return QStringLiteral("Gyomu");
+    case DarnowEntryKind::Buppin:
+        return QStringLiteral("Buppin");
+    case DarnowEntryKind::Koji:
+        break;
+    }
+    return QStringLiteral("Koji");
+}
+
 } // namespace
+
+QList<DarnowStaff> darnowStaff(DarnowEntryKind kind, int count, bool maximal)
+{
+    static const char* const family[] = {"佐藤", "髙橋", "田中", "渡辺", "伊藤", "山本", "中村"};
+    static const char* const given[] = {"一郎", "次郎", "花子", "誠", "﨑人"};
+    // Construction codes of the master's qualification list, consultants' and goods' own.
+    static const char* const kojiCodes[] = {"1110", "2120", "0020", "1550", "1900", "9010", "abc"};
+    static const char* const gyomuCodes[] = {"1", "9", "10", "22", "101", "7", ""};
+    static const char* const goodsNames[] = {
+        "危険物取扱者（甲種）", "第二種電気工事士",    "101", "毒物劇物取扱責任者", "",
+        "警備員指導教育責任者", "自動車整備士（１級）"};
+    QList<DarnowStaff> staff;
+    for (int i = 0; i < count; ++i) {
+        DarnowStaff s;
+        const int k = i % 7;
+        s.YushikakuNo1 = QString::fromUtf8(kind == DarnowEntryKind::Koji    ? kojiCodes[k]
+                                           : kind == DarnowEntryKind::Gyomu ? gyomuCodes[k]
+                                                                            : goodsNames[k]);
+        s.MenkyoNo = maximal ? QStringLiteral("第%1-１２３４５６７８９０号＆<甲>").arg(i + 1)
+                             : QStringLiteral("第%1号").arg(10000 + i);
+        s.MenkyoNengappi = QStringLiteral("2015/%1/01").arg(1 + i % 12, 2, 10, QLatin1Char('0'));
+        s.Shimei = QString::fromUtf8(family[i % 7]) + QStringLiteral("　") +
+                   QString::fromUtf8(given[(i / 7) % 5]) +
+                   (maximal ? QStringLiteral("右衛門三郎兵衛%1").arg(i + 1) : QString());
+        s.Seinengappi =
+            QStringLiteral("19%1/04/%2").arg(60 + i % 30).arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+        if (kind == DarnowEntryKind::Koji && i % 3 == 0) {
+            s.KanrigijutsushaNo =
+                QStringLiteral("%1").arg(1200000 + i * 37, 8, 10, QLatin1Char('0'));
+            s.KanrigijutsushaNengappi = QStringLiteral("2018/10/01");
+        }
+        s.KoyoNengappi = i % 5 == 4 ? QString() : QStringLiteral("2010/%1/01").arg(1 + i % 12);
+        s.JitsumukeikenNensu = maximal ? QStringLiteral("12345") : QString::number(5 + i);
+        staff << s;
+    }
+    return staff;
+}
+
+void writeDarnowStaff(TXMLIniFile& xml, DarnowEntryKind kind, const QList<DarnowStaff>& staff)
+{
+    const QString s = sectionOf(kind);
+    const TXMLIniFile::Node list = freshList(xml, QStringLiteral("/GijutsushokuimmeiboJoho_") + s,
+                                             QStringLiteral("GijutsushokuimmeiboList_") + s);
+    for (int r = 0; r < staff.size(); ++r) {
+        const DarnowStaff& p = staff.at(r);
+        const TXMLIniFile::Node item = appendItem(xml, list);
+        xml.WriteString(QStringLiteral("RowID"), QString::number(r + 1), item);
+        xml.WriteString(QStringLiteral("YushikakuNo1"), p.YushikakuNo1, item);
+        xml.WriteString(QStringLiteral("MenkyoNo"), p.MenkyoNo, item);
+        xml.WriteString(QStringLiteral("MenkyoNengappi"), p.MenkyoNengappi, item);
+        xml.WriteString(QStringLiteral("Shimei"), p.Shimei, item);
+        xml.WriteString(QStringLiteral("Seinengappi"), p.Seinengappi, item);
+        if (kind == DarnowEntryKind::Koji) {
+            xml.WriteString(QStringLiteral("KanrigijutsushaNo"), p.KanrigijutsushaNo, item);
+            xml.WriteString(QStringLiteral("KanrigijutsushaNengappi"), p.KanrigijutsushaNengappi,
+                            item);
+        }
+        xml.WriteString(QStringLiteral("KoyoNengappi"), p.KoyoNengappi, item);
+        xml.WriteString(QStringLiteral("JitsumukeikenNensu"), p.JitsumukeikenNensu, item);
+    }
+    xml.OpenNode(QStringLiteral("/"), false);
+}
+
+QList<DarnowWork> darnowWorks(DarnowEntryKind kind, bool maximal)
+{
+    QList<DarnowWork> works;
+    const QString town = QStringLiteral("Darnow町");
+    const QString pref = QStringLiteral("Marsk県");
+    if (kind != DarnowEntryKind::Koji) {
+        const int count = maximal ? 18 : 5;
+        for (int i = 0; i < count; ++i) {
+            DarnowWork w;
+            w.Hatchusha = i % 2 ? pref : town;
+            w.Kemmei = maximal ? QStringLiteral("町道北浜線ほか３路線道路台帳補正及び橋梁長寿命化"
+                                                "修繕計画策定業務委託（髙﨑＆<第%1工区>）")
+                                     .arg(i + 1)
+                               : QStringLiteral("町道測量業務委託（第%1号）").arg(i + 1);
+            w.Basho =
+                maximal ? QStringLiteral("Marsk県Darnow郡Darnow町大字北之庄字東浜通り地内") : town;
+            w.Ukeoikingaku = QString::number(maximal ? 999999999 : 1200 + 310 * i);
+            w.Chakkonengatsu = QStringLiteral("2025/%1/01").arg(4 + i % 6);
+            w.Kanseinengatsu = i == 2 ? QString() : QStringLiteral("2026/%1/28").arg(1 + i % 3);
+            works << w;
+        }
+        return works;
+    }
+    // Types 1, 10 and 2 in the user's order; a maximal entry takes 18 of type 1.
+    const struct
+    {
+        const char* no;
+        int count;
+    } groups[] = {{"1", maximal ? 18 : 3}, {"10", 1}, {"2", 2}};
+    int n = 0;
+    for (const auto& g : groups) {
+        for (int i = 0; i < g.count; ++i, ++n) {
+            DarnowWork w;
+            w.No1 = QString::fromLatin1(g.no);
+            w.Hatchusha =
+                maximal ? QStringLiteral("国土交通省Marsk河川国道事務所Darnow出張所（髙﨑＆<北>）")
+                        : (n % 2 ? pref : town);
+            w.MotokeshitaukeType = n % 3 == 2 ? QStringLiteral("下請") : QStringLiteral("元請");
+            w.Kemmei = maximal ? QStringLiteral("一級河川北浜川広域河川改修工事に伴う護岸整備及び"
+                                                "付帯道路築造工事（その%1）＆\"<分割>\"")
+                                     .arg(n + 1)
+                               : QStringLiteral("町道改良工事（第%1工区）").arg(n + 1);
+            w.Basho =
+                maximal ? QStringLiteral("Marsk県Darnow郡Darnow町大字北之庄字東浜通り地内") : town;
+            w.Ukeoikingaku = QString::number(maximal ? 999999999 : 15000 + 2500 * n);
+            w.Chakkonengatsu = QStringLiteral("2025/%1/10").arg(4 + n % 8);
+            w.Kanseinengatsu = n == 1 ? QString() : QStringLiteral("2026/%1/20").arg(1 + n % 3);
+            works << w;
+        }
+    }
+    return works;
+}
+
+void writeDarnowWorks(TXMLIniFile& xml, DarnowEntryKind kind, const QList<DarnowWork>& works)
+{
+    const QString s = sectionOf(kind);
+    const TXMLIniFile::Node list = freshList(xml, QStringLiteral("/JissekiShosaiJoho_") + s,
+                                             QStringLiteral("JissekiShosaiList_") + s);
+    for (int r = 0; r < works.size(); ++r) {
+        const DarnowWork& w = works.at(r);
+        const TXMLIniFile::Node item = appendItem(xml, list);
+        xml.WriteString(QStringLiteral("RowID"), QString::number(r + 1), item);
+        if (kind == DarnowEntryKind::Koji) {
+            xml.WriteString(QStringLiteral("No1"), w.No1, item);
+            xml.WriteString(QStringLiteral("MotokeshitaukeType"), w.MotokeshitaukeType, item);
+            xml.WriteString(QStringLiteral("Kibo"), QString(), item);
+        }
+        xml.WriteString(QStringLiteral("Hatchusha"), w.Hatchusha, item);
+        xml.WriteString(QStringLiteral("Kemmei"), w.Kemmei, item);
+        xml.WriteString(QStringLiteral("Basho"), w.Basho, item);
+        xml.WriteString(QStringLiteral("Ukeoikingaku"), w.Ukeoikingaku, item);
+        xml.WriteString(QStringLiteral("Chakkonengatsu"), w.Chakkonengatsu, item);
+        xml.WriteString(QStringLiteral("Kanseinengatsu"), w.Kanseinengatsu, item);
+    }
+    xml.OpenNode(QStringLiteral("/"), false);
+}
 
 QString darnowGyoshuType(DarnowEntryKind kind)
 {
@@ -351,6 +503,10 @@ void writeDarnowEntry(const QString& path, const DarnowEntryOptions& options)
     writeApplicant(xml, options.maximal);
     writeDelegate(xml, options.maximal);
     writeCompanyFigures(xml, options.maximal);
+    // Construction one page of staff and one over; the others a single page.
+    const int staffCount = options.kind == DarnowEntryKind::Koji ? 15 : 6;
+    writeDarnowStaff(xml, options.kind, darnowStaff(options.kind, staffCount, options.maximal));
+    writeDarnowWorks(xml, options.kind, darnowWorks(options.kind, options.maximal));
     switch (options.kind) {
     case DarnowEntryKind::Koji:
         writeKojiTypes(xml, options.maximal);

@@ -44,6 +44,42 @@ QList<DarnowRegistration> darnowRegistrations();
 // saves).
 void writeDarnowRegistrations(TXMLIniFile& xml, const QList<DarnowRegistration>& rows);
 
+// One engineer of the staff lists.
+struct DarnowStaff
+{
+    QString YushikakuNo1;
+    QString MenkyoNo;
+    QString MenkyoNengappi;
+    QString Shimei;
+    QString Seinengappi;
+    QString KanrigijutsushaNo;
+    QString KanrigijutsushaNengappi;
+    QString KoyoNengappi;
+    QString JitsumukeikenNensu;
+};
+
+// One work (construction) or service of the records.
+struct DarnowWork
+{
+    QString No1;
+    QString Hatchusha;
+    QString MotokeshitaukeType;
+    QString Kemmei;
+    QString Basho;
+    QString Ukeoikingaku;
+    QString Chakkonengatsu;
+    QString Kanseinengatsu;
+};
+
+// `count` engineers of a category (goods name their qualification as text).
+QList<DarnowStaff> darnowStaff(DarnowEntryKind kind, int count, bool maximal = false);
+// Rewrites the staff list of a category in an open entry (the caller saves).
+void writeDarnowStaff(TXMLIniFile& xml, DarnowEntryKind kind, const QList<DarnowStaff>& staff);
+// Rewrites the works (construction) or services list of a category.
+void writeDarnowWorks(TXMLIniFile& xml, DarnowEntryKind kind, const QList<DarnowWork>& works);
+// The works of the ordinary construction entry: types 1, 10 and 2, in that list order.
+QList<DarnowWork> darnowWorks(DarnowEntryKind kind, bool maximal = false);
+
 // Rewrites the 31 rows of the construction kinds: ShinseiFlag and
 // KanseikojidakaNenheikin of each, in the page's order.
 void writeDarnowKinds(TXMLIniFile& xml, const QList<QPair<QString, QString>>& rows);
