@@ -419,6 +419,76 @@ void writeDarnowWorks(TXMLIniFile& xml, DarnowEntryKind kind, const QList<Darnow
     xml.OpenNode(QStringLiteral("/"), false);
 }
 
+QList<DarnowGoodsItem> darnowGoodsItems(int marked, bool maximal)
+{
+    QList<DarnowGoodsItem> items;
+    const struct
+    {
+        const char* no1;
+        const char* no2;
+    } codes[] = {{"1", "101"}, {"1", "104"}, {"2", "201"}, {"3", "301"}, {"2", "205"}};
+    for (int i = 0; i < marked; ++i) {
+        DarnowGoodsItem item;
+        item.ShinseiFlag = QStringLiteral("○");
+        item.No1 = QString::fromLatin1(codes[i % 5].no1);
+        item.No2 = QString::fromLatin1(codes[i % 5].no2);
+        item.ToriatsukaiHimmoku =
+            maximal ? QStringLiteral("作業服・防寒着・安全靴・ヘルメット・安全帯・反射ベスト・"
+                                     "雨合羽・手袋・マスク・耳栓・保護メガネ（髙﨑＆<特注>"
+                                     "\"品%1\"）・その他保安用品一式及びその修理・クリーニング")
+                          .arg(i + 1)
+                    : QStringLiteral("作業服、安全靴（品目%1）").arg(i + 1);
+        item.EigyoKubun[i % 4] = QStringLiteral("○");
+        item.EigyoHiritsu[i % 4] = QString::number(5 + i);
+        items << item;
+        DarnowGoodsItem blank;
+        blank.ShinseiFlag = QStringLiteral(" ");
+        blank.No1 = QStringLiteral("4");
+        blank.No2 = QStringLiteral("401");
+        blank.ToriatsukaiHimmoku = QStringLiteral("選ばれていない行");
+        items << blank;
+    }
+    return items;
+}
+
+void writeDarnowGoodsItems(TXMLIniFile& xml, const QList<DarnowGoodsItem>& items,
+                           const QString& SonotaEigyohiritsu)
+{
+    writeValues(xml, QStringLiteral("/ShinseiGyoshuJoho_Buppin"),
+                {{"SonotaEigyohiritsu", SonotaEigyohiritsu}});
+    const TXMLIniFile::Node list = freshList(xml, QStringLiteral("/ShinseiGyoshuJoho_Buppin"),
+                                             QStringLiteral("ShinseiGyoshuList_Buppin"));
+    for (int r = 0; r < items.size(); ++r) {
+        const DarnowGoodsItem& g = items.at(r);
+        const TXMLIniFile::Node item = appendItem(xml, list);
+        xml.WriteString(QStringLiteral("RowID"), QString::number(r + 1), item);
+        xml.WriteString(QStringLiteral("ShinseiFlag"), g.ShinseiFlag, item);
+        xml.WriteString(QStringLiteral("No2"), g.No2, item);
+        xml.WriteString(QStringLiteral("No1"), g.No1, item);
+        xml.WriteString(QStringLiteral("ToriatsukaiHimmoku"), g.ToriatsukaiHimmoku, item);
+        for (int k = 0; k < 4; ++k)
+            xml.WriteString(QStringLiteral("EigyoKubun%1").arg(k + 1), g.EigyoKubun[k], item);
+        for (int k = 0; k < 4; ++k)
+            xml.WriteString(QStringLiteral("EigyoHiritsu%1").arg(k + 1), g.EigyoHiritsu[k], item);
+    }
+    xml.OpenNode(QStringLiteral("/"), false);
+}
+
+void writeDarnowServiceKinds(TXMLIniFile& xml, const QList<QStringList>& rows)
+{
+    const TXMLIniFile::Node list = freshList(xml, QStringLiteral("/ShinseiGyoshuJoho_Gyomu"),
+                                             QStringLiteral("ShinseiGyoshuList_Gyomu"));
+    for (int r = 0; r < rows.size(); ++r) {
+        const TXMLIniFile::Node item = appendItem(xml, list);
+        xml.WriteString(QStringLiteral("RowID"), QString::number(r + 1), item);
+        xml.WriteString(QStringLiteral("TorokuFlag"), rows.at(r).value(1), item);
+        xml.WriteString(QStringLiteral("ShinseiFlag"), rows.at(r).value(2), item);
+        xml.WriteString(QStringLiteral("No2"), rows.at(r).value(0), item);
+        xml.WriteString(QStringLiteral("No1"), QString(), item);
+    }
+    xml.OpenNode(QStringLiteral("/"), false);
+}
+
 QString darnowGyoshuType(DarnowEntryKind kind)
 {
     switch (kind) {
@@ -511,11 +581,23 @@ void writeDarnowEntry(const QString& path, const DarnowEntryOptions& options)
     case DarnowEntryKind::Koji:
         writeKojiTypes(xml, options.maximal);
         break;
-    case DarnowEntryKind::Gyomu:
+    case DarnowEntryKind::Gyomu: {
         writeGyomuRecord(xml, options.maximal);
+        // The 58 kinds of service in the page's order, some registered, some desired.
+        QList<QStringList> kinds;
+        for (int n = 1; n <= 58; ++n)
+            kinds << QStringList(
+                {QString::number(n),
+                 options.maximal || n % 7 == 1 ? QStringLiteral("○") : QString(),
+                 options.maximal || n % 3 == 0 ? QStringLiteral("○") : QStringLiteral(" ")});
+        writeDarnowServiceKinds(xml, kinds);
         break;
+    }
     case DarnowEntryKind::Buppin:
         writeBuppinRecord(xml, options.maximal);
+        // Ten marked items: one past the first page.
+        writeDarnowGoodsItems(xml, darnowGoodsItems(options.maximal ? 10 : 4, options.maximal),
+                              QStringLiteral("12.5"));
         break;
     }
     xml.UpdateFile();

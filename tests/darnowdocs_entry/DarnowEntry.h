@@ -80,6 +80,25 @@ void writeDarnowWorks(TXMLIniFile& xml, DarnowEntryKind kind, const QList<Darnow
 // The works of the ordinary construction entry: types 1, 10 and 2, in that list order.
 QList<DarnowWork> darnowWorks(DarnowEntryKind kind, bool maximal = false);
 
+// One row of the goods business types page.
+struct DarnowGoodsItem
+{
+    QString ShinseiFlag;
+    QString No1;
+    QString No2;
+    QString ToriatsukaiHimmoku;
+    QString EigyoKubun[4];
+    QString EigyoHiritsu[4];
+};
+
+// `marked` goods items with the mark, each followed by an unmarked one (a lone blank).
+QList<DarnowGoodsItem> darnowGoodsItems(int marked, bool maximal = false);
+// Rewrites the goods business types with the share of other business.
+void writeDarnowGoodsItems(TXMLIniFile& xml, const QList<DarnowGoodsItem>& items,
+                           const QString& SonotaEigyohiritsu);
+// Rewrites the consultants' business types: (No2, TorokuFlag, ShinseiFlag) per row.
+void writeDarnowServiceKinds(TXMLIniFile& xml, const QList<QStringList>& rows);
+
 // Rewrites the 31 rows of the construction kinds: ShinseiFlag and
 // KanseikojidakaNenheikin of each, in the page's order.
 void writeDarnowKinds(TXMLIniFile& xml, const QList<QPair<QString, QString>>& rows);
