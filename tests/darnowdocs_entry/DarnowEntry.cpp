@@ -187,8 +187,49 @@ void writeKojiTypes(TXMLIniFile& xml, bool maximal)
     }
     writeValues(xml, QStringLiteral("/KeishinJoho"),
                 {{"KanseikojidakaNenheikinGokei", QString::number(total)},
-                 {"HeikinFlag", QStringLiteral("3")}});
+                 {"HeikinFlag", QStringLiteral("3")},
+                 {"X2", QStringLiteral("812")},
+                 {"Y", QStringLiteral("845")},
+                 {"W", QStringLiteral("1021")},
+                 {"MotokeKanseikojidakaNenheikinGokei", QString::number(total / 2)},
+                 {"Gijutsushokuin1Gokei", QStringLiteral("29")},
+                 {"GijutsushokuinKoshujukoGokei", QStringLiteral("4")},
+                 {"GijutsushokuinKanrihosaGokei", QStringLiteral("2")},
+                 {"GijutsushokuinKikanGokei", QStringLiteral("3")},
+                 {"Gijutsushokuin2Gokei", QStringLiteral("30")},
+                 {"GijutsushokuinSonotaGokei", QStringLiteral("9")},
+                 {"ShinsaKijumDate", QStringLiteral("2026/03/31")},
+                 {"KensetsugyoKyokaDaijinChiji1", QStringLiteral("Marsk県知事")},
+                 {"KensetsugyoKyokaBangoNo1", QStringLiteral("(特-5)第4321")},
+                 {"KensetsugyoKyokaDate1", QStringLiteral("2024/06/01")}});
     writeDarnowKinds(xml, rows);
+    // The examination figures of the desired kinds.
+    xml.OpenNode(QStringLiteral("/KeishinJoho/KeishinList"), false);
+    const TXMLIniFile::Node list = xml.CurrentNode();
+    int n = 0;
+    for (TXMLIniFile::Node item = list.first_child(); item; item = item.next_sibling(), ++n) {
+        if (rows.at(n).second.isEmpty())
+            continue;
+        const char* const keys[] = {"P",
+                                    "X1",
+                                    "MotokeKanseikojidakaNenheikin",
+                                    "Gijutsushokuin1",
+                                    "GijutsushokuinKoshujuko",
+                                    "GijutsushokuinKanrihosa",
+                                    "GijutsushokuinKikan",
+                                    "Gijutsushokuin2",
+                                    "GijutsushokuinSonota",
+                                    "Z"};
+        const int values[] = {700 + n, 650 + n,   maximal ? 99999999 : 500 * n,
+                              n % 4,   n % 2,     n % 3 == 0 ? 1 : 0,
+                              0,       1 + n % 3, n % 2,
+                              720 + n};
+        xml.WriteString(QStringLiteral("TokuhanNo"),
+                        n < 2 ? QStringLiteral("特") : QStringLiteral("般"), item);
+        for (int k = 0; k < 10; ++k)
+            xml.WriteString(QString::fromLatin1(keys[k]), QString::number(values[k]), item);
+    }
+    xml.OpenNode(QStringLiteral("/"), false);
 }
 
 void writeGyomuRecord(TXMLIniFile& xml, bool maximal)
@@ -489,6 +530,55 @@ void writeDarnowServiceKinds(TXMLIniFile& xml, const QList<QStringList>& rows)
     xml.OpenNode(QStringLiteral("/"), false);
 }
 
+QStringList darnowSummaryCodes(DarnowEntryKind kind)
+{
+    static const char* const koji[] = {
+        "10",   "20",   "30",   "40",   "50",   "1110", "1112", "2120", "2122", "1130", "1132",
+        "2140", "2142", "2150", "2152", "2160", "2162", "1200", "1202", "2210", "2220", "2230",
+        "2232", "1270", "1272", "2280", "2282", "1290", "1292", "2300", "2302", "1310", "1312",
+        "2320", "2322", "1330", "1332", "2340", "2342", "1370", "2380", "2390", "1410", "1420",
+        "1430", "1440", "1450", "1460", "1470", "1480", "1490", "1500", "1510", "1520", "1530",
+        "1540", "1550", "2560", "2581", "2582", "2583", "2590", "2350", "2650", "1680", "1690",
+        "1710", "2710", "1640", "2640", "1720", "2720", "1570", "2570", "1730", "2730", "1660",
+        "2660", "1740", "2740", "1750", "2750", "1760", "2760", "1700", "2700", "1770", "2770",
+        "1780", "2780", "1790", "2790", "1800", "2800", "1810", "2810", "1820", "2820", "1830",
+        "2830", "1840", "2840", "1850", "2850", "1860", "2860", "1870", "2870", "1880", "2880",
+        "1890", "2890", "1900", "2900", "1910", "2910", "1670", "1920", "2920", "1930", "2930",
+        "1940", "2940", "1950", "2950", "1960", "2960", "1970", "2970", "1980", "2980", "610",
+        "400",  "620",  "630",  "600",  "640",  "9010", "9020", "9030", "9040", "9050", "9060",
+        "9070", "9080", "9090", "9100", "9110", "9120", "9130", "9140", "9150", "9160", "9170",
+        "7030", "7040", "990"};
+    static const char* const gyomu[] = {
+        "22",  "23",  "1",   "2",     "3",     "4",     "5",   "6",   "7",    "8",
+        "9",   "10",  "11",  "12",    "13",    "14",    "15",  "16",  "17",   "18",
+        "19",  "20",  "21",  "10025", "10026", "10027", "101", "102", "103",  "104",
+        "105", "106", "107", "108",   "109",   "110",   "111", "112", "10016"};
+    QStringList out;
+    if (kind == DarnowEntryKind::Koji) {
+        for (const char* c : koji)
+            out << QString::fromLatin1(c);
+    } else if (kind == DarnowEntryKind::Gyomu) {
+        for (const char* c : gyomu)
+            out << QString::fromLatin1(c);
+    }
+    return out;
+}
+
+void writeDarnowSummary(TXMLIniFile& xml, DarnowEntryKind kind, const QList<QStringList>& rows)
+{
+    const QString s = sectionOf(kind);
+    const TXMLIniFile::Node list = freshList(xml, QStringLiteral("/GijutsushokuinsokatsuJoho_") + s,
+                                             QStringLiteral("GijutsushokuinsokatsuList_") + s);
+    for (const QStringList& row : rows) {
+        const TXMLIniFile::Node item = appendItem(xml, list);
+        xml.WriteString(QStringLiteral("ShikakuNo"), row.value(0), item);
+        xml.WriteString(QStringLiteral("ShikakuMei"), QString(), item);
+        xml.WriteString(QStringLiteral("ZenshaShokuinsu"), row.value(1), item);
+        xml.WriteString(QStringLiteral("Shokuinsu"), row.value(2), item);
+    }
+    xml.OpenNode(QStringLiteral("/"), false);
+}
+
 QString darnowGyoshuType(DarnowEntryKind kind)
 {
     switch (kind) {
@@ -577,6 +667,23 @@ void writeDarnowEntry(const QString& path, const DarnowEntryOptions& options)
     const int staffCount = options.kind == DarnowEntryKind::Koji ? 15 : 6;
     writeDarnowStaff(xml, options.kind, darnowStaff(options.kind, staffCount, options.maximal));
     writeDarnowWorks(xml, options.kind, darnowWorks(options.kind, options.maximal));
+    if (options.kind != DarnowEntryKind::Buppin) {
+        // Every master row; some counted, a few with a delegate's count.
+        QList<QStringList> rows;
+        int i = 0;
+        for (const QString& code : darnowSummaryCodes(options.kind)) {
+            const int company = options.maximal ? 9999 : (i % 4 == 0 ? 1 + i % 9 : 0);
+            rows << QStringList(
+                {code, company ? QString::number(company) : QString(),
+                 options.maximal || i % 12 == 0 ? QString::number(1 + i % 3) : QString()});
+            ++i;
+        }
+        writeDarnowSummary(xml, options.kind, rows);
+    }
+    if (options.kind == DarnowEntryKind::Koji)
+        writeValues(xml, QStringLiteral("/GijutsushokuimmeiboJoho_Koji"),
+                    {{"KanrigijutsushaZenshaSu", QStringLiteral("5")},
+                     {"KanrigijutsushaIninsakiSu", QStringLiteral("1")}});
     switch (options.kind) {
     case DarnowEntryKind::Koji:
         writeKojiTypes(xml, options.maximal);

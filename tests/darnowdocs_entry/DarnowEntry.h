@@ -99,6 +99,12 @@ void writeDarnowGoodsItems(TXMLIniFile& xml, const QList<DarnowGoodsItem>& items
 // Rewrites the consultants' business types: (No2, TorokuFlag, ShinseiFlag) per row.
 void writeDarnowServiceKinds(TXMLIniFile& xml, const QList<QStringList>& rows);
 
+// The qualification codes of the staff summaries in the master's row order: construction's
+// 157 lines and the consultants' 39 rows.
+QStringList darnowSummaryCodes(DarnowEntryKind kind);
+// Rewrites a staff summary: (ShikakuNo, ZenshaShokuinsu, Shokuinsu) per row.
+void writeDarnowSummary(TXMLIniFile& xml, DarnowEntryKind kind, const QList<QStringList>& rows);
+
 // Rewrites the 31 rows of the construction kinds: ShinseiFlag and
 // KanseikojidakaNenheikin of each, in the page's order.
 void writeDarnowKinds(TXMLIniFile& xml, const QList<QPair<QString, QString>>& rows);
