@@ -71,6 +71,6 @@ void GridComboDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
         return;
     fieldwarning::later(grid(), QStringLiteral("「%1」は一覧にありません。\r\n"
                                                "一覧から選ぶか、コードまたは名称を入力して"
-                                               "ください。入力は取り消しました。")
+                                               "ください。\r\n（入力は取り消しました）")
                                     .arg(text.trimmed()));
 }

@@ -50,8 +50,14 @@ std::optional<QString> codeCellOfTyped(const QString& text, const QStringList& i
 {
     if (text.trimmed().isEmpty())
         return codeCell(QString(), codeWidth);
-    if (items.isEmpty())
-        return codeCell(text, codeWidth);
+    if (items.isEmpty()) {
+        // Nothing to match (no master file, no type chosen yet): a code is taken as
+        // typed, but nothing longer is cut down into one.
+        const QString typed = text.trimmed();
+        if (codeWidth > 0 && typed.size() > codeWidth)
+            return std::nullopt;
+        return codeCell(typed, codeWidth);
+    }
     QList<ItemParts> parts;
     for (const QString& item : items)
         parts.append(partsOf(item, codeWidth));
@@ -63,7 +69,11 @@ std::optional<QString> codeCellOfTyped(const QString& text, const QStringList& i
         };
         for (qsizetype i = 0; i < items.size(); ++i) {
             const ItemParts& p = parts.at(i);
-            if (same(text, p.whole) || same(text, p.code) || same(text, p.cell))
+            // A typed code stays the code, without the blank that a wide code width
+            // would take from the item's text.
+            if (same(text, p.code) || same(text, p.cell))
+                return codeWidth > 0 ? p.code.left(codeWidth) : items.at(i);
+            if (same(text, p.whole))
                 return codeCell(items.at(i), codeWidth);
         }
         for (qsizetype i = 0; i < items.size(); ++i) {

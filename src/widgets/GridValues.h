@@ -15,7 +15,8 @@ QString codeCell(const QString& text, int codeWidth);
 // whole text, code or name the text is, full-width and half-width forms alike ("01",
 // "０１", "土木一式工事" and "01 土木一式工事" all find "01 土木一式工事"). Nothing when
 // no item matches: a typed name must not be cut into a code. An empty text gives the
-// empty code; with no items at all (no master file) the typed text is taken as a code.
+// empty code. With no items at all (no master file, no type chosen yet) a text no
+// longer than a code is taken as the code; a longer one is refused all the same.
 std::optional<QString> codeCellOfTyped(const QString& text, const QStringList& items,
                                        int codeWidth);
 

@@ -425,6 +425,9 @@ TEST(GridValues, TypedCodeFindsItsItem)
         {"0", &velmar, 2, nullptr},
         {"建築一式工事", &velmar, 0, "02 建築一式工事"}, // whole-text combos
         {"", &velmar, 2, "00"},
+        // A code width wider than the codes: a typed code is kept without the blank.
+        {"02", &velmar, 3, "02"},
+        {"建築一式工事", &velmar, 3, "02 "}, // as picking the item writes it
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -434,8 +437,14 @@ TEST(GridValues, TypedCodeFindsItsItem)
             EXPECT_EQ(*cell, QString::fromUtf8(c.cell));
         }
     }
-    // Without a master list there is nothing to match: the typed code is taken.
-    EXPECT_EQ(codeCellOfTyped(QStringLiteral("055"), {}, 2), QStringLiteral("05"));
+    // Without a master list there is nothing to match: a code is taken as typed, a name
+    // is not cut into one.
+    EXPECT_EQ(codeCellOfTyped(QStringLiteral(" 05 "), {}, 2), QStringLiteral("05"));
+    EXPECT_EQ(codeCellOfTyped(QStringLiteral("5"), {}, 2), QStringLiteral("5"));
+    EXPECT_FALSE(codeCellOfTyped(QStringLiteral("055"), {}, 2));
+    EXPECT_FALSE(codeCellOfTyped(QStringLiteral("土木一式工事"), {}, 2));
+    EXPECT_EQ(codeCellOfTyped(QStringLiteral("土木一式工事"), {}, 0),
+              QStringLiteral("土木一式工事"));
 }
 
 struct TypedCase
