@@ -1,5 +1,6 @@
 // 業態調書（測量）: the business form survey of consultants, one page of 58 kinds of service
 // in five groups, marked 登録 (registered) and 希望 (desired) from the business types page.
+#include "ConsultantCategories.h"
 #include "DocCompose.h"
 #include "DocListItems.h"
 #include "LocalFunc.h"
@@ -11,67 +12,8 @@ namespace {
 const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 const QString kMincho = QStringLiteral("ＭＳ 明朝");
 const QString kPMincho = QStringLiteral("ＭＳ Ｐ明朝");
-constexpr int kRows = 58;
+constexpr int kRows = kConsultantCategoryCount;
 constexpr int kRowH = 37;
-
-const char* const kServices[kRows] = {"測量一般",
-                                      "地図の調整",
-                                      "航空測量",
-                                      "建築一般",
-                                      "意匠",
-                                      "構造",
-                                      "暖冷房",
-                                      "衛生",
-                                      "電気",
-                                      "建築積算",
-                                      "機械積算",
-                                      "電気積算",
-                                      "工事監理（建築）",
-                                      "工事監理（電気）",
-                                      "工事監理（機械）",
-                                      "調査",
-                                      "耐震診断",
-                                      "地区計画及び地域計画",
-                                      "河川・砂防及び海岸",
-                                      "港湾及び空港",
-                                      "電力土木",
-                                      "道路",
-                                      "鉄道",
-                                      "上水道及び工業用水",
-                                      "下水道",
-                                      "農業土木",
-                                      "森林土木",
-                                      "水産土木",
-                                      "廃棄物",
-                                      "造園",
-                                      "都市計画及び地方計画",
-                                      "地質",
-                                      "土質及び基礎",
-                                      "鋼構造及びコンクリート",
-                                      "トンネル",
-                                      "施工計画・施工設備及び積算",
-                                      "建設環境",
-                                      "機械",
-                                      "電気電子",
-                                      "交通量調査",
-                                      "環境調査",
-                                      "経済調査",
-                                      "分析・解析",
-                                      "宅地造成",
-                                      "電算関係",
-                                      "計算業務",
-                                      "資料等整理",
-                                      "施工管理",
-                                      "地質調査",
-                                      "土地調査",
-                                      "土地評価",
-                                      "物件",
-                                      "機械工作物",
-                                      "営業補償・特殊補償",
-                                      "事業損失",
-                                      "補償関連",
-                                      "不動産鑑定",
-                                      "登記手続等"};
 
 int rowTop(int n)
 {
@@ -134,7 +76,7 @@ void TDoc_Darnow_marsk::G0900_DrawForm()
         const int mid = rowTop(n) + kRowH / 2 + 1;
         c.TextOutCC(600, mid, QString::number(n));
         DrawFit(KvAnchor::LC, 745, 1465, rowTop(n), rowTop(n) + kRowH,
-                QString::fromUtf8(kServices[n - 1]));
+                consultantCategoryName(n, DocEdition::Darnow));
     }
     c.TextOutLB(290, 300, QStringLiteral("登録部門及び希望業務の確認（○印）"));
     c.TextOutCC(880, 338, QStringLiteral("登録部門及び希望業種"));

@@ -46,6 +46,11 @@ public:
     void B0700_Gyomukeirekisho();
     void G0900_Gyotaichosho();
     void B1000_Kibohimmokuhyo();
+    void K0500_Yushikakushasu();
+    void K0800_KeishinKakuninhyo();
+
+    // The line (1–157) of a qualification code on the staff-count pages, 0 for none.
+    int k0501_Yushikakushasu(int AShikakuNo) const;
 
     // The two characters that name the category: the file's GyoshuType, else the data
     // module's current code.
@@ -69,6 +74,9 @@ private:
     void G0403_DrawForm();
     void G0403_DrawData(TXMLIniFile& xml);
 
+    void K0500_DrawForm(int page);
+    void K0800_DrawForm();
+    void K0800_DrawData(TXMLIniFile& xml);
     void K0600_DrawForm();
     void K0700_DrawForm();
     void G0600_DrawForm();

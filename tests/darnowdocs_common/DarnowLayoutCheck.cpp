@@ -75,6 +75,40 @@ std::optional<QRectF> inkBox(const RecordingCanvas::Entry& e)
     return box.adjusted(1, inset, -1, -inset);
 }
 
+// The ink of a one-line text character by character (blanks have none), for the texts whose
+// characters stand at their natural advance; other texts are one box.
+QList<QRectF> characterBoxes(const RecordingCanvas::Entry& e, const QRectF& whole)
+{
+    const bool natural = (e.op.startsWith(u"TextOut") && e.op.size() == 9) ||
+                         (e.op.startsWith(u"TextRect") && e.op.size() == 10);
+    if (!natural)
+        return {whole};
+    const TextLayout t(KvFonts::font(e.font));
+    QList<QRectF> boxes;
+    qreal x = whole.left() - 1;
+    for (const QString& ch : TextLayout::characters(e.text)) {
+        const qreal w = t.charWidth(ch);
+        if (!ch.trimmed().isEmpty() && ch != u"\u3000")
+            boxes << QRectF(x, whole.top(), w, whole.height()).adjusted(1, 0, -1, 0);
+        x += w;
+    }
+    return boxes;
+}
+
+bool inkOverlaps(const RecordingCanvas::Entry& a, const QRectF& boxA,
+                 const RecordingCanvas::Entry& b, const QRectF& boxB)
+{
+    if (!boxA.intersects(boxB))
+        return false;
+    for (const QRectF& ca : characterBoxes(a, boxA)) {
+        for (const QRectF& cb : characterBoxes(b, boxB)) {
+            if (ca.intersects(cb))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QStringList darnowLayoutProblems(const RecordingCanvas& canvas)
@@ -121,7 +155,7 @@ QStringList darnowLayoutProblems(const RecordingCanvas& canvas)
         const QList<Placed>& placed = it.value();
         for (qsizetype i = 0; i < placed.size(); ++i) {
             for (qsizetype j = i + 1; j < placed.size(); ++j) {
-                if (placed[i].box.intersects(placed[j].box))
+                if (inkOverlaps(placed[i].entry, placed[i].box, placed[j].entry, placed[j].box))
                     problems << QStringLiteral("overlap: ") + describe(placed[i].entry) +
                                     QStringLiteral("  ×  ") + describe(placed[j].entry);
             }
