@@ -48,6 +48,7 @@ public:
     void B1000_Kibohimmokuhyo();
     void K0500_Yushikakushasu();
     void K0800_KeishinKakuninhyo();
+    void G0500_Yushikakushasu();
 
     // The line (1–157) of a qualification code on the staff-count pages, 0 for none.
     int k0501_Yushikakushasu(int AShikakuNo) const;
@@ -76,6 +77,7 @@ private:
 
     void K0500_DrawForm(int page);
     void K0800_DrawForm();
+    void G0500_DrawForm();
     void K0800_DrawData(TXMLIniFile& xml);
     void K0600_DrawForm();
     void K0700_DrawForm();

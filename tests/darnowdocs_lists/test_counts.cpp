@@ -133,3 +133,43 @@ TEST_F(DarnowCounts, CheckSheetRowsByPositionAndTheChosenAverage)
     EXPECT_TRUE(markOn(1));
     EXPECT_FALSE(m_canvas.find("様式第７号（建）"));
 }
+
+// The consultants' counts: each code in its cell, the rest left out, the totals.
+TEST_F(DarnowCounts, ConsultantCountsByCell)
+{
+    useEntry(DarnowEntryKind::Gyomu);
+    {
+        TXMLIniFile xml(m_install.dm().TemporaryfilePath());
+        xml.OpenNode(QStringLiteral("/"), false);
+        writeDarnowSummary(xml, DarnowEntryKind::Gyomu,
+                           {{"22", "1", "2"},
+                            {"1", "3", ""},
+                            {"101", "4", ""},
+                            {"10016", "5", ""},
+                            {"10025", "6", "1"},
+                            {"24", "100", "100"},
+                            {"007", "7", ""}});
+        xml.UpdateFile();
+    }
+    m_printer.G0500_Yushikakushasu();
+    ASSERT_EQ(m_canvas.PageCount(), 1);
+    const struct
+    {
+        const char* text;
+        QList<int> box;
+    } cells[] = {{"1", {735, 885, 540, 630}},     // 22: left row 1
+                 {"2", {905, 1055, 540, 630}},    // its delegate count
+                 {"3", {735, 885, 720, 810}},     // 1: left row 3
+                 {"4", {1620, 1770, 810, 900}},   // 101: right row 4
+                 {"5", {1620, 1770, 1890, 1980}}, // 10016: right row 16
+                 {"6", {1620, 1770, 540, 630}},   // 10025: right row 1
+                 {"7", {735, 885, 1260, 1350}}};  // 007 is 7: left row 9
+    for (const auto& c : cells)
+        EXPECT_EQ(boxOf(c.text, "TextRectRC"), c.box) << c.text;
+    EXPECT_FALSE(m_canvas.find("100")) << "24 has no cell";
+    EXPECT_EQ(boxOf("26", "TextRectRC"), QList<int>({1325, 1505, 2620, 2710}));
+    QList<QList<int>> threes;
+    for (const auto& e : m_canvas.withText("3", "TextRectRC"))
+        threes << entryBox(e);
+    EXPECT_TRUE(threes.contains(QList<int>({1775, 1940, 2620, 2710}))) << "the delegate total";
+}
