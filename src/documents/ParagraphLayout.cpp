@@ -175,8 +175,7 @@ ParagraphLayout::Result ParagraphLayout::layout(QStringList& SL, KvStringListOpt
 
     // Rows are taken from a moving start in the string rather than from copies of its rest,
     // so that a paragraph of megabytes costs each row only the row's own characters.
-    const qsizetype lineWindow =
-        static_cast<qsizetype>(width) + std::max(KinsokuCnt, 0) + 2;
+    const qsizetype lineWindow = static_cast<qsizetype>(width) + std::max(KinsokuCnt, 0) + 2;
     while (!SL.isEmpty()) {
         const QString paragraph = SL.first();
         if (paragraph.isEmpty()) {
@@ -200,9 +199,9 @@ ParagraphLayout::Result ParagraphLayout::layout(QStringList& SL, KvStringListOpt
             const QString head = window.left(headLength);
             start += headLength;
             const int top = Yt + RowH * k;
-            result.rows.push_back({head, top,
-                                   placeLine(head, left, top, width,
-                                             justify && start < paragraph.size())});
+            result.rows.push_back(
+                {head, top,
+                 placeLine(head, left, top, width, justify && start < paragraph.size())});
             ++k;
         }
         SL.removeFirst();

@@ -135,8 +135,8 @@ qreal TextLayout::width(const QString& text) const
 {
     qreal w = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() &&
-                          text.at(i + 1).isLowSurrogate();
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
         w += charWidth(text.mid(i, pair ? 2 : 1));
         if (pair)
             ++i;

@@ -89,8 +89,16 @@ Tfrm_DataModule1::Tfrm_DataModule1(const QString& exeFilePath, const QString& do
     ForceFolder(m_qx9DataFolder);
 
     m_logger = std::make_unique<TFileLogger>();
-    m_logger->Open(m_logDataFolder + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
-                   m_subSystemID + QStringLiteral(".log"));
+    try {
+        m_logger->Open(m_logDataFolder + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
+                       m_subSystemID + QStringLiteral(".log"));
+    } catch (const KvError&) {
+        // The tool is run from installations it may not write to (a shared or read-only
+        // program folder); it then works without a log rather than refusing every command.
+        if (m_subSystemID != QLatin1String("X"))
+            throw;
+        m_logger.reset();
+    }
     log(QStringLiteral("#################### APP START ####################"));
     log(QStringLiteral("Tfrm_DataModule1.DataModuleCreate 初期化完了"));
     log(QStringLiteral("SQLite3.dll Version ") + WorkDatabase::LibraryVersion());

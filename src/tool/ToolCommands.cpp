@@ -16,7 +16,8 @@ const QList<ToolCommand>& toolCommands()
         {"render", "FILE --doc N [--final] [--systemdata DIR] [-o OUT.pdf] [--png DIR] [--dpi N]",
          "帳票を PDF/PNG に描画します", -1, runRender},
         {"docs", "FILE [--systemdata DIR]", "ファイルの業種の帳票を一覧します", -1, runDocs},
-        {"check", "FILE [--systemdata DIR]", "提出データをこのシステムで受理できるか確認します", -1, runCheck},
+        {"check", "FILE [--systemdata DIR]", "提出データをこのシステムで受理できるか確認します", -1,
+         runCheck},
     };
     return commands;
 }

@@ -30,6 +30,13 @@ public:
 
     bool isMounted() const { return m_mounted; }
 
+    // Makes the filesystem read-only, as a program folder a user may not write to.
+    bool makeReadOnly() const
+    {
+        return m_mounted && ::mount("tmpfs", m_folder.constData(), "tmpfs",
+                                    MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+    }
+
     // Writes zeros to path until the filesystem refuses; true when it ended full.
     static bool fill(const QString& path)
     {
