@@ -8,6 +8,7 @@
 #include "TKV_Docs_Base.h"
 #include "Tfrm_DataModule1.h"
 
+#include <QPointer>
 #include <QWidget>
 
 DocEdition DocEditionOfWindow(const QString& className)
@@ -70,6 +71,11 @@ void PrintDispatcher::run(int DocIndex, bool PrintFlag)
         kvprint::printPages(canvas.pages(), title);
         return;
     }
-    PreviewWindow window(canvas.pages(), title, m_window);
-    kvprint::showPreview(window);
+    // Owned here alone: the frame, its parent, never deletes it while it is shown (see
+    // TMainFrame::closeEvent), and should anything else take the frame down meanwhile
+    // the guard keeps it from being deleted twice. Nothing of this object is touched
+    // after the preview's loop, which may have outlived it.
+    QPointer<PreviewWindow> window = new PreviewWindow(canvas.pages(), title, m_window);
+    kvprint::showPreview(*window);
+    delete window.data();
 }

@@ -471,6 +471,30 @@ void TMainFrame::plBtnCloseClick()
 
 void TMainFrame::closeEvent(QCloseEvent* event)
 {
+    if (m_previewDepth > 0) {
+        // A preview (and perhaps its print dialog) is open over the frame, each in a loop
+        // of its own further up the stack. Deleting the frame now would free them under
+        // those loops; they are closed first and the frame once they have ended.
+        event->ignore();
+        if (!m_closeApproved && !askClose())
+            return;
+        m_closeApproved = true;
+        m_closeAfterPreview = true;
+        const auto ours = [this](const QObject* window) {
+            for (; window; window = window->parent())
+                if (window == this)
+                    return true;
+            return false;
+        };
+        QWidget* closed = nullptr;
+        while (QWidget* modal = QApplication::activeModalWidget()) {
+            if (modal == closed || !ours(modal))
+                break;
+            closed = modal;
+            modal->close();
+        }
+        return;
+    }
     // The title bar's close button asks as "閉じる" does.
     if (!m_closeApproved && !askClose()) {
         event->ignore();

@@ -154,6 +154,10 @@ private:
     QMap<WizardSection, WizardPage*> m_sectionOwners;
     AppEvents* m_appEvents = nullptr;
     bool m_closeApproved = false;
+    // Previews running their own loop further up the stack, and a close that waits for
+    // them to end.
+    int m_previewDepth = 0;
+    bool m_closeAfterPreview = false;
     PrintDispatcher* m_printDispatcher = nullptr;
 
     QStringList FSLGyoshuTabSwitch;

@@ -260,7 +260,15 @@ void TMainFrame::plbtnQX9Save_LabelPrintClick()
 
 void TMainFrame::PreviewPrint(int DocIndex, bool PrintFlag)
 {
+    // While the preview runs its own loop the frame must stay alive; a close asked for
+    // meanwhile is carried out once that loop has ended (see closeEvent).
+    ++m_previewDepth;
     printDispatcher()->PreviewPrint(DocIndex, PrintFlag);
+    --m_previewDepth;
+    if (m_previewDepth == 0 && m_closeAfterPreview) {
+        m_closeAfterPreview = false;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
 }
 
 PrintDispatcher* TMainFrame::printDispatcher()

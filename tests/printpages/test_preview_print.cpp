@@ -135,6 +135,67 @@ TEST_F(PreviewPrintTest, PreviewWindowOpensModalAndClosesByItsButton)
     EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()).size(), 10);
 }
 
+// The frame closed (title bar) while its real modal preview is open, as the program
+// shows it: deleted on close. Approved, the preview closes and then the frame, each once;
+// refused, both stay. Quell asks before closing, Velmar does not.
+struct CloseOverPreviewCase
+{
+    int edition;
+    kvmsg::Answer answer;
+    bool closes;
+};
+
+void PrintTo(const CloseOverPreviewCase& c, std::ostream* os)
+{
+    *os << allEditions()[c.edition].name.toStdString() << (c.closes ? " closes" : " stays");
+}
+
+class CloseOverPreviewTest : public WizardFixture,
+                             public ::testing::WithParamInterface<CloseOverPreviewCase>
+{
+protected:
+    void SetUp() override
+    {
+        install(allEditions()[GetParam().edition]);
+        openWindow();
+        startNew(GyoshuCategory::Koji);
+    }
+};
+
+TEST_P(CloseOverPreviewTest, ThePreviewClosesFirstAndTheFrameOnce)
+{
+    const CloseOverPreviewCase& c = GetParam();
+    kvprint::PrintHandlers keep = kvprint::setPrintHandlers({});
+    m_window->setAttribute(Qt::WA_DeleteOnClose);
+    m_messages->clear();
+    m_messages->answer(c.answer);
+    bool previewOpen = false;
+    bool stillOpenAfterClose = false;
+    QTimer::singleShot(0, [&] {
+        previewOpen = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget());
+        m_window->close();
+        auto* preview = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget());
+        stillOpenAfterClose = preview != nullptr;
+        if (preview)
+            preview->findChild<QPushButton*>("btnClose")->click();
+    });
+    m_window->plbtnQX9Save_LabelPrintClick();
+    kvprint::setPrintHandlers(std::move(keep));
+
+    EXPECT_TRUE(previewOpen);
+    EXPECT_EQ(stillOpenAfterClose, !c.closes);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_TRUE(m_window); // never deleted under the running preview
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m_window.isNull(), c.closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, CloseOverPreviewTest,
+                         ::testing::Values(CloseOverPreviewCase{1, kvmsg::Answer::No, false},
+                                           CloseOverPreviewCase{1, kvmsg::Answer::Yes, true},
+                                           CloseOverPreviewCase{0, kvmsg::Answer::No, true}));
+
 TEST_F(PreviewPrintTest, PrintAsksFirstAndPrintsNothingOnNo)
 {
     m_messages->answer(kvmsg::Answer::No);
