@@ -512,6 +512,9 @@ void TMainFrame::SetControlEvents()
         return;
     m_appEvents = new AppEvents(*this);
     qApp->installEventFilter(m_appEvents);
+    // Fields polished while the pages were laid out went by before the hook was in.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        AppEvents::keepXmlCharsOnly(edit);
 }
 
 void TMainFrame::EnterAsTab()
