@@ -116,6 +116,10 @@ int runProgram(int& argc, char** argv, const StartUpOptions& options)
         kvmsg::error(QStringLiteral("エラーコード:") + code + step + QStringLiteral("\r\n") +
                      kvErrorText(e));
         return 1;
+    } catch (...) {
+        kvmsg::error(QStringLiteral("エラーコード:") + code + step +
+                     QStringLiteral("\r\n不明なエラーが発生しました"));
+        return 1;
     }
     return 0;
 }
