@@ -28,9 +28,6 @@ private:
     void C0300_DrawData(TXMLIniFile& xml);
     void C0500_DrawForm();
     void C0500_DrawData(TXMLIniFile& xml);
-    // The office list of both categories: one form, one data part.
-    void K0400_DrawForm();
-    void Eigyoshoichiran_DrawData(TXMLIniFile& xml);
 
 public:
     // Construction documents: application form, examination check sheet, record of works,
@@ -41,16 +38,20 @@ public:
     void K0900_Gijutsushokuimmeibo_Sokatsuhyo();
     void K1000_Gijutsushokuimmeibo();
 
+    // The forms drawn from descriptions.
+    static const FormDescription& K0400_Form();
+    static const FormDescription& K0800_Form();
+    static const FormDescription& K1000_Form();
+
 private:
     // Construction documents: fixed forms and data parts.
     void K0600_DrawForm();
     void K0600_DrawData(TXMLIniFile& xml);
     void K0700_DrawForm();
     void K0700_DrawData(TXMLIniFile& xml);
-    void K0800_DrawForm();
-    void K0800_DrawData(TXMLIniFile& xml);
+    FormData K0800_Data(TXMLIniFile& xml);
+    // The office list of both categories: one form, one data part.
+    FormData Eigyoshoichiran_Data(TXMLIniFile& xml);
     void K0900_DrawForm();
     void K0900_DrawData(TXMLIniFile& xml);
-    void K1000_DrawForm();
-    void K1000_DrawData(TXMLIniFile& xml);
 };
