@@ -123,6 +123,17 @@ QString TextLayout::shownPart(const QString& text, qreal extent)
 
 qreal TextLayout::charWidth(const QString& ch) const
 {
+    // Most characters are one UTF-16 unit; those are looked up by the unit itself, which
+    // is far cheaper than hashing a string, as every row of a long paragraph asks.
+    if (ch.size() == 1) {
+        const char16_t unit = ch.at(0).unicode();
+        auto it = m_unitAdvances.constFind(unit);
+        if (it != m_unitAdvances.constEnd())
+            return *it;
+        const qreal w = QFontMetricsF(m_font).horizontalAdvance(ch);
+        m_unitAdvances.insert(unit, w);
+        return w;
+    }
     auto it = m_advances.constFind(ch);
     if (it != m_advances.constEnd())
         return *it;
@@ -133,6 +144,27 @@ qreal TextLayout::charWidth(const QString& ch) const
 
 qreal TextLayout::width(const QString& text) const
 {
+    // A long text (a whole value measured before it is cut to a box, say) is summed
+    // through a table of the advances met so far instead of a hash lookup per character;
+    // the sum is the same, in the same order.
+    constexpr qsizetype kTableFrom = 4096;
+    if (text.size() >= kTableFrom) {
+        std::vector<qreal> advances(0x10000, -1.0);
+        qreal w = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t unit = text.at(i).unicode();
+            if (QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
+                text.at(i + 1).isLowSurrogate()) {
+                w += charWidth(text.mid(i++, 2));
+                continue;
+            }
+            qreal& advance = advances[unit];
+            if (advance < 0)
+                advance = charWidth(QString(QChar(unit)));
+            w += advance;
+        }
+        return w;
+    }
     qreal w = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool pair =

@@ -75,5 +75,6 @@ private:
     QFont m_font;
     qreal m_ascent = 0;
     qreal m_descent = 0;
-    mutable QHash<QString, qreal> m_advances;
+    mutable QHash<char16_t, qreal> m_unitAdvances;
+    mutable QHash<QString, qreal> m_advances; // surrogate pairs
 };
