@@ -123,3 +123,18 @@ TEST(CanvasHugeText, CharacterListsOfLongTextsAreTheCharacters)
     EXPECT_EQ(copy.at(0), QStringLiteral("ab"));
     EXPECT_EQ(TextLayout::characters(QStringLiteral("a")).first(), QStringLiteral("a"));
 }
+
+TEST(CanvasHugeText, ALongTextMeasuresAsTheSumOfItsPieces)
+{
+    // Long texts are summed through a table; the result must be what the pieces give.
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPixelSize(37);
+    const TextLayout layout(font);
+    const QString piece = QStringLiteral("申請A b😀ｶﾅ");
+    QString text;
+    for (int i = 0; i < 1000; ++i)
+        text += piece;
+    ASSERT_GT(text.size(), 4096);
+    EXPECT_NEAR(layout.width(text), 1000 * layout.width(piece), 1e-6 * layout.width(text));
+    EXPECT_GT(layout.width(piece), 0);
+}
