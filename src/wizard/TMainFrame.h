@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class AppEvents;
 class MenuPage;
@@ -19,6 +20,7 @@ class QScrollArea;
 class QStackedWidget;
 class QTableWidget;
 class SavePage;
+class SavedWorkingCopy;
 class Tfrm_DataModule1;
 class WizardPage;
 
@@ -155,6 +157,7 @@ private:
     AppEvents* m_appEvents = nullptr;
     bool m_closeApproved = false;
     PrintDispatcher* m_printDispatcher = nullptr;
+    std::unique_ptr<SavedWorkingCopy> m_workingCopy;
 
     QStringList FSLGyoshuTabSwitch;
     qint32 FCurrentTabIndex = 0;
