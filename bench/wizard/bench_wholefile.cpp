@@ -175,8 +175,10 @@ void BM_PageChange_EditedRow(benchmark::State& state)
     int edits = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (forward)
-            grid->setCell(edits % grid->rowCount(), kemmei, QStringLiteral("変更%1").arg(edits++));
+        if (forward) {
+            grid->setCell(edits % grid->rowCount(), kemmei, QStringLiteral("変更%1").arg(edits));
+            ++edits;
+        }
         state.ResumeTiming();
         if (forward)
             e.window->plBtnNextClick();
