@@ -10,6 +10,7 @@
 #include "PlaceholderPage.h"
 #include "PrintPage.h"
 #include "SavePage.h"
+#include "SavedWorkingCopy.h"
 #include "StartGeometry.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
@@ -75,7 +76,7 @@ QPushButton* barButton(QWidget* parent, const QString& name, const QString& capt
 } // namespace
 
 TMainFrame::TMainFrame(const EditionTables& tables, QWidget* parent)
-    : QMainWindow(parent), m_tables(tables)
+    : QMainWindow(parent), m_tables(tables), m_workingCopy(std::make_unique<SavedWorkingCopy>())
 {
     FormCreate();
 }

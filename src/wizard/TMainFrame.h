@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class AppEvents;
 class MenuPage;
@@ -19,6 +20,7 @@ class QScrollArea;
 class QStackedWidget;
 class QTableWidget;
 class SavePage;
+class SavedWorkingCopy;
 class Tfrm_DataModule1;
 class WizardPage;
 
@@ -160,6 +162,7 @@ private:
     int m_previewDepth = 0;
     bool m_closeAfterPreview = false;
     PrintDispatcher* m_printDispatcher = nullptr;
+    std::unique_ptr<SavedWorkingCopy> m_workingCopy;
 
     QStringList FSLGyoshuTabSwitch;
     qint32 FCurrentTabIndex = 0;

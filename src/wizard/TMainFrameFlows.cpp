@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "PrintDispatcher.h"
 #include "SavePage.h"
+#include "SavedWorkingCopy.h"
 #include "ShellDialogs.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
@@ -76,32 +77,30 @@ bool TMainFrame::XMLINI_WriteAll(const QString& path)
     // Opening a missing file would create an empty one; there is nothing to update.
     if (!QFileInfo::exists(path))
         return false;
-    const std::unique_ptr<TXMLIniFile> ini = openSubmissionFile(path);
-    if (!dm().KV_IsQX9XML(*ini, false))
-        return false;
-    ini->OpenNode(QStringLiteral("/"), true);
-    ini->WriteInteger(QStringLiteral("TabPosition"), GetCurrentPageIndex());
-    ini->CloseNode();
-    // All sections go into the one document in memory and out in a single atomic save:
-    // saving after every section serialised and synced the whole file once per section,
-    // which made a page change slow with long lists.
+    TXMLIniFile* opened = nullptr;
     try {
-        for (WizardSection section : sectionOrder(true)) {
+        opened = &m_workingCopy->open(path);
+    } catch (const std::exception&) {
+        throw KvError(QStringLiteral("データ形式が不正です"));
+    }
+    TXMLIniFile& ini = *opened;
+    // The writers only change the document in memory; it goes out once, atomically, when
+    // all of them are done. A writer that fails leaves the working copy as the previous
+    // page change saved it, whole: half an entry on disk would be read back as the entry.
+    try {
+        if (!dm().KV_IsQX9XML(ini, false))
+            return false;
+        ini.OpenNode(QStringLiteral("/"), true);
+        ini.WriteInteger(QStringLiteral("TabPosition"), GetCurrentPageIndex());
+        ini.CloseNode();
+        for (WizardSection section : sectionOrder(true))
             if (WizardPage* owner = sectionOwner(section))
-                owner->writeSection(section, *ini);
-        }
+                owner->writeSection(section, ini);
+        m_workingCopy->save();
     } catch (...) {
-        // What was written before the failure is kept, as the per-section saves kept it;
-        // the writer's own error is the one reported.
-        try {
-            if (ini->Modified())
-                ini->UpdateFile();
-        } catch (...) {
-        }
+        m_workingCopy->forget();
         throw;
     }
-    if (ini->Modified())
-        ini->UpdateFile();
     return true;
 }
 
