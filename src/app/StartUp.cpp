@@ -3,6 +3,7 @@
 #include "GuiMessages.h"
 #include "KvError.h"
 #include "Messages.h"
+#include "StartArguments.h"
 #include "TMainFrame.h"
 #include "TWaitClass.h"
 #include "Tfrm_DataModule1.h"
@@ -58,11 +59,16 @@ public:
             QApplication::setApplicationVersion(QStringLiteral(KV_VERSION_TEXT));
             QApplication::setQuitOnLastWindowClosed(false);
 
+            const StartArguments arguments =
+                StartArguments::Parse(QCoreApplication::arguments().mid(1));
+
             step = QStringLiteral("001");
-            auto dataModule = std::make_unique<Tfrm_DataModule1>();
+            auto dataModule = std::make_unique<Tfrm_DataModule1>(QString(), QString(),
+                                                                 arguments.EditionToStart());
 
             step = QStringLiteral("002");
             Tfrm_Top top(dataModule->SubSystemID(), dataModule->SystemfilePath());
+            top.setFileToOpen(arguments.file);
             QObject::connect(&top, &Tfrm_Top::finished, qApp, &QCoreApplication::quit,
                              Qt::QueuedConnection);
 

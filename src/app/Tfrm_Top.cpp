@@ -71,6 +71,8 @@ TMainFrame* Tfrm_Top::TopTimerTimer()
         window->setAttribute(Qt::WA_DeleteOnClose);
         connect(window, &QObject::destroyed, this, &Tfrm_Top::finished);
         window->showAtStart();
+        if (!m_fileToOpen.isEmpty())
+            window->openForCorrection(m_fileToOpen);
         return window;
     } catch (const std::exception& e) {
         fail(QStringLiteral("001"), kvErrorText(e));
