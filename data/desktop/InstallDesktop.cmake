@@ -2,6 +2,11 @@
 # executable by its full installed path, so they work even when DIR/bin is not on PATH.
 set(kv_root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 set(KV_BINDIR "${CMAKE_INSTALL_PREFIX}/${KV_INSTALL_BINDIR}")
+# Quoted only where the path needs it: xdg-open's own reader of Exec does not undo quotes.
+set(KV_EXEC "${KV_BINDIR}/KV_QX9")
+if(KV_EXEC MATCHES "[ \t\"'\\\\]")
+  set(KV_EXEC "\"${KV_EXEC}\"")
+endif()
 set(kv_apps "${kv_root}/${KV_INSTALL_DATADIR}/applications")
 file(MAKE_DIRECTORY "${kv_apps}")
 
