@@ -28,7 +28,16 @@ QString userDataBase(const QString& userDataHome)
 // be created.
 bool canWriteIn(const QString& folder)
 {
-    const QFileInfo info(folder);
+    QString path = QDir::cleanPath(folder);
+    // A folder not there yet is made by the data module: its nearest existing
+    // ancestor decides.
+    while (!QFileInfo::exists(path)) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            return false;
+        path = parent;
+    }
+    const QFileInfo info(path);
     return info.isDir() && info.isWritable();
 }
 
