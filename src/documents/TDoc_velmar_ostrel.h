@@ -54,4 +54,39 @@ private:
     FormData Eigyoshoichiran_Data(TXMLIniFile& xml);
     void K0900_DrawForm();
     void K0900_DrawData(TXMLIniFile& xml);
+
+public:
+    // Consultant documents: application form, record of services, technical staff summary
+    // and list.
+    void G1100_Shinseisho();
+    void G1200_JissekiAnken();
+    void G1300_Gijutsushokuimmeibo_Sokatsuhyo();
+    void G1400_Gijutsushokuimmeibo();
+    // Building-management and goods application documents.
+    void T1600_Shinseisho1();
+    void T1700_Shinseisho2();
+    void B1800_Shinseisho();
+
+private:
+    void G1100_DrawForm();
+    void G1100_DrawData(TXMLIniFile& xml);
+    static const FormDescription& G1200_Form();
+    FormData G1200_Data(TXMLIniFile& xml);
+    void G1300_DrawForm();
+    void G1300_DrawData(TXMLIniFile& xml);
+    static const FormDescription& G1400_Form();
+    static FormData G1400_Data(TXMLIniFile& xml);
+    void T1600_DrawForm1();
+    void T1600_DrawForm2();
+    void T1600_DrawForm3();
+    void T1600_DrawForm4();
+    void T1600_DrawForm5();
+    void T1600_DrawPages(TXMLIniFile* xml);
+    void T1700_DrawForm1();
+    void T1700_DrawForm2();
+    void T1700_DrawData(TXMLIniFile& xml);
+    void B1800_DrawForm1();
+    void B1800_DrawForm2();
+    void B1800_DrawForm3();
+    void B1800_DrawPages(TXMLIniFile* xml);
 };
