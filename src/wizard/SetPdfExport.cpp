@@ -56,6 +56,8 @@ QString SetPdfExport::write(const QList<int>& docIndexes, const QString& path, c
     if (set.pages.empty())
         throw KvError(QStringLiteral("出力する帳票がありません"));
 
+    // Writing runs to its end; a cancel button there would promise what it cannot keep.
+    progress.setCancelButton(nullptr);
     progress.setLabelText(QStringLiteral("PDFファイルを書き込んでいます…"));
     progress.setValue(int(docIndexes.size()));
     QApplication::processEvents();
