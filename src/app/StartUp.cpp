@@ -44,8 +44,11 @@ public:
         const QString code = QStringLiteral("B-PGR-002-");
         const QString step = QStringLiteral("999");
         try {
-            // A second start: the running instance comes to the front, this one ends quietly.
-            Tfrm_Identifier::requestRaise();
+            // A second start: the running instance comes to the front (and opens the file
+            // this start was given), this one ends quietly.
+            const StartArguments arguments =
+                StartArguments::Parse(QCoreApplication::arguments().mid(1));
+            Tfrm_Identifier::requestRaise(Tfrm_Identifier::serverName(), 2000, arguments.file);
         } catch (const std::exception& e) {
             throw KvError(innerErrorText(code, step, kvErrorText(e)));
         }
@@ -79,6 +82,7 @@ public:
                 if (TMainFrame* window = top.mainWindow())
                     window->bringToFront();
             };
+            identifier.onOpenRequest = [&top](const QString& file) { top.openFile(file); };
             identifier.listen();
 
             step = QStringLiteral("004");

@@ -23,6 +23,9 @@ public:
     // A file from the command line: once the window is shown, it is opened as
     // "提出データ（QX9形式）を修正" would open it.
     void setFileToOpen(const QString& path) { m_fileToOpen = path; }
+    // Opens a file in the shown window as the correction flow would, but only from the
+    // top page: an entry in progress is never replaced behind the user's back.
+    void openFile(const QString& path);
 
     static QString dispatchErrorText(const QString& prefix, const QString& step);
 

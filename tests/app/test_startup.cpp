@@ -126,6 +126,24 @@ TEST_F(StartUpTest, RaiseRequestReachesTheRunningInstance)
     QTRY_COMPARE_WITH_TIMEOUT(raised, 1, 3000);
 }
 
+TEST_F(StartUpTest, OpenRequestCarriesTheFileOfTheSecondStart)
+{
+    const QString name =
+        QStringLiteral("kv_test_identifier_open_%1").arg(QCoreApplication::applicationPid());
+    Tfrm_Identifier identifier;
+    int raised = 0;
+    QStringList opened;
+    identifier.onRaiseRequest = [&] { ++raised; };
+    identifier.onOpenRequest = [&](const QString& file) { opened << file; };
+    ASSERT_TRUE(identifier.listen(name));
+    EXPECT_TRUE(Tfrm_Identifier::requestRaise(name, 300, "/tmp/提出 データ/2027-koji.qx9"));
+    QTRY_COMPARE_WITH_TIMEOUT(raised, 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(opened, QStringList{"/tmp/提出 データ/2027-koji.qx9"}, 3000);
+    EXPECT_TRUE(Tfrm_Identifier::requestRaise(name, 300));
+    QTRY_COMPARE_WITH_TIMEOUT(raised, 2, 3000);
+    EXPECT_EQ(opened.size(), 1);
+}
+
 // Writes a settings file through the store.
 QString writeSys(const QString& dir, const QString& number, bool withKey = true)
 {
@@ -425,6 +443,38 @@ TEST(EditionDispatch, FileFromTheCommandLineOpensOnPageOneWithItsValues)
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         delete window;
     }
+}
+
+// A file handed over by a second start opens only while the top page shows: an entry in
+// progress is kept and the user told why.
+TEST(EditionDispatch, FileFromASecondStartNeverReplacesAnEntryInProgress)
+{
+    QTemporaryDir dir;
+    const QString prog = dir.path() + "/prog";
+    QDir().mkpath(prog + "/systemdata");
+    for (const QString name : {"sys", "mst"})
+        QFile::copy(QStringLiteral(KV_DATA_DIR) + "/velmar/systemdata/" + name,
+                    prog + "/systemdata/" + name);
+    Tfrm_DataModule1 dm(prog + "/KV_QX9", dir.path() + "/docs");
+    const QString first = writeVelmarFile(dir.path() + "/first.qx9", "一件目建設");
+    const QString second = writeVelmarFile(dir.path() + "/second.qx9", "二件目建設");
+    MessageLog log;
+    Tfrm_Top top("B", dm.SystemfilePath());
+    TMainFrame* window = top.TopTimerTimer();
+    ASSERT_NE(window, nullptr);
+    top.openFile(first);
+    ASSERT_EQ(window->activePageIndex(), 1);
+    EXPECT_TRUE(log.messages.isEmpty());
+
+    top.openFile(second);
+    EXPECT_EQ(window->activePageIndex(), 1);
+    ASSERT_EQ(log.messages.size(), 1);
+    EXPECT_TRUE(log.messages[0].text.contains(second));
+    auto* name = window->activePage()->findChild<QLineEdit*>("plKEdtShogoMeisho1");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "一件目建設");
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    delete window;
 }
 
 } // namespace
