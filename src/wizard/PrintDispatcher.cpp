@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "PreviewWindow.h"
 #include "PrintSeams.h"
+#include "SetPdfExport.h"
 #include "TKV_Docs_Base.h"
 #include "Tfrm_DataModule1.h"
 
@@ -40,6 +41,17 @@ void PrintDispatcher::PreviewPrint(int DocIndex, bool PrintFlag)
     } catch (const std::exception& e) {
         kvmsg::error(kvErrorText(e));
     }
+}
+
+QString PrintDispatcher::SaveSetPdf(const QList<int>& docIndexes, const QString& suggestedPath,
+                                    const QString& title)
+{
+    Tfrm_DataModule1* module = DataModule1();
+    if (!module) {
+        kvmsg::error(QStringLiteral("データモジュールが作成されていません"));
+        return QString();
+    }
+    return SetPdfExport(printer(*module), m_window).run(docIndexes, suggestedPath, title);
 }
 
 void PrintDispatcher::run(int DocIndex, bool PrintFlag)

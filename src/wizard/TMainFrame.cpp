@@ -581,6 +581,7 @@ void TMainFrame::connectHandlers()
     connectClick(m_menu->plBtnPrint(), [this] { plBtnPrintClick(); });
     connectClick(m_menu->plBtnContinue(), [this] { plBtnContinueClick(); });
     connectClick(m_menu->plBtnFileOpen(), [this] { plBtnFileOpenClick(); });
+    connectClick(m_menu->plBtnNextPeriod(), [this] { plBtnNextPeriodClick(); });
     for (GyoshuCategory category : m_tables.menuCategories)
         connectClick(m_menu->categoryButton(category),
                      [this, category] { plBtnNewCategoryClick(category); });

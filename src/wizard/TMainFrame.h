@@ -105,6 +105,11 @@ public:
     void plBtnFileOpenClick();
     void plBtnPrintClick();
     void plBtnContinueClick();
+    // A new entry from an earlier period's file of the same municipality.
+    void plBtnNextPeriodClick();
+    // Opens a file as "提出データ（QX9形式）を修正" does, without the dialog (a file
+    // given on the command line). False when it was refused or failed (shown).
+    bool openForCorrection(const QString& file);
     // Save page handlers.
     void plButton416Click();
     void plbtnQX9Save_SaveClick();

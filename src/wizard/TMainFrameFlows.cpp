@@ -7,6 +7,7 @@
 #include "LocalFunc.h"
 #include "MenuPage.h"
 #include "Messages.h"
+#include "NextPeriodFile.h"
 #include "PrintDispatcher.h"
 #include "SavePage.h"
 #include "SavedWorkingCopy.h"
@@ -158,11 +159,53 @@ void TMainFrame::plBtnFileOpenClick()
     const QString file = chooseQX9File();
     if (file.isEmpty())
         return;
+    openForCorrection(file);
+}
+
+bool TMainFrame::openForCorrection(const QString& file)
+{
     try {
-        loadIntoWorkingCopy(file, kModeCorrection, false);
+        return loadIntoWorkingCopy(file, kModeCorrection, false);
     } catch (const std::exception& e) {
         kvmsg::error(kvErrorText(e));
     }
+    return false;
+}
+
+void TMainFrame::plBtnNextPeriodClick()
+{
+    const QString file = chooseQX9File();
+    if (file.isEmpty())
+        return;
+    Tfrm_DataModule1& module = dm();
+    const QString tmp = module.TemporaryfilePath();
+    NextPeriodFile::Result result;
+    try {
+        result = NextPeriodFile::Create(file, tmp, module.SystemfilePath());
+        if (result.outcome != NextPeriodFile::Outcome::Created || !XMLINI_ReadAll(tmp))
+            return;
+    } catch (const std::exception& e) {
+        kvmsg::error(kvErrorText(e));
+        return;
+    }
+    // From here on it is a new entry: it saves under this period's name.
+    module.FOperationMode = kModeNew;
+    SetGyoshuTabSwitch(tmp, false);
+    SetActiveTabSetting();
+    focusActivePage();
+
+    QString text =
+        result.previousYear + QStringLiteral("年度の提出データから、") + result.year +
+        QStringLiteral("年度の提出データを作成しました。\r\n\r\n"
+                       "・引き継いだ内容：前回入力された事業者の情報すべて\r\n"
+                       "　（申請者、委任先、会社情報、希望業種、実績、技術職員など）\r\n");
+    if (!result.emptied.isEmpty())
+        text += QStringLiteral("・前回の期間の値のため空欄にした項目：") +
+                result.emptied.join(QStringLiteral("、")) + QStringLiteral("\r\n");
+    text += QStringLiteral("\r\n各ページの内容が今回の申請でも正しいか、必ず確認してください。\r\n"
+                           "特に、決算の数値、経営事項審査の情報、実績の一覧、技術職員の一覧は"
+                           "\r\n今回の申請の時点のものに直してください。");
+    kvmsg::info(text);
 }
 
 void TMainFrame::plBtnPrintClick()
