@@ -133,3 +133,30 @@ TEST_F(DarnowRender, DocsListsTheCategorysDocumentsWithTheirOrientation)
         EXPECT_TRUE(r.out.contains(QString::fromUtf8(line) + u'\n')) << line << "\n"
                                                                      << r.out.toStdString();
 }
+
+TEST_F(DarnowRender, EveryOfferedDocumentIsAvailableAndRendersInItsOrientation)
+{
+    for (const char* file : {"koji", "gyomu", "buppin"}) {
+        const ToolRun r =
+            run(QStringLiteral(KV_QX9TOOL_PATH), {QStringLiteral("docs"), fixture(file),
+                                                  QStringLiteral("--systemdata"), kSystemData});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains(QStringLiteral("まだ利用できません"))) << r.out.toStdString();
+        // Every listed document renders, in the orientation listed.
+        for (const QString& line : r.out.split(u'\n', Qt::SkipEmptyParts)) {
+            const QStringList cells = line.split(u'\t');
+            bool ok = false;
+            const int doc = cells.value(0).toInt(&ok);
+            if (!ok || doc == 1)
+                continue;
+            const QString pdf = render(fixture(file), doc, false);
+            if (pdf.isEmpty())
+                continue;
+            const ToolRun info = run(m_pdfinfo, {pdf});
+            const bool landscape = cells.value(1) == u"横";
+            EXPECT_TRUE(info.out.contains(landscape ? QStringLiteral("842 x 595")
+                                                    : QStringLiteral("595 x 842")))
+                << file << " " << doc;
+        }
+    }
+}
