@@ -10,6 +10,8 @@ KV_PACKAGES=(
   libgtest-dev libgmock-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
   xvfb xauth poppler-utils
+  qt6-translations-l10n
+  desktop-file-utils shared-mime-info libglib2.0-bin xdg-utils
 )
 
 kv_install_packages() {

@@ -13,10 +13,12 @@ const QList<ToolCommand>& toolCommands()
         {"get", "FILE XPATH KEY", "値を表示します", 3, runGet},
         {"set", "FILE XPATH KEY VALUE", "値を書き込みます", 4, runSet},
         {"dump", "FILE", "文書全体を UTF-8 で表示します", 1, runDump},
-        {"render", "FILE --doc N [--final] [--systemdata DIR] [-o OUT.pdf] [--png DIR] [--dpi N]",
+        {"render",
+         "FILE (--doc N | --all) [--final] [--systemdata DIR] [-o OUT.pdf] [--png DIR] [--dpi N]",
          "帳票を PDF/PNG に描画します", -1, runRender},
         {"docs", "FILE [--systemdata DIR]", "ファイルの業種の帳票を一覧します", -1, runDocs},
-        {"check", "FILE [--systemdata DIR]", "提出データをこのシステムで受理できるか確認します", -1, runCheck},
+        {"check", "FILE [--systemdata DIR]", "提出データをこのシステムで受理できるか確認します", -1,
+         runCheck},
     };
     return commands;
 }

@@ -10,6 +10,8 @@
 #include "PlaceholderPage.h"
 #include "PrintPage.h"
 #include "SavePage.h"
+#include "SavedWorkingCopy.h"
+#include "StartGeometry.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
 #include "WizardPage.h"
@@ -20,6 +22,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -73,7 +76,7 @@ QPushButton* barButton(QWidget* parent, const QString& name, const QString& capt
 } // namespace
 
 TMainFrame::TMainFrame(const EditionTables& tables, QWidget* parent)
-    : QMainWindow(parent), m_tables(tables)
+    : QMainWindow(parent), m_tables(tables), m_workingCopy(std::make_unique<SavedWorkingCopy>())
 {
     FormCreate();
 }
@@ -201,6 +204,12 @@ void TMainFrame::buildButtonBar()
     grid->addWidget(m_next, 0, 4);
     grid->addWidget(m_suspend, 0, 6);
     grid->addWidget(m_close, 0, 8);
+    // The long pages have some thirty fields between the user and these two buttons.
+    // Alt+arrow is the browser's back and forward; the captions stay as they are.
+    m_previous->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    m_next->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    m_previous->setToolTip(QStringLiteral("前へ（Alt+←）"));
+    m_next->setToolTip(QStringLiteral("次へ（Alt+→）"));
     m_previous->setEnabled(false);
     m_next->setEnabled(false);
     m_suspend->setEnabled(false);
@@ -231,12 +240,17 @@ void TMainFrame::setUpPages(QString& step)
 
 void TMainFrame::showAtStart()
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect r(QPoint(0, 0), size());
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        show();
+        return;
     }
-    showMaximized();
+    const StartGeometry start = startGeometry(screen->availableGeometry(), size());
+    setGeometry(start.geometry);
+    if (start.maximised)
+        showMaximized();
+    else
+        show();
 }
 
 void TMainFrame::bringToFront()
@@ -452,7 +466,9 @@ void TMainFrame::focusActivePage()
 
 bool TMainFrame::askClose()
 {
-    if (!m_tables.confirmClose)
+    // An entry under way lives only in the working copy, which the next start deletes:
+    // every edition asks then. On the menu page only Quell and Darnow ask.
+    if (activePage() == m_menu && !m_tables.confirmClose)
         return true;
     QString text = QStringLiteral("システムを終了してもよろしいですか？");
     if (activePage() != m_menu)
@@ -471,6 +487,30 @@ void TMainFrame::plBtnCloseClick()
 
 void TMainFrame::closeEvent(QCloseEvent* event)
 {
+    if (m_previewDepth > 0) {
+        // A preview (and perhaps its print dialog) is open over the frame, each in a loop
+        // of its own further up the stack. Deleting the frame now would free them under
+        // those loops; they are closed first and the frame once they have ended.
+        event->ignore();
+        if (!m_closeApproved && !askClose())
+            return;
+        m_closeApproved = true;
+        m_closeAfterPreview = true;
+        const auto ours = [this](const QObject* window) {
+            for (; window; window = window->parent())
+                if (window == this)
+                    return true;
+            return false;
+        };
+        QWidget* closed = nullptr;
+        while (QWidget* modal = QApplication::activeModalWidget()) {
+            if (modal == closed || !ours(modal))
+                break;
+            closed = modal;
+            modal->close();
+        }
+        return;
+    }
     // The title bar's close button asks as "閉じる" does.
     if (!m_closeApproved && !askClose()) {
         event->ignore();
@@ -488,6 +528,9 @@ void TMainFrame::SetControlEvents()
         return;
     m_appEvents = new AppEvents(*this);
     qApp->installEventFilter(m_appEvents);
+    // Fields polished while the pages were laid out went by before the hook was in.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        AppEvents::keepXmlCharsOnly(edit);
 }
 
 void TMainFrame::EnterAsTab()
@@ -538,6 +581,7 @@ void TMainFrame::connectHandlers()
     connectClick(m_menu->plBtnPrint(), [this] { plBtnPrintClick(); });
     connectClick(m_menu->plBtnContinue(), [this] { plBtnContinueClick(); });
     connectClick(m_menu->plBtnFileOpen(), [this] { plBtnFileOpenClick(); });
+    connectClick(m_menu->plBtnNextPeriod(), [this] { plBtnNextPeriodClick(); });
     for (GyoshuCategory category : m_tables.menuCategories)
         connectClick(m_menu->categoryButton(category),
                      [this, category] { plBtnNewCategoryClick(category); });

@@ -6,8 +6,11 @@
 #include "SavePage.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -224,4 +227,112 @@ TEST_F(InputTest, TabReachesEveryButtonOfTheMenuAndTheSavePage)
          {"plKEdtTargetFilepath", "plButton416", "plbtnQX9Save_Save", "plbtnQX9Save_LabelPrint",
           "plbtnQX9Save_gotoTop", "plBtnPrevious", "plBtnSuspend", "plBtnClose"})
         EXPECT_TRUE(seen.contains(name)) << name;
+}
+
+TEST_F(InputTest, CharactersXmlCannotCarryAreDroppedFromPastedAndComposedText)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(QLineEdit*, const QString&)> enter;
+    } ways[] = {
+        {"pasted",
+         [](QLineEdit* e, const QString& text) {
+             QGuiApplication::clipboard()->setText(text);
+             QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"from the input method",
+         [](QLineEdit* e, const QString& text) {
+             QInputMethodEvent commit;
+             commit.setCommitString(text);
+             QApplication::sendEvent(e, &commit);
+         }},
+    };
+    const struct
+    {
+        QString entered;
+        QString shown;
+        int cursor; // after entering at position 1 of "xy"
+    } texts[] = {
+        {QStringLiteral("A\u0001B\u001FC\uFFFED\uFFFF"), QStringLiteral("xABCDy"), 5},
+        {QStringLiteral("全\u0008角"), QStringLiteral("x全角y"), 3},
+        {QStringLiteral("\u0002"), QStringLiteral("xy"), 1},
+        {QStringLiteral("申請 ok"), QStringLiteral("x申請 oky"), 6},
+    };
+    for (const auto& way : ways) {
+        for (const auto& t : texts) {
+            SCOPED_TRACE(std::string(way.name) + " " + t.shown.toStdString());
+            for (QLineEdit* edit : {m_page->e1, m_page->keeper}) {
+                edit->setText(QStringLiteral("xy"));
+                edit->setFocus();
+                edit->setCursorPosition(1);
+                way.enter(edit, t.entered);
+                EXPECT_EQ(edit->text(), t.shown);
+                EXPECT_EQ(edit->cursorPosition(), t.cursor);
+            }
+        }
+    }
+
+    // A field made after the window, as a grid's cell editor is, is covered too.
+    auto* later = new QLineEdit(m_page->gridPanel());
+    m_page->gridLayout()->addWidget(later, 8, 0);
+    later->show();
+    later->setFocus();
+    ways[0].enter(later, QStringLiteral("a\u0001b"));
+    EXPECT_EQ(later->text(), QStringLiteral("ab"));
+}
+
+namespace {
+
+// Sends a key as the user presses it, shortcuts included, to whatever has the focus.
+void pressKeys(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key, modifiers);
+}
+
+} // namespace
+
+TEST_F(InputTest, AltArrowsMoveBetweenPagesFromInsideAField)
+{
+    startNew(GyoshuCategory::Buppin);
+    ASSERT_EQ(activePage(), 1);
+    // Captions unchanged; the tooltips tell the keys.
+    EXPECT_EQ(m_window->plBtnPrevious()->text(), "前へ");
+    EXPECT_EQ(m_window->plBtnNext()->text(), "次へ");
+    EXPECT_TRUE(m_window->plBtnPrevious()->toolTip().contains("Alt+←"));
+    EXPECT_TRUE(m_window->plBtnNext()->toolTip().contains("Alt+→"));
+
+    m_page->e1->setFocus();
+    QTest::keyClicks(m_page->e1, "abc");
+    pressKeys(Qt::Key_Right, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return activePage() == 2; }, 2000));
+    pressKeys(Qt::Key_Left, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return activePage() == 1; }, 2000));
+    EXPECT_EQ(m_page->e1->text(), "abc");
+    // On the first page 前へ is disabled, and so is its key.
+    m_page->e1->setFocus();
+    pressKeys(Qt::Key_Left, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(activePage(), 1);
+}
+
+TEST_F(InputTest, CtrlSSavesOnTheSavePageOnly)
+{
+    startNew(GyoshuCategory::Buppin);
+    m_page->e1->setFocus();
+    pressKeys(Qt::Key_S, Qt::ControlModifier);
+    QTest::qWait(300);
+    EXPECT_TRUE(m_messages->messages.isEmpty()) << "nothing saved from an entry page";
+
+    while (m_window->plBtnNext()->isEnabled())
+        click(m_window->plBtnNext());
+    QPushButton* save = m_window->savePage()->plbtnQX9Save_Save();
+    EXPECT_EQ(save->text(), "保存");
+    EXPECT_TRUE(save->toolTip().contains("Ctrl+S"));
+    m_window->savePage()->plKEdtTargetFilepath()->setFocus();
+    pressKeys(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_messages->saw("処理が完了しました"); }, 2000));
+    EXPECT_TRUE(QFile::exists(m_window->savePage()->plKEdtTargetFilepath()->text()));
 }
