@@ -444,14 +444,27 @@ private:
     // for gives an empty name.
     static QString pageOfSection(const QString& path)
     {
+        static const QHash<QString, QString> pages = {
+            {QStringLiteral("JissekiShosai"), QStringLiteral("tbshtJisseki")},
+            {QStringLiteral("JissekiSokatsu"), QStringLiteral("tbshtJisseki")},
+            {QStringLiteral("Gijutsushokuimmeibo"), QStringLiteral("tbshtGijutsushokuimmeibo")},
+            {QStringLiteral("Gijutsushokuinsokatsu"), QStringLiteral("tbshtGijutsushokuinSokatsu")},
+            {QStringLiteral("ShinseiGyoshu"), QStringLiteral("tbshtKibogyoshu")},
+            {QStringLiteral("TorokuKyokaNo"), QStringLiteral("tbshtTorokuKyokaNo")},
+            {QStringLiteral("EigyoyoKikaikigu"), QStringLiteral("tbshtEigyoyoKikaikigu")},
+            {QStringLiteral("Keishin"), QStringLiteral("tbshtKibogyoshu_Koji")},
+            {QStringLiteral("Ringyo"), QStringLiteral("tbshtRingyoJoho")},
+            {QStringLiteral("Jikoshihon"), QStringLiteral("tbshtKaishajoho")},
+            {QStringLiteral("YakuinJugyoinsu"), QStringLiteral("tbshtKaishajoho")},
+        };
         const QString top = path.section(u'/', 1, 1);
-        const qsizetype cut = top.indexOf(QLatin1String("Joho_"));
+        const qsizetype cut = top.indexOf(QLatin1String("Joho"));
         if (cut <= 0)
             return {};
-        QString base = top.left(cut);
-        if (base == QLatin1String("JissekiShosai"))
-            base = QStringLiteral("Jisseki");
-        return QStringLiteral("tbsht") + base + top.mid(cut + 4);
+        const QString page = pages.value(top.left(cut));
+        if (page.isEmpty() || page.contains(u'_') || cut + 4 == top.size())
+            return page;
+        return page + top.mid(cut + 4); // the category word: "_Koji"
     }
 
     const TXMLIniFile& m_entry;
@@ -498,18 +511,37 @@ QList<ReviewFinding> reviewEntry(const TXMLIniFile& entry, Edition edition,
 
 QString reviewPageCaption(const QString& pageName)
 {
-    static const QHash<QString, QString> captions = {
-        {QStringLiteral("tbshtHonten"), QStringLiteral("申請者（本店等）")},
-        {QStringLiteral("tbshtShiten"), QStringLiteral("代理人（支店等）")},
-        {QStringLiteral("tbshtKaishajoho"),
-         QStringLiteral("会社情報（経営状況・従業員数・その他）")},
-        {QStringLiteral("tbshtJisseki_Koji"), QStringLiteral("実績（建設工事）")},
-        {QStringLiteral("tbshtJisseki_Gyomu"),
-         QStringLiteral("実績（測量・建設コンサルタント等）")},
-        {QStringLiteral("tbshtJisseki_Tatemono"), QStringLiteral("実績（建築物等管理業務）")},
-        {QStringLiteral("tbshtJisseki_Buppin"), QStringLiteral("実績（物品購入等）")},
-        {QStringLiteral("tbshtGijutsushokuimmeibo_Koji"), QStringLiteral("技術職員（建設工事）")},
-    };
+    static const QHash<QString, QString> captions = [] {
+        QHash<QString, QString> c = {
+            {QStringLiteral("tbshtHonten"), QStringLiteral("申請者（本店等）")},
+            {QStringLiteral("tbshtShiten"), QStringLiteral("代理人（支店等）")},
+            {QStringLiteral("tbshtKaishajoho"),
+             QStringLiteral("会社情報（経営状況・従業員数・その他）")},
+            {QStringLiteral("tbshtRingyoJoho"), QStringLiteral("林業関連情報")},
+            {QStringLiteral("tbshtKibogyoshu_Koji"),
+             QStringLiteral("経営事項審査結果及び入札参加希望業種")},
+            {QStringLiteral("tbshtTorokuKyokaNo_Gyomu"),
+             QStringLiteral("登録業種（測量・建設コンサルタント等）")},
+            {QStringLiteral("tbshtEigyoyoKikaikigu_Koji"),
+             QStringLiteral("営業用機械器具調べ（建設工事）")},
+        };
+        const QList<QPair<QString, QString>> categories = {
+            {QStringLiteral("_Koji"), QStringLiteral("（建設工事）")},
+            {QStringLiteral("_Gyomu"), QStringLiteral("（測量・建設コンサルタント等）")},
+            {QStringLiteral("_Tatemono"), QStringLiteral("（建築物等管理業務）")},
+            {QStringLiteral("_Buppin"), QStringLiteral("（物品購入等）")}};
+        for (const auto& [word, words] : categories) {
+            c.insert(QStringLiteral("tbshtJisseki") + word, QStringLiteral("実績") + words);
+            c.insert(QStringLiteral("tbshtGijutsushokuinSokatsu") + word,
+                     QStringLiteral("技術職員数総括") + words);
+            c.insert(QStringLiteral("tbshtGijutsushokuimmeibo") + word,
+                     QStringLiteral("技術職員") + words);
+            if (word != QLatin1String("_Koji"))
+                c.insert(QStringLiteral("tbshtKibogyoshu") + word,
+                         QStringLiteral("入札参加希望業種区分") + words);
+        }
+        return c;
+    }();
     return captions.value(pageName, pageName);
 }
 

@@ -1,6 +1,7 @@
 #include "JisCharacters.h"
 
 #include <QHash>
+#include <QList>
 #include <cerrno>
 #include <iconv.h>
 #include <vector>
