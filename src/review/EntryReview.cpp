@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -342,8 +343,10 @@ private:
             anyPart = true;
             sum += v.toDouble();
         }
-        if (!anyPart || std::fabs(sum - total.toDouble()) < 1e-6)
+        // The 計 row's 計 is both a row and a column total: one finding is enough.
+        if (!anyPart || std::fabs(sum - total.toDouble()) < 1e-6 || m_totalled.contains(totalKey))
             return;
+        m_totalled.insert(totalKey);
         const auto it = m_places.constFind(placeKey(kEquity, totalKey));
         if (it == m_places.constEnd())
             return;
@@ -472,6 +475,7 @@ private:
     const ReviewMasters& m_masters;
     QString m_category;
     QHash<QString, Place> m_places;
+    QSet<QString> m_totalled;
     QList<Ranked> m_found;
 };
 
