@@ -363,11 +363,12 @@ private:
                 continue;
             const QString name = QString::fromUtf8(n.name());
             const bool isItem = name == QLatin1String("Item");
+            if (isItem) {
+                checkRow(n, path, item++);
+                continue;
+            }
             if (n.find_child([](Node c) { return c.type() == pugi::node_element; })) {
-                if (isItem)
-                    checkRow(n, path, item++);
-                else
-                    checkCharacters(n, path + QLatin1Char('/') + name);
+                checkCharacters(n, path + QLatin1Char('/') + name);
                 continue;
             }
             const QString value = QString::fromUtf8(n.child_value());
