@@ -27,7 +27,29 @@ QString fieldText(const ReviewFinding& f)
     return QStringLiteral("%1（%2行目）").arg(f.fieldCaption).arg(f.row + 1);
 }
 
+ReviewDialog::Presenter& presenter()
+{
+    static ReviewDialog::Presenter p;
+    return p;
+}
+
 } // namespace
+
+ReviewDialog::Presenter ReviewDialog::setPresenter(Presenter p)
+{
+    Presenter previous = presenter();
+    presenter() = std::move(p);
+    return previous;
+}
+
+ReviewDialog::Outcome ReviewDialog::present()
+{
+    if (presenter())
+        presenter()(*this);
+    else
+        exec();
+    return m_outcome;
+}
 
 ReviewDialog::ReviewDialog(const QList<ReviewFinding>& findings,
                            std::function<QList<ReviewFinding>(const ReviewFinding&)> replace,

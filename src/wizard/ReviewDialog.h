@@ -29,6 +29,13 @@ public:
                  std::function<QList<ReviewFinding>(const ReviewFinding&)> replace,
                  QWidget* parent);
 
+    // How a report is shown: modal by default. Tests install one that answers it; an
+    // empty presenter restores the default. Returns the previous one.
+    using Presenter = std::function<void(ReviewDialog&)>;
+    static Presenter setPresenter(Presenter presenter);
+    // Shows the report through the presenter and gives its outcome.
+    Outcome present();
+
     Outcome outcome() const { return m_outcome; }
     // The finding opened (Open).
     const ReviewFinding& opened() const { return m_opened; }

@@ -134,8 +134,7 @@ bool TMainFrame::reviewAndAsk(bool saving)
     }
     ReviewDialog report(
         findings, [this](const ReviewFinding& f) { return replaceFinding(f); }, this);
-    report.exec();
-    if (report.outcome() == ReviewDialog::Open) {
+    if (report.present() == ReviewDialog::Open) {
         showFinding(report.opened());
         return false;
     }
