@@ -24,6 +24,9 @@ struct Place
     QString field;
     QString caption;
     const FieldSpec* spec = nullptr;
+    int order = 0; // position on its page, so that findings read down the page
+
+    int rank() const { return pageRank * 100000 + order; }
 };
 
 Node childElement(Node parent, const QString& name)
@@ -167,7 +170,7 @@ private:
             return;
         const QString k = placeKey(f.node, f.key);
         if (!m_places.contains(k))
-            m_places.insert(k, {rank, page, f.name, caption, &f});
+            m_places.insert(k, {rank, page, f.name, caption, &f, int(m_places.size())});
     }
 
     void add(const Place& place, ReviewRule rule, const QString& message, const QString& value,
@@ -186,7 +189,7 @@ private:
             f.node = place.spec->node;
             f.key = place.spec->key;
         }
-        m_found.append({place.pageRank * 4 + int(rule == ReviewRule::Character), f});
+        m_found.append({place.rank(), f});
     }
 
     bool delegated() const
@@ -441,7 +444,7 @@ private:
         f.replacement = replaceable ? replaced : QString();
         f.node = node;
         f.key = key;
-        m_found.append({p.pageRank * 4 + 1, f});
+        m_found.append({p.rank(), f});
     }
 
     // "/JissekiShosaiJoho_Koji/..." -> "tbshtJisseki_Koji"; a section no page is known

@@ -10,6 +10,12 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << text.toStdString();
+}
 
 namespace {
 
@@ -130,13 +136,14 @@ TEST(EntryReview, EntriesAndTheirFindings)
          Edition::Velmar,
          changed([](TXMLIniFile& i) { set(i, "/JikoshihonJoho", "Gokei_Tsumitatekin", "106201"); }),
          // The row's 合計 and the column's 計 both disagree now.
-         {{ReviewRule::Total, kaisha, "plKEdtGokei_Tsumitatekin"},
-          {ReviewRule::Total, kaisha, "plKEdtGokei_Kei1"}}},
+         {{ReviewRule::Total, kaisha, "plKEdtGokei_Kei1"},
+          {ReviewRule::Total, kaisha, "plKEdtGokei_Tsumitatekin"}}},
         {"a column total that disagrees with its rows",
          Edition::Velmar,
          changed([](TXMLIniFile& i) { set(i, "/JikoshihonJoho", "Kei_Kei", "178346"); }),
-         {{ReviewRule::Total, kaisha, "plKEdtKei_Kei"},
-          {ReviewRule::Total, kaisha, "plKEdtGokei_Kei1"}}},
+         // In page order: 自己資本③ stands above the breakdown.
+         {{ReviewRule::Total, kaisha, "plKEdtGokei_Kei1"},
+          {ReviewRule::Total, kaisha, "plKEdtKei_Kei"}}},
         {"a postcode that is not seven digits",
          Edition::Velmar,
          changed([](TXMLIniFile& i) { set(i, "/", "Yubimbango", "987012 "); }),
