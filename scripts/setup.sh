@@ -11,6 +11,7 @@ KV_PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
   xvfb xauth poppler-utils
   qt6-translations-l10n
+  desktop-file-utils shared-mime-info libglib2.0-bin xdg-utils
 )
 
 kv_install_packages() {

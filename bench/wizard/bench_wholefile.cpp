@@ -1,8 +1,17 @@
 // The whole-file routines with a large entry: a Velmar construction entry with 1,000
-// track records and 300 technical staff. A page change writes the whole entry into the
-// working copy, so XMLINI_WriteAll is what the user waits for on every 次へ and 前へ.
+// track records and 300 technical staff (about 660 KB). Every 次へ and 前へ writes the
+// whole entry into the working copy, so a page change is what the user waits for; the
+// cases below say what each one covers. After the table the page change is printed as a
+// multiple of BM_SaveOnce (one serialisation and one atomic write of the same file),
+// measured in the same run, so machines of any speed compare.
+//
+//     cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKV_BUILD_BENCH=ON
+//     cmake --build build-bench --target bench_wholefile
+//     build-bench/bench/wizard/bench_wholefile --benchmark_repetitions=5
 #include "AtomicFile.h"
+#include "JissekiPage.h"
 #include "JissekiPages.h"
+#include "KvGrid.h"
 #include "Messages.h"
 #include "TMainFrame.h"
 #include "TXMLIniFile.h"
@@ -18,6 +27,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 namespace {
@@ -46,6 +56,11 @@ struct LargeEntry
     std::unique_ptr<Tfrm_DataModule1> dm;
     std::unique_ptr<TMainFrame> window;
     QString tmp;
+
+    JissekiPage* trackRecords() const
+    {
+        return qobject_cast<JissekiPage*>(window->sectionOwner(WizardSection::Jisseki_Koji));
+    }
 
     LargeEntry()
     {
@@ -126,25 +141,11 @@ LargeEntry& entry()
     return e;
 }
 
-void BM_XMLINI_WriteAll(benchmark::State& state)
-{
-    LargeEntry& e = entry();
-    for (auto _ : state)
-        if (!e.window->XMLINI_WriteAll(e.tmp))
-            state.SkipWithError("XMLINI_WriteAll refused the working copy");
-    state.counters["bytes"] = double(QFileInfo(e.tmp).size());
-}
+// ---- What the user waits for ---------------------------------------------------
 
-void BM_XMLINI_ReadAll(benchmark::State& state)
-{
-    LargeEntry& e = entry();
-    for (auto _ : state)
-        if (!e.window->XMLINI_ReadAll(e.tmp))
-            state.SkipWithError("XMLINI_ReadAll refused the working copy");
-}
-
-// What the user waits for: 次へ from the track record page and 前へ back to it, each
-// writing the whole entry and entering the page.
+// 次へ from the track record page to the technical staff summary and 前へ back, nothing
+// edited in between: each move writes the whole entry into the working copy (once,
+// atomically, synced) and enters the new page.
 void BM_PageChange(benchmark::State& state)
 {
     LargeEntry& e = entry();
@@ -160,7 +161,69 @@ void BM_PageChange(benchmark::State& state)
         e.window->plBtnPreviousClick();
 }
 
-// The pieces of a whole-file write, to see where its time goes.
+// The same moves with one track record row edited before each, as a user who works
+// down the list does: that row's item is rebuilt, the rest of the file is not.
+void BM_PageChange_EditedRow(benchmark::State& state)
+{
+    LargeEntry& e = entry();
+    KvGrid* grid = e.trackRecords()->grid();
+    int kemmei = 0;
+    for (int c = 0; c < grid->columns().size(); ++c)
+        if (grid->columns()[c].key == QLatin1String("Kemmei"))
+            kemmei = c;
+    bool forward = true;
+    int edits = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (forward) {
+            grid->setCell(edits % grid->rowCount(), kemmei, QStringLiteral("変更%1").arg(edits));
+            ++edits;
+        }
+        state.ResumeTiming();
+        if (forward)
+            e.window->plBtnNextClick();
+        else
+            e.window->plBtnPreviousClick();
+        forward = !forward;
+    }
+    if (!forward)
+        e.window->plBtnPreviousClick();
+}
+
+// The whole-file write of a page change without the page switch.
+void BM_XMLINI_WriteAll(benchmark::State& state)
+{
+    LargeEntry& e = entry();
+    for (auto _ : state)
+        if (!e.window->XMLINI_WriteAll(e.tmp))
+            state.SkipWithError("XMLINI_WriteAll refused the working copy");
+    state.counters["bytes"] = double(QFileInfo(e.tmp).size());
+}
+
+// Loading the entry into the pages (opening a file for correction, resuming).
+void BM_XMLINI_ReadAll(benchmark::State& state)
+{
+    LargeEntry& e = entry();
+    for (auto _ : state)
+        if (!e.window->XMLINI_ReadAll(e.tmp))
+            state.SkipWithError("XMLINI_ReadAll refused the working copy");
+}
+
+// The yardstick a page change is held against: one serialisation of the same document
+// and one atomic, synced write of it, nothing else.
+void BM_SaveOnce(benchmark::State& state)
+{
+    LargeEntry& e = entry();
+    TXMLIniFile ini(e.tmp);
+    const QString path = e.dir.path() + "/saveonce.qx9";
+    for (auto _ : state)
+        kvWriteFileAtomic(path, ini.SaveToBytes());
+}
+
+// ---- The pieces, to see where the time goes ----------------------------------------
+
+// Reading and parsing the working copy: what a page change no longer does while the
+// file is still the one it saved.
 void BM_OpenWorkingCopy(benchmark::State& state)
 {
     LargeEntry& e = entry();
@@ -187,16 +250,39 @@ void BM_WriteFileAtomic(benchmark::State& state)
         kvWriteFileAtomic(path, bytes);
 }
 
-// The track record page's own writer and reader, on a store in memory.
-void BM_Jisseki_Write(benchmark::State& state)
+// Every page's section writer on a store in memory that already holds what they write
+// (the common page change): widget reads and comparisons, no save.
+void BM_SectionWriters(benchmark::State& state)
+{
+    LargeEntry& e = entry();
+    TXMLIniFile ini(e.tmp);
+    const EditionTables& t = e.window->tables();
+    const QList<WizardSection> order =
+        t.commonSections.write + t.sectionOrders.value(kGyoshuKoji).write;
+    for (auto _ : state)
+        for (WizardSection section : order)
+            if (WizardPage* owner = e.window->sectionOwner(section))
+                owner->writeSection(section, ini);
+}
+
+// The track record writer building its 1,000 items from nothing (a list first written,
+// or a file whose list differs everywhere).
+void BM_Jisseki_Write_New(benchmark::State& state)
 {
     LargeEntry& e = entry();
     TXMLIniFile ini(e.tmp);
     WizardPage* page = e.window->sectionOwner(WizardSection::Jisseki_Koji);
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        ini.DeleteNode(
+            QStringLiteral("JissekiShosaiList_Koji"),
+            ini.ChildNodeByName(QStringLiteral("JissekiShosaiJoho_Koji"), ini.RootNode()));
+        state.ResumeTiming();
         page->writeSection(WizardSection::Jisseki_Koji, ini);
+    }
 }
 
+// The track record page's reader on a store in memory.
 void BM_Jisseki_Read(benchmark::State& state)
 {
     LargeEntry& e = entry();
@@ -206,38 +292,65 @@ void BM_Jisseki_Read(benchmark::State& state)
         page->readSection(WizardSection::Jisseki_Koji, ini);
 }
 
-// The same sections written by the same pages, with the file saved once at the end
-// instead of after every section: what the whole-file write would cost that way.
-void BM_WriteAll_SavedOnce(benchmark::State& state)
+// Prints, after the table, the page change over the yardstick measured in the same run.
+class RatioReporter : public benchmark::ConsoleReporter
 {
-    LargeEntry& e = entry();
-    const EditionTables& t = e.window->tables();
-    const QList<WizardSection> order =
-        t.commonSections.write + t.sectionOrders.value(kGyoshuKoji).write;
-    for (auto _ : state) {
-        TXMLIniFile ini(e.tmp);
-        if (!e.dm->KV_IsQX9XML(ini, false))
-            state.SkipWithError("the working copy was refused");
-        ini.OpenNode("/", true);
-        ini.WriteInteger("TabPosition", e.window->GetCurrentPageIndex());
-        for (WizardSection section : order)
-            if (WizardPage* owner = e.window->sectionOwner(section))
-                owner->writeSection(section, ini);
-        ini.UpdateFile();
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            // With repetitions the mean stands for the case; without, the single run.
+            if (run.error_occurred ||
+                (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean"))
+                continue;
+            Times& t = m_times[run.run_name.function_name];
+            if (run.run_type == Run::RT_Aggregate || !t.fromMean) {
+                t = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(),
+                     run.run_type == Run::RT_Aggregate};
+            }
+        }
     }
-}
+    void Finalize() override
+    {
+        const auto yardstick = m_times.find("BM_SaveOnce");
+        if (yardstick == m_times.end())
+            return;
+        for (const char* name :
+             {"BM_PageChange", "BM_PageChange_EditedRow", "BM_XMLINI_WriteAll"}) {
+            const auto it = m_times.find(name);
+            if (it == m_times.end())
+                continue;
+            GetOutputStream() << name
+                              << " / BM_SaveOnce: " << it->second.real / yardstick->second.real
+                              << "x real time, " << it->second.cpu / yardstick->second.cpu
+                              << "x CPU time\n";
+        }
+    }
+
+private:
+    struct Times
+    {
+        double real = 0;
+        double cpu = 0;
+        bool fromMean = false;
+    };
+    std::map<std::string, Times> m_times;
+};
 
 } // namespace
 
+BENCHMARK(BM_PageChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageChange_EditedRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XMLINI_WriteAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XMLINI_ReadAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenWorkingCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveToBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFileAtomic)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Jisseki_Write)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SectionWriters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Jisseki_Write_New)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Jisseki_Read)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_XMLINI_WriteAll)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteAll_SavedOnce)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_XMLINI_ReadAll)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PageChange)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -247,7 +360,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     entry().window.reset();
     return 0;

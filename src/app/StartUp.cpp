@@ -4,6 +4,7 @@
 #include "KvError.h"
 #include "Messages.h"
 #include "QtTranslations.h"
+#include "StartArguments.h"
 #include "TMainFrame.h"
 #include "TWaitClass.h"
 #include "Tfrm_DataModule1.h"
@@ -43,8 +44,11 @@ public:
         const QString code = QStringLiteral("B-PGR-002-");
         const QString step = QStringLiteral("999");
         try {
-            // A second start: the running instance comes to the front, this one ends quietly.
-            Tfrm_Identifier::requestRaise();
+            // A second start: the running instance comes to the front (and opens the file
+            // this start was given), this one ends quietly.
+            const StartArguments arguments =
+                StartArguments::Parse(QCoreApplication::arguments().mid(1));
+            Tfrm_Identifier::requestRaise(Tfrm_Identifier::serverName(), 2000, arguments.file);
         } catch (const std::exception& e) {
             throw KvError(innerErrorText(code, step, kvErrorText(e)));
         }
@@ -59,11 +63,16 @@ public:
             QApplication::setApplicationVersion(QStringLiteral(KV_VERSION_TEXT));
             QApplication::setQuitOnLastWindowClosed(false);
 
+            const StartArguments arguments =
+                StartArguments::Parse(QCoreApplication::arguments().mid(1));
+
             step = QStringLiteral("001");
-            auto dataModule = std::make_unique<Tfrm_DataModule1>();
+            auto dataModule = std::make_unique<Tfrm_DataModule1>(QString(), QString(),
+                                                                 arguments.EditionToStart());
 
             step = QStringLiteral("002");
             Tfrm_Top top(dataModule->SubSystemID(), dataModule->SystemfilePath());
+            top.setFileToOpen(arguments.file);
             QObject::connect(&top, &Tfrm_Top::finished, qApp, &QCoreApplication::quit,
                              Qt::QueuedConnection);
 
@@ -73,6 +82,7 @@ public:
                 if (TMainFrame* window = top.mainWindow())
                     window->bringToFront();
             };
+            identifier.onOpenRequest = [&top](const QString& file) { top.openFile(file); };
             identifier.listen();
 
             step = QStringLiteral("004");
@@ -117,6 +127,10 @@ int runProgram(int& argc, char** argv, const StartUpOptions& options)
     } catch (const std::exception& e) {
         kvmsg::error(QStringLiteral("エラーコード:") + code + step + QStringLiteral("\r\n") +
                      kvErrorText(e));
+        return 1;
+    } catch (...) {
+        kvmsg::error(QStringLiteral("エラーコード:") + code + step +
+                     QStringLiteral("\r\n不明なエラーが発生しました"));
         return 1;
     }
     return 0;

@@ -7,7 +7,9 @@
 
 namespace {
 const QByteArray RaiseRequest = QByteArrayLiteral("raise\n");
-}
+// Followed by the file's path in UTF-8 and a line break.
+const QByteArray OpenRequest = QByteArrayLiteral("open\t");
+} // namespace
 
 Tfrm_Identifier::Tfrm_Identifier(QObject* parent) : QObject(parent)
 {
@@ -35,6 +37,10 @@ bool Tfrm_Identifier::listen(const QString& name)
                 const QByteArray request = socket->readAll();
                 if (request.startsWith(RaiseRequest.trimmed()) && onRaiseRequest)
                     onRaiseRequest();
+                for (const QByteArray& line : request.split('\n')) {
+                    if (line.startsWith(OpenRequest) && onOpenRequest)
+                        onOpenRequest(QString::fromUtf8(line.mid(OpenRequest.size())));
+                }
                 socket->disconnectFromServer();
             });
         }
@@ -42,13 +48,17 @@ bool Tfrm_Identifier::listen(const QString& name)
     return true;
 }
 
-bool Tfrm_Identifier::requestRaise(const QString& name, int timeoutMs)
+bool Tfrm_Identifier::requestRaise(const QString& name, int timeoutMs, const QString& file)
 {
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(timeoutMs))
         return false;
-    socket.write(RaiseRequest);
+    // One write, so the running instance reads the whole request at once.
+    QByteArray request = RaiseRequest;
+    if (!file.isEmpty())
+        request += OpenRequest + file.toUtf8() + '\n';
+    socket.write(request);
     const bool written = socket.waitForBytesWritten(timeoutMs);
     if (socket.state() == QLocalSocket::ConnectedState)
         socket.waitForDisconnected(timeoutMs);

@@ -24,10 +24,13 @@ public:
 
     // Called on every raise request.
     std::function<void()> onRaiseRequest;
+    // Called after the raise when the second start was given a file to open.
+    std::function<void(const QString& file)> onOpenRequest;
 
-    // A second start: asks the running instance to come to the front. True when the
-    // request was delivered.
-    static bool requestRaise(const QString& name = serverName(), int timeoutMs = 2000);
+    // A second start: asks the running instance to come to the front, and to open
+    // `file` when one is given. True when the request was delivered.
+    static bool requestRaise(const QString& name = serverName(), int timeoutMs = 2000,
+                             const QString& file = QString());
 
     // Per user, like the original's logon-local window search.
     static QString serverName();

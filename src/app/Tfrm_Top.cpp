@@ -71,9 +71,25 @@ TMainFrame* Tfrm_Top::TopTimerTimer()
         window->setAttribute(Qt::WA_DeleteOnClose);
         connect(window, &QObject::destroyed, this, &Tfrm_Top::finished);
         window->showAtStart();
+        if (!m_fileToOpen.isEmpty())
+            openFile(m_fileToOpen);
         return window;
     } catch (const std::exception& e) {
         fail(QStringLiteral("001"), kvErrorText(e));
         return nullptr;
     }
+}
+
+void Tfrm_Top::openFile(const QString& path)
+{
+    if (!m_window || path.isEmpty())
+        return;
+    if (m_window->activePageIndex() != 0) {
+        kvmsg::info(QStringLiteral("入力中のデータがあるため、次のファイルは開けません。\r\n") +
+                    path +
+                    QStringLiteral("\r\n\r\n中断保存するか保存してトップページに戻ってから、"
+                                   "もう一度開いてください。"));
+        return;
+    }
+    m_window->openForCorrection(path);
 }

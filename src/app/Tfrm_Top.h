@@ -20,6 +20,13 @@ public:
 
     TMainFrame* mainWindow() const { return m_window; }
 
+    // A file from the command line: once the window is shown, it is opened as
+    // "提出データ（QX9形式）を修正" would open it.
+    void setFileToOpen(const QString& path) { m_fileToOpen = path; }
+    // Opens a file in the shown window as the correction flow would, but only from the
+    // top page: an entry in progress is never replaced behind the user's back.
+    void openFile(const QString& path);
+
     static QString dispatchErrorText(const QString& prefix, const QString& step);
 
 signals:
@@ -31,6 +38,7 @@ private:
 
     QString m_subSystemId;
     QString m_systemfilePath;
+    QString m_fileToOpen;
     QTimer* m_topTimer = nullptr;
     QPointer<TMainFrame> m_window;
 };

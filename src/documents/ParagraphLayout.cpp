@@ -76,8 +76,11 @@ bool ParagraphLayout::isClosingOrPunctuation(uint cp)
     }
 }
 
-qsizetype ParagraphLayout::breakLine(const QString& text, qreal width, int kinsokuCnt) const
+qsizetype ParagraphLayout::breakLine(const QString& whole, qreal width, int kinsokuCnt) const
 {
+    // A line never holds more than its width can show, plus what kinsoku may pull in; the
+    // rest of a long paragraph is not looked at until its own rows come.
+    const QString text = TextLayout::shownPart(whole, width + std::max(kinsokuCnt, 0) + 1);
     const QStringList chars = TextLayout::characters(text);
     const qsizetype n = chars.size();
 
@@ -170,27 +173,35 @@ ParagraphLayout::Result ParagraphLayout::layout(QStringList& SL, KvStringListOpt
     const bool justify = options.testFlag(foJustify);
     int k = 0;
 
+    // Rows are taken from a moving start in the string rather than from copies of its rest,
+    // so that a paragraph of megabytes costs each row only the row's own characters.
+    const qsizetype lineWindow = static_cast<qsizetype>(width) + std::max(KinsokuCnt, 0) + 2;
     while (!SL.isEmpty()) {
-        QString rest = SL.first();
-        if (rest.isEmpty()) {
+        const QString paragraph = SL.first();
+        if (paragraph.isEmpty()) {
             if (RowH * k > height) {
                 result.nextY = Yt + RowH * k;
                 return result;
             }
             ++k;
         }
-        while (!rest.isEmpty()) {
+        qsizetype start = 0;
+        while (start < paragraph.size()) {
             if (RowH * k > height) {
-                SL.first() = rest;
+                SL.first() = paragraph.mid(start);
                 result.nextY = Yt + RowH * k;
                 return result;
             }
-            const qsizetype headLength = breakLine(rest, width, KinsokuCnt);
-            const QString head = rest.left(headLength);
-            rest = rest.mid(headLength);
+            // Twice the window in UTF-16 units holds the window's characters even when
+            // all of them are surrogate pairs.
+            const QString window = paragraph.mid(start, 2 * lineWindow);
+            const qsizetype headLength = breakLine(window, width, KinsokuCnt);
+            const QString head = window.left(headLength);
+            start += headLength;
             const int top = Yt + RowH * k;
             result.rows.push_back(
-                {head, top, placeLine(head, left, top, width, justify && !rest.isEmpty())});
+                {head, top,
+                 placeLine(head, left, top, width, justify && start < paragraph.size())});
             ++k;
         }
         SL.removeFirst();

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -83,6 +84,14 @@ TextLayout::TextLayout(const QFont& font) : m_font(font)
 
 QStringList TextLayout::characters(const QString& text)
 {
+    // A single unit points into a table of every UTF-16 unit instead of holding an
+    // allocation of its own, so the list of a long text's characters costs one entry each.
+    static const std::array<char16_t, 0x10000> units = [] {
+        std::array<char16_t, 0x10000> all{};
+        for (std::size_t u = 0; u < all.size(); ++u)
+            all[u] = static_cast<char16_t>(u);
+        return all;
+    }();
     QStringList out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -91,14 +100,40 @@ QStringList TextLayout::characters(const QString& text)
             out.append(text.mid(i, 2));
             ++i;
         } else {
-            out.append(QString(text.at(i)));
+            out.append(QString::fromRawData(
+                reinterpret_cast<const QChar*>(&units[text.at(i).unicode()]), 1));
         }
     }
     return out;
 }
 
+QString TextLayout::shownPart(const QString& text, qreal extent)
+{
+    const qsizetype limit = static_cast<qsizetype>(std::ceil(std::abs(extent))) + 1;
+    if (text.size() <= limit)
+        return text;
+    qsizetype end = 0;
+    for (qsizetype count = 0; count < limit && end < text.size(); ++count)
+        end += text.at(end).isHighSurrogate() && end + 1 < text.size() &&
+                       text.at(end + 1).isLowSurrogate()
+                   ? 2
+                   : 1;
+    return text.left(end);
+}
+
 qreal TextLayout::charWidth(const QString& ch) const
 {
+    // Most characters are one UTF-16 unit; those are looked up by the unit itself, which
+    // is far cheaper than hashing a string, as every row of a long paragraph asks.
+    if (ch.size() == 1) {
+        const char16_t unit = ch.at(0).unicode();
+        auto it = m_unitAdvances.constFind(unit);
+        if (it != m_unitAdvances.constEnd())
+            return *it;
+        const qreal w = QFontMetricsF(m_font).horizontalAdvance(ch);
+        m_unitAdvances.insert(unit, w);
+        return w;
+    }
     auto it = m_advances.constFind(ch);
     if (it != m_advances.constEnd())
         return *it;
@@ -109,9 +144,35 @@ qreal TextLayout::charWidth(const QString& ch) const
 
 qreal TextLayout::width(const QString& text) const
 {
+    // A long text (a whole value measured before it is cut to a box, say) is summed
+    // through a table of the advances met so far instead of a hash lookup per character;
+    // the sum is the same, in the same order.
+    constexpr qsizetype kTableFrom = 4096;
+    if (text.size() >= kTableFrom) {
+        std::vector<qreal> advances(0x10000, -1.0);
+        qreal w = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t unit = text.at(i).unicode();
+            if (QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
+                text.at(i + 1).isLowSurrogate()) {
+                w += charWidth(text.mid(i++, 2));
+                continue;
+            }
+            qreal& advance = advances[unit];
+            if (advance < 0)
+                advance = charWidth(QString(QChar(unit)));
+            w += advance;
+        }
+        return w;
+    }
     qreal w = 0;
-    for (const QString& ch : characters(text))
-        w += charWidth(ch);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        w += charWidth(text.mid(i, pair ? 2 : 1));
+        if (pair)
+            ++i;
+    }
     return w;
 }
 
@@ -123,8 +184,9 @@ KvTextRun TextLayout::run(const QString& text, QPointF topLeft, qreal xScale) co
     return {text, t, QRectF(topLeft.x(), topLeft.y(), width(text) * xScale, height())};
 }
 
-KvTextRun TextLayout::textOut(KvAnchor anchor, int x, int y, const QString& text) const
+KvTextRun TextLayout::textOut(KvAnchor anchor, int x, int y, const QString& whole) const
 {
+    const QString text = shownPart(whole, kLongestLine);
     const int w = roundUnits(width(text));
     const int h = roundUnits(height());
     int left = x;
@@ -149,8 +211,9 @@ KvTextRun TextLayout::textOut(KvAnchor anchor, int x, int y, const QString& text
 }
 
 KvTextRun TextLayout::textRect(KvAnchor anchor, int X1, int X2, int Y1, int Y2,
-                               const QString& text) const
+                               const QString& whole) const
 {
+    const QString text = shownPart(whole, X2 - X1);
     const int left = std::min(X1, X2);
     const int top = std::min(Y1, Y2);
     const int boxW = std::abs(X2 - X1);
@@ -214,8 +277,9 @@ TextLayout::Spread TextLayout::spread(const QStringList& chars, int length, bool
 }
 
 std::vector<KvTextRun> TextLayout::justify(int X1, int X2, int Y1, int Y2,
-                                           const QString& text) const
+                                           const QString& whole) const
 {
+    const QString text = shownPart(whole, X2 - X1);
     const QStringList chars = characters(text);
     if (chars.isEmpty())
         return {};
@@ -263,8 +327,9 @@ KvTextRun TextLayout::tateRun(const QString& ch, qreal columnRight, qreal y, qre
 }
 
 std::vector<KvTextRun> TextLayout::justifyTate(int X1, int X2, int Y1, int Y2,
-                                               const QString& text) const
+                                               const QString& whole) const
 {
+    const QString text = shownPart(whole, Y2 - Y1);
     const QStringList chars = characters(text);
     if (chars.isEmpty())
         return {};
@@ -282,10 +347,11 @@ std::vector<KvTextRun> TextLayout::justifyTate(int X1, int X2, int Y1, int Y2,
 }
 
 std::vector<KvTextRun> TextLayout::fit(int X1, int X2, int Y1, int Y2, int Cnt,
-                                       const QString& text) const
+                                       const QString& whole) const
 {
     if (Cnt <= 0)
         return {};
+    const QString text = shownPart(whole, std::max(std::abs(X2 - X1), Cnt));
     const QStringList chars = characters(text);
     const int cell = roundUnits(std::abs(X2 - X1) / static_cast<double>(Cnt));
     const int offset = std::max(Cnt - static_cast<int>(chars.size()), 0);

@@ -36,6 +36,15 @@ public:
     // The characters of a text as the rules count them (surrogate pairs stay whole).
     static QStringList characters(const QString& text);
 
+    // The head of a text that a line of `extent` units can show: at most one character per
+    // unit (0.1 mm), since a character given less cannot be seen at any print resolution.
+    // Every operation cuts its text to this before measuring, so that a value of megabytes
+    // costs no more than one that fills its box.
+    static QString shownPart(const QString& text, qreal extent);
+    // The longest line any sheet has room for (A3's long side); the extent of text drawn at
+    // a point, which has no box of its own.
+    static constexpr int kLongestLine = 4200;
+
     // A horizontal run with its cell's top-left corner at `topLeft`, compressed to
     // `xScale` of its natural width.
     KvTextRun run(const QString& text, QPointF topLeft, qreal xScale = 1.0) const;
@@ -66,5 +75,6 @@ private:
     QFont m_font;
     qreal m_ascent = 0;
     qreal m_descent = 0;
-    mutable QHash<QString, qreal> m_advances;
+    mutable QHash<char16_t, qreal> m_unitAdvances;
+    mutable QHash<QString, qreal> m_advances; // surrogate pairs
 };

@@ -128,7 +128,6 @@ void EigyoyoKikaikiguPage::XMLINI_Write_EigyoyoKikaikigu_Koji(TXMLIniFile& ini)
     try {
         m_grid->commitEditor();
         listitems::rewrite(ini, kNode, kListName, m_grid->rowsAsRecords(), m_grid->recordKeys());
-        ini.UpdateFile();
     } catch (const std::exception& e) {
         throw KvError::withContext(frame().editionClassName() +
                                        QStringLiteral(".XMLINI_Write_EigyoyoKikaikigu_Koji"),

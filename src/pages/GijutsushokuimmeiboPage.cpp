@@ -231,7 +231,6 @@ void GijutsushokuimmeiboPage::writeSection(WizardSection, TXMLIniFile& ini)
                 integerKeys.insert(m.key);
         staffio::rewriteList(ini, sectionPath(), listName(), m_grid->rowsAsRecords(),
                              m_grid->recordKeys(), integerKeys);
-        ini.UpdateFile();
     } catch (const std::exception& e) {
         throw KvError::withContext(
             frame().editionClassName() + QLatin1Char('.') + m_variant.writeRoutine, kvErrorText(e));

@@ -255,7 +255,6 @@ void GijutsushokuinSokatsuPage::writeSection(WizardSection, TXMLIniFile& ini)
         }
         staffio::rewriteList(ini, sectionPath(), listName(), m_grid->rowsAsRecords(),
                              m_grid->recordKeys());
-        ini.UpdateFile();
     } catch (const std::exception& e) {
         throw KvError::withContext(frame().editionClassName() + QLatin1Char('.') + writeRoutine(),
                                    kvErrorText(e));

@@ -39,17 +39,20 @@ int storedNumber(const QString& text)
     return ok ? value : 0;
 }
 
-void write(TXMLIniFile& ini, TXMLIniFile::Node item, JissekiCode rule, const QString& cell)
+namespace {
+
+// Out: writeInteger(key, int) and writeString(key, text), wherever they write to.
+template <typename Out> void writeCode(Out& out, JissekiCode rule, const QString& cell)
 {
     switch (rule) {
     case JissekiCode::None:
         return;
     case JissekiCode::TwoDigitsZero:
     case JissekiCode::TwoDigits:
-        ini.WriteInteger(QStringLiteral("No1"), leadingNumber(cell, 2), item);
+        out.writeInteger(QStringLiteral("No1"), leadingNumber(cell, 2));
         return;
     case JissekiCode::Text:
-        ini.WriteString(QStringLiteral("No1"), cell, item);
+        out.writeString(QStringLiteral("No1"), cell);
         return;
     case JissekiCode::Goods3: {
         // The small category, then its large category: the first digit of the three.
@@ -57,11 +60,32 @@ void write(TXMLIniFile& ini, TXMLIniFile::Node item, JissekiCode rule, const QSt
         bool ok = false;
         const int no2 = wholeNumber(three, &ok);
         const int no1 = ok ? leadingNumber(three, 1) : 0;
-        ini.WriteInteger(QStringLiteral("No2"), ok ? no2 : 0, item);
-        ini.WriteInteger(QStringLiteral("No1"), no1, item);
+        out.writeInteger(QStringLiteral("No2"), ok ? no2 : 0);
+        out.writeInteger(QStringLiteral("No1"), no1);
         return;
     }
     }
+}
+
+struct ItemOut
+{
+    TXMLIniFile& ini;
+    TXMLIniFile::Node item;
+    void writeInteger(const QString& key, int value) { ini.WriteInteger(key, value, item); }
+    void writeString(const QString& key, const QString& text) { ini.WriteString(key, text, item); }
+};
+
+} // namespace
+
+void write(TXMLIniFile& ini, TXMLIniFile::Node item, JissekiCode rule, const QString& cell)
+{
+    ItemOut out{ini, item};
+    writeCode(out, rule, cell);
+}
+
+void write(ListSectionWriter& list, JissekiCode rule, const QString& cell)
+{
+    writeCode(list, rule, cell);
 }
 
 QString read(const TXMLIniFile& ini, TXMLIniFile::Node item, JissekiCode rule)

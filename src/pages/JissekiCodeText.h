@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JissekiLayout.h"
+#include "ListSectionWriter.h"
 #include "TXMLIniFile.h"
 
 #include <QString>
@@ -18,6 +19,8 @@ int storedNumber(const QString& text);
 
 // Writes the code keys of the rule into the item (No1, or No2 then No1).
 void write(TXMLIniFile& ini, TXMLIniFile::Node item, JissekiCode rule, const QString& cell);
+// The same keys into the item the list writer has begun.
+void write(ListSectionWriter& list, JissekiCode rule, const QString& cell);
 // The cell text for the code keys of the item.
 QString read(const TXMLIniFile& ini, TXMLIniFile::Node item, JissekiCode rule);
 

@@ -5,6 +5,7 @@
 #include "JissekiSummary.h"
 #include "KvError.h"
 #include "KvGrid.h"
+#include "ListSectionWriter.h"
 #include "PageStyle.h"
 #include "TMainFrame.h"
 #include "TXMLIniFile.h"
@@ -263,24 +264,21 @@ void JissekiPage::writeList(TXMLIniFile& ini)
 {
     const QString node = QStringLiteral("/JissekiShosaiJoho_") + word();
     const QString listName = QStringLiteral("JissekiShosaiList_") + word();
-    ini.OpenNode(node, true);
-    ini.DeleteNode(listName);
-    ini.OpenNode(node + QLatin1Char('/') + listName, true);
-    const TXMLIniFile::Node list = ini.CurrentNode();
+    ListSectionWriter list(ini, node, listName);
     const QList<GridColumn>& columns = m_grid->columns();
     const QString rowId = QStringLiteral("RowID");
     for (int r = 0; r < m_grid->rowCount(); ++r) {
-        ini.CreateNode(QStringLiteral("Item"), list);
-        const TXMLIniFile::Node item = list.last_child();
-        ini.WriteString(rowId, m_grid->cell(r, 0), item);
+        list.beginItem();
+        list.writeString(rowId, m_grid->cell(r, 0));
         if (m_layout.codeColumn >= 0)
-            jissekicode::write(ini, item, m_layout.code, m_grid->cell(r, m_layout.codeColumn));
+            jissekicode::write(list, m_layout.code, m_grid->cell(r, m_layout.codeColumn));
         for (int c = 2; c < columns.size(); ++c) {
             const GridColumn& col = columns[c];
             if (c == m_layout.codeColumn || col.key.isEmpty())
                 continue;
             const QString text = m_grid->cell(r, c);
-            ini.WriteString(col.key, col.toFile ? col.toFile(text) : text, item);
+            list.writeString(col.key, col.toFile ? col.toFile(text) : text);
         }
     }
+    list.finish();
 }

@@ -400,7 +400,6 @@ void KibogyoshuKojiPage::XMLINI_Write_Keishin(TXMLIniFile& ini)
         const QList<GridColumn> columns = m_layout.columns();
         listitems::rewrite(ini, kNode, kListName, rows::items(m_grid->rows(), columns),
                            rows::itemKeys(columns));
-        ini.UpdateFile();
     } catch (const std::exception& e) {
         throw KvError::withContext(
             frame().editionClassName() + QStringLiteral(".XMLINI_Write_Keishin"), kvErrorText(e));

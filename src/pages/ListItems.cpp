@@ -1,6 +1,6 @@
 #include "ListItems.h"
 
-#include "KvError.h"
+#include "ListSectionWriter.h"
 #include "TXMLIniFile.h"
 
 namespace listitems {
@@ -29,20 +29,13 @@ QList<GridRecord> read(TXMLIniFile& ini, const QString& listPath)
 void rewrite(TXMLIniFile& ini, const QString& parentPath, const QString& listName,
              const QList<GridRecord>& records, const QStringList& keys)
 {
-    if (!ini.OpenNode(parentPath, true))
-        throw KvError(QStringLiteral("ノード %1 を作成できません").arg(parentPath));
-    ini.DeleteNode(listName);
-    const QString listPath = parentPath + QLatin1Char('/') + listName;
-    if (!ini.OpenNode(listPath, true))
-        throw KvError(QStringLiteral("ノード %1 を作成できません").arg(listPath));
-    const TXMLIniFile::Node list = ini.CurrentNode();
+    ListSectionWriter list(ini, parentPath, listName);
     for (const GridRecord& record : records) {
-        if (!ini.CreateNode(QStringLiteral("Item"), list))
-            throw KvError(QStringLiteral("ノード %1/Item を作成できません").arg(listPath));
-        const TXMLIniFile::Node item = list.last_child();
+        list.beginItem();
         for (const QString& key : keys)
-            ini.WriteString(key, record.value(key), item);
+            list.writeString(key, record.value(key));
     }
+    list.finish();
     ini.CloseNode();
 }
 

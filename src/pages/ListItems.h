@@ -15,9 +15,10 @@ namespace listitems {
 // nothing (check with TXMLIniFile::NodeExists where "missing" and "empty" differ).
 QList<GridRecord> read(TXMLIniFile& ini, const QString& listPath);
 
-// Deletes listName below the open parentPath (created when missing), recreates it and
-// appends one Item per record with the keys in the given order; a key the record lacks
-// is written empty. Lists are always rewritten whole.
+// Rewrites listName below parentPath (created when missing) with one Item per record,
+// the keys in the given order; a key the record lacks is written empty. The list comes
+// out as a whole rewrite makes it, though items that already hold their values are left
+// in place (see ListSectionWriter).
 void rewrite(TXMLIniFile& ini, const QString& parentPath, const QString& listName,
              const QList<GridRecord>& records, const QStringList& keys);
 

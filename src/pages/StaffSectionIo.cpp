@@ -1,5 +1,6 @@
 #include "StaffSectionIo.h"
 
+#include "ListSectionWriter.h"
 #include "LocalFunc.h"
 #include "TXMLIniFile.h"
 
@@ -9,23 +10,18 @@ void rewriteList(TXMLIniFile& ini, const QString& sectionPath, const QString& li
                  const QList<GridRecord>& records, const QStringList& keys,
                  const QSet<QString>& integerKeys)
 {
-    ini.OpenNode(sectionPath, true);
-    ini.DeleteNode(listName);
-    ini.OpenNode(sectionPath + QLatin1Char('/') + listName, true);
-    const TXMLIniFile::Node list = ini.CurrentNode();
-    const QString item = QStringLiteral("Item");
+    ListSectionWriter list(ini, sectionPath, listName);
     for (const GridRecord& record : records) {
-        ini.CreateNode(item, list);
-        // The item just appended; walking the list by index would be quadratic.
-        const TXMLIniFile::Node node = list.last_child();
+        list.beginItem();
         for (const QString& key : keys) {
             const QString value = record.value(key);
             if (integerKeys.contains(key))
-                ini.WriteInteger(key, VarToIntDef(value, 0), node);
+                list.writeInteger(key, VarToIntDef(value, 0));
             else
-                ini.WriteString(key, value, node);
+                list.writeString(key, value);
         }
     }
+    list.finish();
     ini.CloseNode();
 }
 

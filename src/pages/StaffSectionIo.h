@@ -12,10 +12,11 @@ class TXMLIniFile;
 // The list writing and reading that the staff pages' section routines share.
 namespace staffio {
 
-// Rewrites a list section whole: opens (creating) sectionPath, deletes its child
-// listName, creates it again and appends one `Item` per record with the keys in the
-// order given. Keys in integerKeys are written as integers (their text must already be
-// a decimal number); all others as text.
+// Rewrites a list section whole: listName below sectionPath (created when missing) with
+// one `Item` per record and the keys in the order given, as a delete and re-create would
+// leave it; items that already hold their values stay in place (see ListSectionWriter). Keys in
+// integerKeys are written as integers (their text must already be a decimal number); all others as
+// text.
 void rewriteList(TXMLIniFile& ini, const QString& sectionPath, const QString& listName,
                  const QList<GridRecord>& records, const QStringList& keys,
                  const QSet<QString>& integerKeys = {});

@@ -10,6 +10,12 @@ namespace Cp932 {
 // UTF-8 to CP932. A character CP932 cannot hold is written as the numeric character
 // reference &#xHHHH; so that an XML reader gets it back unchanged; *referenced (when
 // given) tells whether that happened. Raises KvError on input that is not UTF-8.
+//
+// Seven characters are deliberately folded to their CP932 look-alikes and read back as
+// those: 〜 U+301C → ～ U+FF5E, − U+2212 → － U+FF0D, ‖ U+2016 → ∥ U+2225,
+// — U+2014 → ― U+2015, ¢ → ￠, £ → ￡, ¬ → ￢. A file written on the municipality's side
+// (by Windows) holds them that way, so ours do too. ¥ and ‾, which would come back as
+// \ and ~, are written as references instead.
 QByteArray fromUtf8(const QByteArray& utf8, bool* referenced = nullptr);
 
 // Whether every character of the UTF-8 text has a CP932 code.

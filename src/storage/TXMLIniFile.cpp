@@ -3,12 +3,14 @@
 #include "AtomicFile.h"
 #include "Cp932.h"
 #include "KvError.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cstring>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -27,6 +29,9 @@ constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_declaration |
                                  pugi::parse_fragment;
 
 const char* const kSaveIndent = "\t";
+// A control character must not come out as a reference like "&#01;", which no XML reader
+// accepts; the store never takes one in, so this only guards what callers put in the DOM.
+constexpr unsigned kSaveFlags = pugi::format_indent | pugi::format_skip_control_chars;
 
 // Collects the DOM's UTF-8 output. A CR of a value goes out as a character reference:
 // a raw one would come back as LF after the reader's line-end normalisation.
@@ -142,20 +147,57 @@ void checkShape(const pugi::xml_document& doc)
     }
 }
 
-QByteArray readFile(const QString& path)
+// UTF-8 text without the characters XML cannot carry; false when there was none.
+bool withoutNonXmlChars(const char* text, std::string* kept)
 {
-    const QFileInfo info(path);
-    if (info.size() > kMaxFileSize)
-        throw KvError(QStringLiteral("ファイルが大きすぎます (%1 バイト、上限 %2 バイト)")
-                          .arg(info.size())
-                          .arg(kMaxFileSize));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw KvError(QStringLiteral("ファイルを開けません\r\n%1").arg(file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw KvError(QStringLiteral("ファイルを読めません\r\n%1").arg(file.errorString()));
-    return bytes;
+    const auto bad = [](const unsigned char* p, size_t* length) {
+        if (*p < 0x20 && *p != '\t' && *p != '\n' && *p != '\r') {
+            *length = 1;
+            return true;
+        }
+        // U+FFFE and U+FFFF.
+        if (p[0] == 0xEF && p[1] == 0xBF && (p[2] == 0xBE || p[2] == 0xBF)) {
+            *length = 3;
+            return true;
+        }
+        return false;
+    };
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    size_t length = 0;
+    while (*p && !bad(p, &length))
+        ++p;
+    if (!*p)
+        return false;
+    kept->assign(text, reinterpret_cast<const char*>(p));
+    while (*p) {
+        if (bad(p, &length)) {
+            p += length;
+            continue;
+        }
+        kept->push_back(char(*p++));
+    }
+    return true;
+}
+
+// pugixml reads "&#1;" (and U+FFFE) without complaint, as files written before the store
+// refused them hold it. Such a character carries nothing a user typed on purpose; it is
+// dropped on reading so that the next save is a document every XML reader accepts.
+void dropNonXmlChars(pugi::xml_document& doc)
+{
+    struct Walker : pugi::xml_tree_walker
+    {
+        std::string kept;
+        bool for_each(pugi::xml_node& node) override
+        {
+            if (withoutNonXmlChars(node.value(), &kept))
+                node.set_value(kept.c_str());
+            for (pugi::xml_attribute attr : node.attributes())
+                if (withoutNonXmlChars(attr.value(), &kept))
+                    attr.set_value(kept.c_str());
+            return true;
+        }
+    } walker;
+    doc.traverse(walker);
 }
 
 QString readFailure(const QString& path, const KvError& cause)
@@ -171,7 +213,7 @@ TXMLIniFile::TXMLIniFile(const QString& FileName) : m_fileName(FileName)
 {
     if (!FileName.isEmpty() && QFileInfo::exists(FileName)) {
         try {
-            loadBytes(readFile(FileName));
+            loadBytes(kvReadRegularFile(FileName, kMaxFileSize));
         } catch (const KvError& e) {
             throw KvError(readFailure(FileName, e));
         }
@@ -204,6 +246,7 @@ void TXMLIniFile::loadBytes(const QByteArray& bytes)
                           .arg(QString::fromUtf8(result.description()))
                           .arg(lineOf(text, result.offset)));
     checkShape(*doc);
+    dropNonXmlChars(*doc);
     m_doc = std::move(doc);
     m_root = m_doc->document_element();
     m_current = m_root;
@@ -231,13 +274,13 @@ void TXMLIniFile::UpdateFile()
     m_modified = false;
 }
 
-QByteArray TXMLIniFile::SaveToBytes() const
+QByteArray TXMLIniFile::saveText(const char* encoding) const
 {
     // The declaration always names the encoding the bytes are really in, whatever the
     // file it was loaded from said; of the rest only a well-formed standalone is kept.
     Utf8Sink sink;
     sink.bytes.reserve(1 << 16);
-    sink.bytes += "<?xml version=\"1.0\" encoding=\"shift-jis\"";
+    sink.bytes += QByteArray("<?xml version=\"1.0\" encoding=\"") + encoding + '"';
     for (pugi::xml_node child : m_doc->children()) {
         if (child.type() != pugi::node_declaration)
             continue;
@@ -248,10 +291,14 @@ QByteArray TXMLIniFile::SaveToBytes() const
     sink.bytes += "?>\n";
     for (pugi::xml_node child : m_doc->children())
         if (child.type() != pugi::node_declaration)
-            child.print(sink, kSaveIndent, pugi::format_indent, pugi::encoding_utf8);
+            child.print(sink, kSaveIndent, kSaveFlags, pugi::encoding_utf8);
+    return sink.bytes;
+}
 
+QByteArray TXMLIniFile::SaveToBytes() const
+{
     bool referenced = false;
-    QByteArray bytes = Cp932::fromUtf8(sink.bytes, &referenced);
+    QByteArray bytes = Cp932::fromUtf8(saveText("shift-jis"), &referenced);
     if (referenced)
         checkNamesEncodable();
     return bytes;
@@ -294,10 +341,7 @@ void TXMLIniFile::checkNamesEncodable() const
 
 QByteArray TXMLIniFile::SaveToUtf8() const
 {
-    Utf8Sink sink;
-    m_doc->save(sink, kSaveIndent, pugi::format_indent | pugi::format_no_declaration,
-                pugi::encoding_utf8);
-    return sink.bytes;
+    return saveText("UTF-8");
 }
 
 // ---- Sections ----
@@ -365,6 +409,7 @@ TXMLIniFile::Node TXMLIniFile::walk(const QString& normalisedPath, bool CanCreat
         if (!child) {
             if (!CanCreate)
                 return {};
+            checkNotUnderValue(node, name);
             if (!isWritableName(name))
                 throw KvError(QStringLiteral("要素名として使えない名前です: \"%1\"").arg(name));
             child = node.append_child(name.toUtf8().constData());
@@ -403,6 +448,7 @@ bool TXMLIniFile::CreateNode(const QString& TagName, Node ParentNode)
 {
     if (!isWritableName(TagName))
         return false;
+    checkNotUnderValue(parentOr(ParentNode), TagName);
     if (!parentOr(ParentNode).append_child(TagName.toUtf8().constData()))
         return false;
     m_modified = true;

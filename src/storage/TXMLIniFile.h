@@ -29,8 +29,12 @@ enum class TXMLNodeType : int
 // Ini-style access to an XML file: sections are element paths below the document
 // element, values are child elements with a "Type" attribute. Files are written in
 // CP932 under the declaration encoding="shift-jis" and read in whatever encoding
-// their declaration names. Nothing reaches the disk but through UpdateFile (and the
-// creation of a new file), and UpdateFile replaces the file atomically.
+// their declaration names. Seven characters (〜 − ‖ — ¢ £ ¬) are saved as their CP932
+// look-alikes (～ － ∥ ― ￠ ￡ ￢), as Windows writes them, and read back as those; ¥ and ‾
+// are kept through references (see Cp932::fromUtf8). What is written is always
+// well-formed XML 1.0: values holding characters XML cannot carry are refused, and such
+// characters in a file that is read are dropped. Nothing reaches the disk but through UpdateFile
+// (and the creation of a new file), and UpdateFile replaces the file atomically.
 //
 // Errors (malformed file, failed write, unconvertible value) are raised as KvError.
 class TXMLIniFile
@@ -55,7 +59,7 @@ public:
     const QString& FileName() const { return m_fileName; }
     // The whole document as it would be written (CP932 bytes).
     QByteArray SaveToBytes() const;
-    // The whole document as UTF-8 text (declaration kept as it stands).
+    // The whole document as UTF-8 text, declared as UTF-8.
     QByteArray SaveToUtf8() const;
 
     // Sections.
@@ -117,6 +121,8 @@ private:
     };
     explicit TXMLIniFile(Empty);
     void loadBytes(const QByteArray& bytes);
+    // The document with its declaration naming encoding, as UTF-8.
+    QByteArray saveText(const char* encoding) const;
     void initNew();
     Node parentOr(Node ParentNode) const { return ParentNode ? ParentNode : m_current; }
     // The element at a normalised path; null when a piece is missing and !CanCreate.
@@ -133,6 +139,11 @@ private:
                     Node ParentNode);
     // Null when the element is missing.
     Node findValue(const QString& TagName, Node ParentNode) const;
+    // Whether the element is a value (it has a "Type" attribute or text): nothing may be
+    // written under it, or it would become mixed content that no longer reads back.
+    static bool isValueElement(Node element);
+    // Raises when parent is a value; what names what was to go under it.
+    static void checkNotUnderValue(Node parent, const QString& what);
     // Text of an existing value element; raises when it holds elements instead of text.
     QString valueText(Node element, const QString& TagName) const;
     // Default when the element is missing, else its text converted; raises when the text

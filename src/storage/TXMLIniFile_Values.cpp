@@ -2,6 +2,7 @@
 // its text the value's text form and its "Type" attribute the kind.
 #include "KvError.h"
 #include "TXMLIniFile.h"
+#include "XmlChars.h"
 #include "XmlIniText.h"
 
 TXMLIniFile::Node TXMLIniFile::findValue(const QString& TagName, Node ParentNode) const
@@ -12,6 +13,29 @@ TXMLIniFile::Node TXMLIniFile::findValue(const QString& TagName, Node ParentNode
 bool TXMLIniFile::ValueExists(const QString& TagName, Node ParentNode) const
 {
     return bool(findValue(TagName, ParentNode));
+}
+
+bool TXMLIniFile::isValueElement(Node element)
+{
+    if (element.type() != pugi::node_element)
+        return false;
+    if (element.attribute("Type"))
+        return true;
+    for (Node child : element.children()) {
+        if (child.type() != pugi::node_pcdata && child.type() != pugi::node_cdata)
+            continue;
+        for (const char* c = child.value(); *c; ++c)
+            if (*c != ' ' && *c != '\t' && *c != '\n' && *c != '\r')
+                return true;
+    }
+    return false;
+}
+
+void TXMLIniFile::checkNotUnderValue(Node parent, const QString& what)
+{
+    if (isValueElement(parent))
+        throw KvError(QStringLiteral("%1 は値のため、その下に %2 を書き込めません")
+                          .arg(nodeName(parent), what));
 }
 
 QString TXMLIniFile::valueText(Node element, const QString& TagName) const
@@ -41,6 +65,12 @@ void TXMLIniFile::writeValue(const QString& TagName, const QString& text, TXMLNo
                              Node ParentNode)
 {
     const Node parent = parentOr(ParentNode);
+    checkNotUnderValue(parent, TagName);
+    if (const qsizetype at = kvFindNonXmlChar(text); at >= 0)
+        throw KvError(
+            QStringLiteral("%1: XML で扱えない文字 (U+%2) を含む値は書き込めません")
+                .arg(TagName,
+                     QString::number(text.at(at).unicode(), 16).toUpper().rightJustified(4, u'0')));
     const QByteArray name = TagName.toUtf8();
     Node element = firstElement(parent, name);
     if (element) {

@@ -3,6 +3,7 @@
 #include "KvError.h"
 #include "LocalFunc.h"
 #include "Messages.h"
+#include "ProgramLayout.h"
 #include "TXMLIniFile.h"
 
 #include <QDate>
@@ -39,24 +40,31 @@ QString Tfrm_DataModule1::SubSystemIDFor(const QString& exeFilePath)
     return QStringLiteral("C");
 }
 
-Tfrm_DataModule1::Tfrm_DataModule1(const QString& exeFilePath, const QString& documentsFolder)
+Tfrm_DataModule1::Tfrm_DataModule1(const QString& exeFilePath, const QString& documentsFolder,
+                                   const QString& edition, const QString& userDataHome)
 {
     const QString exe = exeFilePath.isEmpty() ? GetExeFilePath() : exeFilePath;
     m_subSystemID = SubSystemIDFor(exe);
 
-    // A folder that cannot be created is left to fail later, where it is used.
-    m_programFolder = IncludeTrailingSeparator(QFileInfo(exe).absolutePath());
-    m_systemDataFolder = m_programFolder + QStringLiteral("systemdata/");
-    m_tempDataFolder = m_systemDataFolder + QStringLiteral("temp/");
-    ForceFolder(m_systemDataFolder);
+    // A folder that cannot be created is left to fail later, where it is used. An
+    // installed program only reads its system data; everything it writes goes below
+    // the layout's writable root.
+    const ProgramLayout layout = ProgramLayout::For(exe, edition, userDataHome);
+    m_installed = layout.installed;
+    m_installedEdition = layout.edition;
+    m_programFolder = layout.programFolder;
+    m_systemDataFolder = layout.systemDataFolder;
+    m_tempDataFolder = layout.writableRoot + QStringLiteral("systemdata/temp/");
+    if (!m_installed)
+        ForceFolder(m_systemDataFolder);
     ForceFolder(m_tempDataFolder);
 
-    m_userDataFolder = m_programFolder + QStringLiteral("UserData/");
+    m_userDataFolder = layout.writableRoot + QStringLiteral("UserData/");
     ForceFolder(m_userDataFolder);
     m_logDataFolder = m_userDataFolder + QStringLiteral("Log/");
     ForceFolder(m_logDataFolder);
 
-    m_packageFolder = m_programFolder + QStringLiteral("UpdateFiles/");
+    m_packageFolder = layout.writableRoot + QStringLiteral("UpdateFiles/");
     m_packageWorkFolder = m_packageFolder + QStringLiteral("work/");
     m_packageReleaseFolder = m_packageFolder + QStringLiteral("Release/");
     ForceFolder(m_packageWorkFolder);
@@ -89,8 +97,16 @@ Tfrm_DataModule1::Tfrm_DataModule1(const QString& exeFilePath, const QString& do
     ForceFolder(m_qx9DataFolder);
 
     m_logger = std::make_unique<TFileLogger>();
-    m_logger->Open(m_logDataFolder + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
-                   m_subSystemID + QStringLiteral(".log"));
+    try {
+        m_logger->Open(m_logDataFolder + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
+                       m_subSystemID + QStringLiteral(".log"));
+    } catch (const KvError&) {
+        // The tool is run from installations it may not write to (a shared or read-only
+        // program folder); it then works without a log rather than refusing every command.
+        if (m_subSystemID != QLatin1String("X"))
+            throw;
+        m_logger.reset();
+    }
     log(QStringLiteral("#################### APP START ####################"));
     log(QStringLiteral("Tfrm_DataModule1.DataModuleCreate 初期化完了"));
     log(QStringLiteral("SQLite3.dll Version ") + WorkDatabase::LibraryVersion());

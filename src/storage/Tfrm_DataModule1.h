@@ -17,10 +17,14 @@ class Tfrm_DataModule1
 public:
     // Lays out the folders, opens the daily log and creates the work database.
     // exeFilePath and documentsFolder default to the running executable and the
-    // user's documents folder; tests pass their own. Errors while reading the master
-    // file, opening the log or creating the work tables are raised as KvError.
+    // user's documents folder; tests pass their own. Where system and user data live
+    // follows ProgramLayout: `edition` picks the edition of an installed program,
+    // userDataHome stands in for the user's data folder. Errors while reading the
+    // master file, opening the log or creating the work tables are raised as KvError.
     explicit Tfrm_DataModule1(const QString& exeFilePath = QString(),
-                              const QString& documentsFolder = QString());
+                              const QString& documentsFolder = QString(),
+                              const QString& edition = QString(),
+                              const QString& userDataHome = QString());
     ~Tfrm_DataModule1();
     Tfrm_DataModule1(const Tfrm_DataModule1&) = delete;
     Tfrm_DataModule1& operator=(const Tfrm_DataModule1&) = delete;
@@ -32,6 +36,10 @@ public:
     // Folders end with '/', except QX9DataFolder, which never does.
     const QString& SubSystemID() const { return m_subSystemID; }
     const QString& ProgramFolder() const { return m_programFolder; }
+    // Installed with cmake --install (system data under share/, user data in the
+    // user's folder), and the edition folder chosen there.
+    bool Installed() const { return m_installed; }
+    const QString& InstalledEdition() const { return m_installedEdition; }
     const QString& SystemDataFolder() const { return m_systemDataFolder; }
     const QString& TempDataFolder() const { return m_tempDataFolder; }
     const QString& UserDataFolder() const { return m_userDataFolder; }
@@ -94,6 +102,8 @@ private:
 
     QString m_subSystemID;
     QString m_programFolder;
+    bool m_installed = false;
+    QString m_installedEdition;
     QString m_systemDataFolder;
     QString m_tempDataFolder;
     QString m_userDataFolder;

@@ -1,12 +1,15 @@
 // check FILE [--systemdata DIR]: the file check that opening a file for correction or
-// printing runs, against the installation. Exit 0 when the file would be accepted.
+// printing runs, against the installation. Exit 0 when the file would be accepted, 2 when
+// it is read and refused (see ToolExit).
 #include "KvError.h"
 #include "Messages.h"
 #include "ToolCommand.h"
 #include "ToolInstallation.h"
 #include "ToolOutput.h"
+#include "ToolStore.h"
 
 #include <QFileInfo>
+#include <memory>
 
 int runCheck(const QStringList& givenArguments)
 {
@@ -31,16 +34,31 @@ int runCheck(const QStringList& givenArguments)
         ~Restore() { kvmsg::setHandler(handler); }
     } restore{previous};
 
+    std::unique_ptr<ToolInstallation> installation;
     try {
-        ToolInstallation installation(systemdata);
-        if (installation.dataModule().KV_IsQX9XML(file, true)) {
-            toolOut(QStringLiteral("受理できるデータです\n").toUtf8());
-            return ToolExitOk;
-        }
-        toolErr(said.join(QLatin1Char('\n')));
-        return ToolExitFailure;
+        installation = std::make_unique<ToolInstallation>(systemdata);
     } catch (const KvError& e) {
         toolErr(e.message());
         return ToolExitFailure;
     }
+    // The same exit codes as every subcommand that reads a file: one that cannot be read
+    // is a failure, one that is read and refused is bad data.
+    if (!QFileInfo::exists(file)) {
+        toolErr(QStringLiteral("読込ファイルが見つかりません"));
+        return ToolExitFailure;
+    }
+    int exitCode = ToolExitFailure;
+    const auto store = openToolStore(file, false, &exitCode);
+    if (!store)
+        return exitCode;
+    try {
+        if (installation->dataModule().KV_IsQX9XML(*store, true)) {
+            toolOut(QStringLiteral("受理できるデータです\n").toUtf8());
+            return ToolExitOk;
+        }
+        toolErr(said.join(QLatin1Char('\n')));
+    } catch (const KvError& e) {
+        toolErr(e.message());
+    }
+    return ToolExitBadData;
 }

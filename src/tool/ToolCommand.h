@@ -4,13 +4,19 @@
 #include <QString>
 #include <QStringList>
 
-// Exit codes of KV_QX9Tool.
+// Exit codes of KV_QX9Tool, one per kind of failure whatever the subcommand (the usage
+// text lists them).
 enum ToolExit : int
 {
     ToolExitOk = 0,
-    ToolExitFailure = 1, // the request could not be done (missing file, node or key, ...)
-    ToolExitBadData = 2, // the file is not a data file we can read
-    ToolExitUsage = 64,  // wrong command line
+    // The request could not be done: a missing file, node or key, a file that is not a
+    // regular file or cannot be read or written, a missing installation.
+    ToolExitFailure = 1,
+    // The file was read but is not a data file this installation accepts: malformed XML,
+    // a broken header, another municipality or validity year.
+    ToolExitBadData = 2,
+    ToolExitUsage = 64,    // wrong command line
+    ToolExitInternal = 70, // an unexpected error inside the tool (out of memory, ...)
 };
 
 // One subcommand. To add one: write its handler in a file of its own and add a row to

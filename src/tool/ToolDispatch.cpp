@@ -2,6 +2,8 @@
 #include "ToolCommand.h"
 #include "ToolOutput.h"
 
+#include <new>
+
 namespace {
 
 QString usageLine(const ToolCommand& command)
@@ -16,6 +18,13 @@ QString usageText()
     for (const ToolCommand& command : toolCommands())
         text += QStringLiteral("  %1\n      %2\n")
                     .arg(usageLine(command), QString::fromUtf8(command.summary));
+    text += QStringLiteral("終了コード:\n"
+                           "  0   成功\n"
+                           "  1   実行できません (ファイル・ノード・キーがない、読み書きできない、"
+                           "通常のファイルではない、インストールがない)\n"
+                           "  2   受理できないデータです (XML の形式、ヘッダー、申請先、有効年度)\n"
+                           "  64  コマンドラインの誤り\n"
+                           "  70  内部エラー (メモリ不足など)\n");
     return text;
 }
 
@@ -40,11 +49,22 @@ int runTool(const QStringList& arguments)
             toolErr(QStringLiteral("使い方: ") + usageLine(command));
             return ToolExitUsage;
         }
+        // Nothing escapes as an abort: whatever a command raises ends as a message and an
+        // exit code.
         try {
             return command.run(rest);
         } catch (const KvError& e) {
             toolErr(e.message());
             return ToolExitFailure;
+        } catch (const std::bad_alloc&) {
+            toolErr(QStringLiteral("メモリが足りません"));
+            return ToolExitInternal;
+        } catch (const std::exception& e) {
+            toolErr(QStringLiteral("内部エラー: ") + kvErrorText(e));
+            return ToolExitInternal;
+        } catch (...) {
+            toolErr(QStringLiteral("内部エラー: 不明なエラーが発生しました"));
+            return ToolExitInternal;
         }
     }
     toolErr(QStringLiteral("不明なコマンドです: %1\n").arg(name) + usageText());

@@ -1,10 +1,32 @@
 #include "ToolDocSession.h"
 
+#include "DocEditionOfFile.h"
 #include "KvError.h"
+#include "LocalFunc.h"
+#include "ProgramLayout.h"
 #include "TXMLIniFile.h"
 #include "ToolCommand.h"
 #include "ToolOutput.h"
 #include "ToolStore.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// An installed tool serves every installed edition: the file's agency number says which
+// one's system data it is checked against. Empty when the tool is not installed, or the
+// file names no installed edition (the default installation then refuses it).
+QString installedSystemDataFor(const QString& file)
+{
+    const QString exe = GetExeFilePath();
+    const QString portable = QFileInfo(exe).absolutePath() + QStringLiteral("/systemdata");
+    if (QFileInfo(portable).isDir() || ProgramLayout::InstalledDataFolder(exe).isEmpty())
+        return QString();
+    const QString edition = DocEditionFolderOfFile(file);
+    return edition.isEmpty() ? QString() : ProgramLayout::InstalledSystemData(exe, edition);
+}
+
+} // namespace
 
 std::unique_ptr<ToolDocSession> ToolDocSession::open(const QString& file,
                                                      const QString& systemDataDir, int* exitCode)
@@ -12,7 +34,8 @@ std::unique_ptr<ToolDocSession> ToolDocSession::open(const QString& file,
     *exitCode = ToolExitFailure;
     std::unique_ptr<ToolDocSession> session(new ToolDocSession);
     try {
-        session->m_installation = std::make_unique<ToolInstallation>(systemDataDir);
+        session->m_installation = std::make_unique<ToolInstallation>(
+            systemDataDir.isEmpty() ? installedSystemDataFor(file) : systemDataDir);
     } catch (const KvError& e) {
         toolErr(e.message());
         return {};

@@ -17,7 +17,12 @@ std::unique_ptr<TXMLIniFile> openToolStore(const QString& path, bool createIfMis
     }
     if (exists) {
         // Whether the file can be read at all is settled first, so that whatever the
-        // store then refuses is the content.
+        // store then refuses is the content. A FIFO or a device is not opened at all: the
+        // open itself may block or the read never end.
+        if (!QFileInfo(path).isFile()) {
+            toolErr(QStringLiteral("通常のファイルではないため読み込めません: %1").arg(path));
+            return {};
+        }
         QFile probe(path);
         if (!probe.open(QIODevice::ReadOnly)) {
             toolErr(QStringLiteral("ファイルを開けません: %1\n%2").arg(path, probe.errorString()));

@@ -2,6 +2,7 @@
 
 #include "TMainFrame.h"
 #include "WizardPage.h"
+#include "XmlChars.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -32,9 +33,33 @@ bool AppEvents::eventFilter(QObject* watched, QEvent* event)
         return keyPress(widget, static_cast<QKeyEvent*>(event));
     case QEvent::Wheel:
         return wheel(widget, static_cast<QWheelEvent*>(event));
+    case QEvent::Polish:
+        // Fields made later (cell editors, combo boxes' edits) are polished before they
+        // are first shown.
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            keepXmlCharsOnly(edit);
+        return false;
     default:
         return false;
     }
+}
+
+void AppEvents::keepXmlCharsOnly(QLineEdit* edit)
+{
+    static const char* const kWatched = "kvXmlCharsOnly";
+    if (edit->property(kWatched).toBool())
+        return;
+    edit->setProperty(kWatched, true);
+    // textEdited comes only from the user (typing, pasting, the input method), never from
+    // setText, so a value read from a file is shown as it is.
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        if (kvFindNonXmlChar(text) < 0)
+            return;
+        const int cursor = edit->cursorPosition();
+        const int dropped = int(cursor - kvRemoveNonXmlChars(text.left(cursor)).size());
+        edit->setText(kvRemoveNonXmlChars(text));
+        edit->setCursorPosition(cursor - dropped);
+    });
 }
 
 bool AppEvents::belongsToFrame(QWidget* receiver) const

@@ -10,12 +10,15 @@ class QWidget;
 class TMainFrame;
 
 // The main window's application-wide hook. It sees every event before its receiver
-// and does two things:
+// and does three things:
 //  - Enter in a plain input field of an entry page moves the focus on as Tab does,
 //    after the field has had the key (memos, grids and the listed exceptions keep
 //    their Enter);
 //  - the wheel scrolls the current page's scroll box by 32 pixels per step wherever
-//    the pointer is, and the control under the pointer still gets the wheel.
+//    the pointer is, and the control under the pointer still gets the wheel;
+//  - characters XML cannot carry (control characters, U+FFFE/U+FFFF) that arrive in a
+//    text field by pasting or from the input method are dropped at once, so that what
+//    the user sees is what the data file can hold.
 class AppEvents : public QObject
 {
     Q_OBJECT
@@ -25,6 +28,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     static constexpr int kWheelStep = 32;
+
+    // Drops such characters from every edit of the field by the user from now on.
+    static void keepXmlCharsOnly(class QLineEdit* edit);
 
 private:
     bool keyPress(QWidget* receiver, QKeyEvent* event);

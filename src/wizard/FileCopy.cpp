@@ -2,11 +2,15 @@
 
 #include "AtomicFile.h"
 #include "KvError.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
+
+// The store's own limit: nothing it would read is bigger.
+constexpr qint64 kMaxCopySize = 256LL * 1024 * 1024;
 
 constexpr QFileDevice::Permissions kWritable = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -32,13 +36,13 @@ void makeWritable(const QString& path)
 
 void kvCopyFileOver(const QString& source, const QString& target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("ファイルの読み込みに失敗しました"), source, in.errorString());
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        fail(QStringLiteral("ファイルの読み込みに失敗しました"), source, in.errorString());
-    in.close();
+    // The source may be a file the user chose: only a regular file of sane size is copied.
+    QByteArray bytes;
+    try {
+        bytes = kvReadRegularFile(source, kMaxCopySize);
+    } catch (const KvError& e) {
+        fail(QStringLiteral("ファイルの読み込みに失敗しました"), source, e.message());
+    }
 
     const QFileInfo info(target);
     if (info.exists() && !info.isDir())

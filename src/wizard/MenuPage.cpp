@@ -58,6 +58,11 @@ MenuPage::MenuPage(TMainFrame& frame, const PageSpec& spec, const EditionTables&
         {QStringLiteral("提出データ（QX9形式）を修正する場合はこのボタンを押してください。"),
          QStringLiteral("※修正後データの保存は、通常手順と同じように「提出データ保存」"),
          QStringLiteral("タブまで遷移し、「保存」ボタンで保存してください。")});
+    m_nextPeriod = addMenuRow(
+        m_menu1, 4, QStringLiteral("plBtnNextPeriod"), QStringLiteral("前回の提出データから作成"),
+        {QStringLiteral("前回の期間に提出したデータ（QX9形式）を選択し、その内容を引き継いで"),
+         QStringLiteral("今回の提出データを作成します。"),
+         QStringLiteral("※申請日や実績の期間など、前回の期間に限られる項目は空欄になります。")});
     gridLayout()->addWidget(m_menu1, 0, 0, Qt::AlignLeft | Qt::AlignTop);
 
     m_menu2 = new QWidget(gridPanel());

@@ -21,6 +21,8 @@ public:
     QPushButton* plBtnPrint() const { return m_print; }
     QPushButton* plBtnContinue() const { return m_continue; }
     QPushButton* plBtnFileOpen() const { return m_fileOpen; }
+    // "前回の提出データから作成": a new entry from an earlier period's file.
+    QPushButton* plBtnNextPeriod() const { return m_nextPeriod; }
     QPushButton* plBtnBack() const { return m_back; }
     // plBtnNew_koji, plBtnNew_consultant, plBtnNew_kenchikubutsu (Velmar), plBtnNew_buppin.
     QPushButton* categoryButton(GyoshuCategory category) const;
@@ -43,6 +45,7 @@ private:
     QPushButton* m_print = nullptr;
     QPushButton* m_continue = nullptr;
     QPushButton* m_fileOpen = nullptr;
+    QPushButton* m_nextPeriod = nullptr;
     QPushButton* m_back = nullptr;
     QMap<GyoshuCategory, QPushButton*> m_categoryButtons;
 };

@@ -5,9 +5,11 @@
 #include "Messages.h"
 #include "PreviewWindow.h"
 #include "PrintSeams.h"
+#include "SetPdfExport.h"
 #include "TKV_Docs_Base.h"
 #include "Tfrm_DataModule1.h"
 
+#include <QPointer>
 #include <QWidget>
 
 DocEdition DocEditionOfWindow(const QString& className)
@@ -41,6 +43,17 @@ void PrintDispatcher::PreviewPrint(int DocIndex, bool PrintFlag)
     }
 }
 
+QString PrintDispatcher::SaveSetPdf(const QList<int>& docIndexes, const QString& suggestedPath,
+                                    const QString& title)
+{
+    Tfrm_DataModule1* module = DataModule1();
+    if (!module) {
+        kvmsg::error(QStringLiteral("データモジュールが作成されていません"));
+        return QString();
+    }
+    return SetPdfExport(printer(*module), m_window).run(docIndexes, suggestedPath, title);
+}
+
 void PrintDispatcher::run(int DocIndex, bool PrintFlag)
 {
     m_lastDrawn = nullptr;
@@ -70,6 +83,11 @@ void PrintDispatcher::run(int DocIndex, bool PrintFlag)
         kvprint::printPages(canvas.pages(), title);
         return;
     }
-    PreviewWindow window(canvas.pages(), title, m_window);
-    kvprint::showPreview(window);
+    // Owned here alone: the frame, its parent, never deletes it while it is shown (see
+    // TMainFrame::closeEvent), and should anything else take the frame down meanwhile
+    // the guard keeps it from being deleted twice. Nothing of this object is touched
+    // after the preview's loop, which may have outlived it.
+    QPointer<PreviewWindow> window = new PreviewWindow(canvas.pages(), title, m_window);
+    kvprint::showPreview(*window);
+    delete window.data();
 }

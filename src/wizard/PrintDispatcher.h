@@ -27,6 +27,11 @@ public:
     // Never raises: a failure ends in an "エラー" box and nothing else changes.
     void PreviewPrint(int DocIndex, bool PrintFlag);
 
+    // "PDFに保存" of a print page: the documents as one PDF the user names. Never
+    // raises; returns the path written, or an empty text.
+    QString SaveSetPdf(const QList<int>& docIndexes, const QString& suggestedPath,
+                       const QString& title);
+
     // The canvases the documents are drawn on, kept for the tests and the next call.
     const PageCanvas& plPrevPortrait() const { return m_portrait; }
     const PageCanvas& plPrevLandscape() const { return m_landscape; }

@@ -1,12 +1,16 @@
 #include "PrintPage.h"
 
 #include "DocumentCatalog.h"
+#include "DocumentSet.h"
 #include "PrintDispatcher.h"
+#include "SavePage.h"
 #include "TMainFrame.h"
 #include "Tfrm_DataModule1.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -49,12 +53,6 @@ QPushButton* rowButton(QWidget* parent, const QString& caption, const QString& n
     button->setAccessibleName(accessibleName);
     button->setFixedSize(90, kRowHeight);
     return button;
-}
-
-// Only the power-of-attorney rows depend on the delegate.
-bool isDelegateRow(const DocPrintRow& row)
-{
-    return row.Name == QStringLiteral("委任状");
 }
 
 } // namespace
@@ -139,7 +137,7 @@ void PrintPage::buildGrid(DocEdition edition)
             connect(print, &QPushButton::clicked, this,
                     [this, docIndex] { frame().PreviewPrint(docIndex, true); });
         }
-        if (isDelegateRow(row))
+        if (DocumentSet::IsDelegateRow(row))
             m_delegateButtons << preview << print;
 
         grid->addWidget(name, line, 0);
@@ -155,7 +153,41 @@ void PrintPage::buildGrid(DocEdition edition)
         }
         ++line;
     }
+    // Below the rows, inside the panel: where the panel is hidden the page offers no
+    // documents, and so no set either.
+    m_savePdf = new QPushButton(QStringLiteral("PDFに保存"), m_documentPanel);
+    m_savePdf->setObjectName(QStringLiteral("plBtnSavePdf") + suffix);
+    m_savePdf->setAccessibleName(QStringLiteral("PDFに保存（") + categoryTitle(spec().category) +
+                                 QStringLiteral("）"));
+    m_savePdf->setAccessibleDescription(
+        QStringLiteral("この画面の書類をすべて1つのPDFファイルに保存します。"));
+    m_savePdf->setMinimumSize(184, kRowHeight);
+    connect(m_savePdf, &QPushButton::clicked, this, &PrintPage::plBtnSavePdfClick);
+    grid->addWidget(m_savePdf, line, 1, 1, 2);
     grid->setColumnStretch(6, 1);
+}
+
+QList<int> PrintPage::offeredDocIndexes() const
+{
+    const Tfrm_DataModule1* module = DataModule1();
+    const bool delegate = module && module->FDairininFlag == 1;
+    return DocumentSet::Offered(DocEditionOfWindow(frame().editionClassName()),
+                                DocCategory(int(spec().category)), delegate);
+}
+
+void PrintPage::plBtnSavePdfClick()
+{
+    // Next to the saved submission file, under the same name.
+    QString suggested = frame().savePage()->plKEdtTargetFilepath()->text();
+    if (suggested.endsWith(QStringLiteral(".qx9"), Qt::CaseInsensitive))
+        suggested.chop(4);
+    if (suggested.isEmpty()) {
+        const Tfrm_DataModule1* module = DataModule1();
+        suggested = QDir(module ? module->QX9DataFolder() : QDir::homePath())
+                        .filePath(QStringLiteral("提出書類"));
+    }
+    frame().printDispatcher()->SaveSetPdf(offeredDocIndexes(), suggested + QStringLiteral(".pdf"),
+                                          titleLabel()->text());
 }
 
 QString PrintPage::titleFor(GyoshuCategory category, bool printMode)

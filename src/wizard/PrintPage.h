@@ -31,6 +31,12 @@ public:
     // The row's buttons ("K4" → plBtnPreviewK4 / plBtnPrintK4), or null.
     QPushButton* previewButton(const QString& row) const;
     QPushButton* printButton(const QString& row) const;
+    // "PDFに保存": every document the page offers, as one PDF.
+    QPushButton* savePdfButton() const { return m_savePdf; }
+    // The DocIndexes the page offers now, in row order (the power of attorney only with
+    // a delegate).
+    QList<int> offeredDocIndexes() const;
+    void plBtnSavePdfClick();
 
     void applyOperationMode(int mode) override;
     // The power-of-attorney buttons follow the data module's delegate flag.
@@ -45,4 +51,5 @@ private:
     QWidget* m_documentPanel = nullptr;
     QList<DocPrintRow> m_rows;
     QList<QPushButton*> m_delegateButtons;
+    QPushButton* m_savePdf = nullptr;
 };

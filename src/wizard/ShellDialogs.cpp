@@ -12,6 +12,11 @@ DialogHandlers& current()
     static DialogHandlers handlers;
     return handlers;
 }
+SaveFileHandler& currentSave()
+{
+    static SaveFileHandler handler;
+    return handler;
+}
 } // namespace
 
 DialogHandlers setDialogHandlers(DialogHandlers handlers)
@@ -26,6 +31,20 @@ QString getOpenFileName(QWidget* parent, const OpenFileRequest& request)
     if (current().openFile)
         return current().openFile(request);
     return QFileDialog::getOpenFileName(parent, request.caption, request.folder, request.filter);
+}
+
+SaveFileHandler setSaveFileHandler(SaveFileHandler handler)
+{
+    SaveFileHandler old = std::move(currentSave());
+    currentSave() = std::move(handler);
+    return old;
+}
+
+QString getSaveFileName(QWidget* parent, const OpenFileRequest& request)
+{
+    if (currentSave())
+        return currentSave()(request);
+    return QFileDialog::getSaveFileName(parent, request.caption, request.folder, request.filter);
 }
 
 bool openFolder(const QString& folder)

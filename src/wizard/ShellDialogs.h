@@ -5,8 +5,8 @@
 
 class QWidget;
 
-// The two places where the wizard hands the user to the platform: the open-file
-// dialog and opening a folder in the file browser. Tests install handlers that answer
+// The places where the wizard hands the user to the platform: the open-file and
+// save-file dialogs and opening a folder in the file browser. Tests install handlers that answer
 // instead; without a handler the real dialog and browser are used.
 namespace kvshell {
 
@@ -32,6 +32,13 @@ struct DialogHandlers
 DialogHandlers setDialogHandlers(DialogHandlers handlers);
 
 QString getOpenFileName(QWidget* parent, const OpenFileRequest& request);
+
+// The save-file dialog takes the same request, `folder` being the suggested path; it
+// gives the chosen path or an empty text. Installed on its own so that the handlers
+// above keep their shape.
+using SaveFileHandler = std::function<QString(const OpenFileRequest&)>;
+SaveFileHandler setSaveFileHandler(SaveFileHandler handler);
+QString getSaveFileName(QWidget* parent, const OpenFileRequest& request);
 bool openFolder(const QString& folder);
 
 } // namespace kvshell

@@ -10,6 +10,7 @@
 #include "PlaceholderPage.h"
 #include "PrintPage.h"
 #include "SavePage.h"
+#include "SavedWorkingCopy.h"
 #include "StartGeometry.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
@@ -75,7 +76,7 @@ QPushButton* barButton(QWidget* parent, const QString& name, const QString& capt
 } // namespace
 
 TMainFrame::TMainFrame(const EditionTables& tables, QWidget* parent)
-    : QMainWindow(parent), m_tables(tables)
+    : QMainWindow(parent), m_tables(tables), m_workingCopy(std::make_unique<SavedWorkingCopy>())
 {
     FormCreate();
 }
@@ -486,6 +487,30 @@ void TMainFrame::plBtnCloseClick()
 
 void TMainFrame::closeEvent(QCloseEvent* event)
 {
+    if (m_previewDepth > 0) {
+        // A preview (and perhaps its print dialog) is open over the frame, each in a loop
+        // of its own further up the stack. Deleting the frame now would free them under
+        // those loops; they are closed first and the frame once they have ended.
+        event->ignore();
+        if (!m_closeApproved && !askClose())
+            return;
+        m_closeApproved = true;
+        m_closeAfterPreview = true;
+        const auto ours = [this](const QObject* window) {
+            for (; window; window = window->parent())
+                if (window == this)
+                    return true;
+            return false;
+        };
+        QWidget* closed = nullptr;
+        while (QWidget* modal = QApplication::activeModalWidget()) {
+            if (modal == closed || !ours(modal))
+                break;
+            closed = modal;
+            modal->close();
+        }
+        return;
+    }
     // The title bar's close button asks as "閉じる" does.
     if (!m_closeApproved && !askClose()) {
         event->ignore();
@@ -503,6 +528,9 @@ void TMainFrame::SetControlEvents()
         return;
     m_appEvents = new AppEvents(*this);
     qApp->installEventFilter(m_appEvents);
+    // Fields polished while the pages were laid out went by before the hook was in.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        AppEvents::keepXmlCharsOnly(edit);
 }
 
 void TMainFrame::EnterAsTab()
@@ -553,6 +581,7 @@ void TMainFrame::connectHandlers()
     connectClick(m_menu->plBtnPrint(), [this] { plBtnPrintClick(); });
     connectClick(m_menu->plBtnContinue(), [this] { plBtnContinueClick(); });
     connectClick(m_menu->plBtnFileOpen(), [this] { plBtnFileOpenClick(); });
+    connectClick(m_menu->plBtnNextPeriod(), [this] { plBtnNextPeriodClick(); });
     for (GyoshuCategory category : m_tables.menuCategories)
         connectClick(m_menu->categoryButton(category),
                      [this, category] { plBtnNewCategoryClick(category); });

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class AppEvents;
 class MenuPage;
@@ -20,6 +21,7 @@ class QStackedWidget;
 class QTableWidget;
 struct ReviewFinding;
 class SavePage;
+class SavedWorkingCopy;
 class Tfrm_DataModule1;
 class WizardPage;
 
@@ -104,6 +106,11 @@ public:
     void plBtnFileOpenClick();
     void plBtnPrintClick();
     void plBtnContinueClick();
+    // A new entry from an earlier period's file of the same municipality.
+    void plBtnNextPeriodClick();
+    // Opens a file as "提出データ（QX9形式）を修正" does, without the dialog (a file
+    // given on the command line). False when it was refused or failed (shown).
+    bool openForCorrection(const QString& file);
     // Save page handlers.
     void plButton416Click();
     void plbtnQX9Save_SaveClick();
@@ -170,7 +177,12 @@ private:
     QMap<WizardSection, WizardPage*> m_sectionOwners;
     AppEvents* m_appEvents = nullptr;
     bool m_closeApproved = false;
+    // Previews running their own loop further up the stack, and a close that waits for
+    // them to end.
+    int m_previewDepth = 0;
+    bool m_closeAfterPreview = false;
     PrintDispatcher* m_printDispatcher = nullptr;
+    std::unique_ptr<SavedWorkingCopy> m_workingCopy;
 
     QStringList FSLGyoshuTabSwitch;
     qint32 FCurrentTabIndex = 0;

@@ -7,8 +7,10 @@
 #include "LocalFunc.h"
 #include "MenuPage.h"
 #include "Messages.h"
+#include "NextPeriodFile.h"
 #include "PrintDispatcher.h"
 #include "SavePage.h"
+#include "SavedWorkingCopy.h"
 #include "ShellDialogs.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
@@ -76,32 +78,30 @@ bool TMainFrame::XMLINI_WriteAll(const QString& path)
     // Opening a missing file would create an empty one; there is nothing to update.
     if (!QFileInfo::exists(path))
         return false;
-    const std::unique_ptr<TXMLIniFile> ini = openSubmissionFile(path);
-    if (!dm().KV_IsQX9XML(*ini, false))
-        return false;
-    ini->OpenNode(QStringLiteral("/"), true);
-    ini->WriteInteger(QStringLiteral("TabPosition"), GetCurrentPageIndex());
-    ini->CloseNode();
-    // All sections go into the one document in memory and out in a single atomic save:
-    // saving after every section serialised and synced the whole file once per section,
-    // which made a page change slow with long lists.
+    TXMLIniFile* opened = nullptr;
     try {
-        for (WizardSection section : sectionOrder(true)) {
+        opened = &m_workingCopy->open(path);
+    } catch (const std::exception&) {
+        throw KvError(QStringLiteral("データ形式が不正です"));
+    }
+    TXMLIniFile& ini = *opened;
+    // The writers only change the document in memory; it goes out once, atomically, when
+    // all of them are done. A writer that fails leaves the working copy as the previous
+    // page change saved it, whole: half an entry on disk would be read back as the entry.
+    try {
+        if (!dm().KV_IsQX9XML(ini, false))
+            return false;
+        ini.OpenNode(QStringLiteral("/"), true);
+        ini.WriteInteger(QStringLiteral("TabPosition"), GetCurrentPageIndex());
+        ini.CloseNode();
+        for (WizardSection section : sectionOrder(true))
             if (WizardPage* owner = sectionOwner(section))
-                owner->writeSection(section, *ini);
-        }
+                owner->writeSection(section, ini);
+        m_workingCopy->save();
     } catch (...) {
-        // What was written before the failure is kept, as the per-section saves kept it;
-        // the writer's own error is the one reported.
-        try {
-            if (ini->Modified())
-                ini->UpdateFile();
-        } catch (...) {
-        }
+        m_workingCopy->forget();
         throw;
     }
-    if (ini->Modified())
-        ini->UpdateFile();
     return true;
 }
 
@@ -159,11 +159,53 @@ void TMainFrame::plBtnFileOpenClick()
     const QString file = chooseQX9File();
     if (file.isEmpty())
         return;
+    openForCorrection(file);
+}
+
+bool TMainFrame::openForCorrection(const QString& file)
+{
     try {
-        loadIntoWorkingCopy(file, kModeCorrection, false);
+        return loadIntoWorkingCopy(file, kModeCorrection, false);
     } catch (const std::exception& e) {
         kvmsg::error(kvErrorText(e));
     }
+    return false;
+}
+
+void TMainFrame::plBtnNextPeriodClick()
+{
+    const QString file = chooseQX9File();
+    if (file.isEmpty())
+        return;
+    Tfrm_DataModule1& module = dm();
+    const QString tmp = module.TemporaryfilePath();
+    NextPeriodFile::Result result;
+    try {
+        result = NextPeriodFile::Create(file, tmp, module.SystemfilePath());
+        if (result.outcome != NextPeriodFile::Outcome::Created || !XMLINI_ReadAll(tmp))
+            return;
+    } catch (const std::exception& e) {
+        kvmsg::error(kvErrorText(e));
+        return;
+    }
+    // From here on it is a new entry: it saves under this period's name.
+    module.FOperationMode = kModeNew;
+    SetGyoshuTabSwitch(tmp, false);
+    SetActiveTabSetting();
+    focusActivePage();
+
+    QString text =
+        result.previousYear + QStringLiteral("年度の提出データから、") + result.year +
+        QStringLiteral("年度の提出データを作成しました。\r\n\r\n"
+                       "・引き継いだ内容：前回入力された事業者の情報すべて\r\n"
+                       "　（申請者、委任先、会社情報、希望業種、実績、技術職員など）\r\n");
+    if (!result.emptied.isEmpty())
+        text += QStringLiteral("・前回の期間の値のため空欄にした項目：") +
+                result.emptied.join(QStringLiteral("、")) + QStringLiteral("\r\n");
+    text += QStringLiteral("\r\n各ページの内容が今回の申請でも正しいか、必ず確認してください。\r\n"
+                           "特に、決算の数値、経営事項審査の情報、実績の一覧、技術職員の一覧は"
+                           "\r\n今回の申請の時点のものに直してください。");
+    kvmsg::info(text);
 }
 
 void TMainFrame::plBtnPrintClick()
@@ -266,7 +308,15 @@ void TMainFrame::plbtnQX9Save_LabelPrintClick()
 
 void TMainFrame::PreviewPrint(int DocIndex, bool PrintFlag)
 {
+    // While the preview runs its own loop the frame must stay alive; a close asked for
+    // meanwhile is carried out once that loop has ended (see closeEvent).
+    ++m_previewDepth;
     printDispatcher()->PreviewPrint(DocIndex, PrintFlag);
+    --m_previewDepth;
+    if (m_previewDepth == 0 && m_closeAfterPreview) {
+        m_closeAfterPreview = false;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
 }
 
 PrintDispatcher* TMainFrame::printDispatcher()

@@ -27,8 +27,10 @@ class TXMLIniFile;
 //  - sections(), readSection(), writeSection(): the sections of the submission data
 //    file that this page owns. The frame calls them in the edition's fixed order (see
 //    EditionTables::sectionOrders) with the open store; a reader or writer opens its own
-//    node first. The frame writes the file after each writer. A routine reports its own
-//    failure as KvError::withContext(frame().editionClassName() + ".<routine>", cause).
+//    node first. A writer only changes the document in memory and never saves it: the
+//    frame saves the file once after all writers, and not at all when one of them fails.
+//    A routine reports its own failure as
+//    KvError::withContext(frame().editionClassName() + ".<routine>", cause).
 //  - enterPage(): the page's entry action, run each time the page becomes active,
 //    after the frame has made its scroll box current.
 //  - applyCategorySettings(): settings that depend on the business category (the

@@ -1,18 +1,24 @@
 // Start-up: the start mutex wait, the single-instance handshake and the edition dispatch.
 #include "EditionWindows.h"
 #include "KvError.h"
+#include "MenuPage.h"
 #include "Messages.h"
 #include "NamedMutex.h"
+#include "StartArguments.h"
 #include "TMainFrame.h"
 #include "TWaitClass.h"
 #include "TXMLIniFile.h"
+#include "Tfrm_DataModule1.h"
 #include "Tfrm_Identifier.h"
 #include "Tfrm_Top.h"
+#include "WizardPage.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -118,6 +124,24 @@ TEST_F(StartUpTest, RaiseRequestReachesTheRunningInstance)
     // once this thread's loop runs again.
     EXPECT_TRUE(Tfrm_Identifier::requestRaise(name, 300));
     QTRY_COMPARE_WITH_TIMEOUT(raised, 1, 3000);
+}
+
+TEST_F(StartUpTest, OpenRequestCarriesTheFileOfTheSecondStart)
+{
+    const QString name =
+        QStringLiteral("kv_test_identifier_open_%1").arg(QCoreApplication::applicationPid());
+    Tfrm_Identifier identifier;
+    int raised = 0;
+    QStringList opened;
+    identifier.onRaiseRequest = [&] { ++raised; };
+    identifier.onOpenRequest = [&](const QString& file) { opened << file; };
+    ASSERT_TRUE(identifier.listen(name));
+    EXPECT_TRUE(Tfrm_Identifier::requestRaise(name, 300, "/tmp/提出 データ/2027-koji.qx9"));
+    QTRY_COMPARE_WITH_TIMEOUT(raised, 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(opened, QStringList{"/tmp/提出 データ/2027-koji.qx9"}, 3000);
+    EXPECT_TRUE(Tfrm_Identifier::requestRaise(name, 300));
+    QTRY_COMPARE_WITH_TIMEOUT(raised, 2, 3000);
+    EXPECT_EQ(opened.size(), 1);
 }
 
 // Writes a settings file through the store.
@@ -251,6 +275,206 @@ TEST(SingleInstance, SecondStartRaisesTheFirstAndEndsSilently)
     // One start only: the second never got as far as opening the log.
     EXPECT_EQ(text.count("#################### APP START ####################"), 1);
     EXPECT_TRUE(logs[0].endsWith("B.log"));
+}
+
+// ---- Installed like a desktop program ----------------------------------------------
+
+// A submission file of the Velmar sample installation with a trade name.
+QString writeVelmarFile(const QString& path, const QString& tradeName)
+{
+    QFile::remove(path);
+    TXMLIniFile ini(path);
+    ini.OpenNode("/", true);
+    ini.WriteString("ShinseikikanNo", "990017");
+    ini.WriteString("Haifunendo", "2027");
+    ini.WriteString("SystemVersion", "1.0.1.1121");
+    ini.WriteString("OperationMode", "");
+    ini.WriteString("TabPosition", "");
+    ini.WriteString("GyoshuType", "0100000000");
+    ini.WriteString("ShogoMeisho", tradeName);
+    ini.UpdateFile();
+    return path;
+}
+
+// What `cmake --install --prefix DIR` lays out, with a copy of the program in DIR/bin.
+QString makeInstallTree(const QString& prefix)
+{
+    QDir().mkpath(prefix + "/bin");
+    const QString exe = prefix + "/bin/KV_QX9";
+    QFile::copy(KV_QX9_BINARY, exe);
+    for (const QString edition : {"velmar", "quell", "darnow"}) {
+        const QString to = prefix + "/share/kv_qx9/" + edition + "/systemdata/";
+        QDir().mkpath(to);
+        for (const QString name : {"sys", "mst"})
+            QFile::copy(QStringLiteral(KV_DATA_DIR) + "/" + edition + "/systemdata/" + name,
+                        to + name);
+    }
+    return exe;
+}
+
+QStringList filesUnder(const QString& folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next();
+    out.sort();
+    return out;
+}
+
+void setTreeWritable(const QString& folder, bool writable)
+{
+    QStringList paths = filesUnder(folder);
+    paths << folder;
+    for (const QString& path : paths) {
+        QFile::Permissions p = QFile::permissions(path);
+        const QFile::Permissions w =
+            QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+        QFile::setPermissions(path,
+                              writable ? (p | QFile::WriteOwner | QFile::WriteUser) : (p & ~w));
+    }
+}
+
+TEST(Installed, ReadOnlyInstallWritesUserDataToTheUsersFolderAndOpensTheFileGiven)
+{
+    QTemporaryDir dir, home;
+    const QString prefix = dir.path() + "/prefix";
+    const QString exe = makeInstallTree(prefix);
+    ASSERT_TRUE(QFile::exists(exe));
+    const QString file = writeVelmarFile(home.path() + "/2027-koji.qx9", "コマンド建設");
+    setTreeWritable(prefix, false);
+    const QStringList before = filesUnder(prefix);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", home.path());
+    env.remove("XDG_DATA_HOME");
+    env.insert("TMPDIR", home.path());
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(home.path());
+    // No --edition: the file's agency number picks the installed edition.
+    program.start(exe, {file});
+    ASSERT_TRUE(program.waitForStarted());
+
+    const QString userData = home.path() + "/.local/share/KV_QX9/velmar/UserData";
+    // The correction flow copies the file into the working copy in the user's folder.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(userData + "/tmp"), 15000);
+    QTest::qWait(300);
+    program.terminate();
+    program.waitForFinished(5000);
+    if (program.state() != QProcess::NotRunning)
+        program.kill();
+    setTreeWritable(prefix, true);
+
+    EXPECT_EQ(filesUnder(prefix), before) << "the install tree was written to";
+    const QStringList logs = QDir(userData + "/Log").entryList({"*B.log"}, QDir::Files);
+    EXPECT_EQ(logs.size(), 1);
+    TXMLIniFile tmp(userData + "/tmp");
+    tmp.OpenNode("/", false);
+    EXPECT_EQ(tmp.ReadString("ShogoMeisho", ""), "コマンド建設");
+}
+
+TEST(StartArgumentsTest, EditionFromTheOptionElseFromTheFile)
+{
+    QTemporaryDir dir;
+    const QString velmar = writeVelmarFile(dir.path() + "/a.qx9", "x");
+    struct Case
+    {
+        QStringList arguments;
+        QString edition;
+        QString file;
+    };
+    const QList<Case> cases = {
+        {{}, "", ""},
+        {{"--edition", "Quell"}, "quell", ""},
+        {{"--edition=darnow", velmar}, "darnow", velmar},
+        {{velmar}, "velmar", velmar},
+        {{"file://" + velmar}, "velmar", velmar},
+        {{dir.path() + "/missing.qx9"}, "", dir.path() + "/missing.qx9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const StartArguments a = StartArguments::Parse(c.arguments);
+        EXPECT_EQ(a.file, c.file);
+        EXPECT_EQ(a.EditionToStart(), c.edition);
+    }
+}
+
+TEST(EditionDispatch, FileFromTheCommandLineOpensOnPageOneWithItsValues)
+{
+    QTemporaryDir dir;
+    const QString prog = dir.path() + "/prog";
+    QDir().mkpath(prog + "/systemdata");
+    for (const QString name : {"sys", "mst"})
+        QFile::copy(QStringLiteral(KV_DATA_DIR) + "/velmar/systemdata/" + name,
+                    prog + "/systemdata/" + name);
+    Tfrm_DataModule1 dm(prog + "/KV_QX9", dir.path() + "/docs");
+    const QString file = writeVelmarFile(dir.path() + "/2027-koji.qx9", "引数建設");
+
+    struct Case
+    {
+        QString file;
+        int page; // the page shown
+        int mode; // the operation mode after opening
+        bool error;
+    };
+    const QList<Case> cases = {
+        {file, 1, 2, false},
+        {dir.path() + "/missing.qx9", 0, -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        MessageLog log;
+        dm.FOperationMode = -1;
+        Tfrm_Top top("B", dm.SystemfilePath());
+        top.setFileToOpen(c.file);
+        TMainFrame* window = top.TopTimerTimer();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->activePageIndex(), c.page);
+        EXPECT_EQ(dm.FOperationMode, c.mode);
+        EXPECT_EQ(!log.messages.isEmpty(), c.error);
+        if (!c.error) {
+            auto* name = window->activePage()->findChild<QLineEdit*>("plKEdtShogoMeisho1");
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->text(), "引数建設");
+        }
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete window;
+    }
+}
+
+// A file handed over by a second start opens only while the top page shows: an entry in
+// progress is kept and the user told why.
+TEST(EditionDispatch, FileFromASecondStartNeverReplacesAnEntryInProgress)
+{
+    QTemporaryDir dir;
+    const QString prog = dir.path() + "/prog";
+    QDir().mkpath(prog + "/systemdata");
+    for (const QString name : {"sys", "mst"})
+        QFile::copy(QStringLiteral(KV_DATA_DIR) + "/velmar/systemdata/" + name,
+                    prog + "/systemdata/" + name);
+    Tfrm_DataModule1 dm(prog + "/KV_QX9", dir.path() + "/docs");
+    const QString first = writeVelmarFile(dir.path() + "/first.qx9", "一件目建設");
+    const QString second = writeVelmarFile(dir.path() + "/second.qx9", "二件目建設");
+    MessageLog log;
+    Tfrm_Top top("B", dm.SystemfilePath());
+    TMainFrame* window = top.TopTimerTimer();
+    ASSERT_NE(window, nullptr);
+    top.openFile(first);
+    ASSERT_EQ(window->activePageIndex(), 1);
+    EXPECT_TRUE(log.messages.isEmpty());
+
+    top.openFile(second);
+    EXPECT_EQ(window->activePageIndex(), 1);
+    ASSERT_EQ(log.messages.size(), 1);
+    EXPECT_TRUE(log.messages[0].text.contains(second));
+    auto* name = window->activePage()->findChild<QLineEdit*>("plKEdtShogoMeisho1");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "一件目建設");
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    delete window;
 }
 
 } // namespace

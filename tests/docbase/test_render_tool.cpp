@@ -144,6 +144,70 @@ TEST_F(RenderTool, RefusesWhatTheProgramWouldNotPrint)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
+// The filled Velmar construction entry as one PDF: each document's pages in the page's
+// order and orientation, text searchable, fonts embedded.
+TEST_F(RenderTool, AllWritesThePrintPagesDocumentsAsOneSearchablePdf)
+{
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    const QString pdffonts = QStandardPaths::findExecutable("pdffonts");
+    if (pdfinfo.isEmpty() || pdftotext.isEmpty() || pdffonts.isEmpty())
+        GTEST_SKIP() << "poppler-utils missing";
+    const QString full =
+        QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_koji/fixtures/velmar_koji_full.qx9");
+    // Each offered document alone: its pages and their sizes.
+    QStringList sizes;
+    const QList<int> offered = {1, 2, 3, 4, 6, 7, 8}; // the file declares a delegate
+    for (int doc : offered) {
+        const QString one = m_dir.filePath(QStringLiteral("doc%1.pdf").arg(doc));
+        ASSERT_EQ(tool({"render", full, "--doc", QString::number(doc), "--systemdata",
+                        systemdata("velmar"), "-o", one})
+                      .exitCode,
+                  0);
+        const ToolRun info = run(pdfinfo, {"-f", "1", "-l", "99", one});
+        for (const QString& line : info.out.split('\n'))
+            if (line.startsWith("Page ") && line.contains(" size:"))
+                sizes << line.section(':', 1).trimmed();
+    }
+
+    const QString set = m_dir.filePath("set.pdf");
+    const ToolRun render =
+        tool({"render", full, "--all", "--systemdata", systemdata("velmar"), "-o", set});
+    ASSERT_EQ(render.exitCode, 0) << render.err.toStdString();
+    const ToolRun info = run(pdfinfo, {"-f", "1", "-l", "99", set});
+    QStringList setSizes;
+    for (const QString& line : info.out.split('\n'))
+        if (line.startsWith("Page ") && line.contains(" size:"))
+            setSizes << line.section(':', 1).trimmed();
+    EXPECT_EQ(setSizes, sizes);
+    EXPECT_GE(setSizes.indexOf(QRegularExpression("842(\\.\\d+)? x 595.*")), 0); // 工事経歴書
+
+    const QString text = squeezed(run(pdftotext, {set, "-"}).out);
+    for (const char* title : {"競争入札参加資格審査申請書", "経審確認表", "使用印鑑届", "委任状",
+                              "工事経歴書", "技術職員名簿"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(title))) << title;
+    EXPECT_TRUE(text.contains("提出データ確認用"));
+    const ToolRun fonts = run(pdffonts, {set});
+    EXPECT_FALSE(fonts.out.contains(QRegularExpression("\\bno\\s+(no|yes)\\s+(no|yes)\\s+\\d")))
+        << fonts.out.toStdString(); // every font embedded
+
+    // --final drops the mark; a file without a delegate leaves the power of attorney out.
+    const QString final = m_dir.filePath("final.pdf");
+    ASSERT_EQ(tool({"render", full, "--all", "--final", "--systemdata", systemdata("velmar"), "-o",
+                    final})
+                  .exitCode,
+              0);
+    EXPECT_FALSE(run(pdftotext, {final, "-"}).out.contains("提出データ確認用"));
+    const QString noDelegate = m_dir.filePath("nodelegate.pdf");
+    ASSERT_EQ(
+        tool({"render", m_file, "--all", "--systemdata", systemdata("velmar"), "-o", noDelegate})
+            .exitCode,
+        0);
+    EXPECT_FALSE(squeezed(run(pdftotext, {noDelegate, "-"}).out).contains("委任状"));
+
+    EXPECT_EQ(tool({"render", full, "--all", "--doc", "1", "-o", set}).exitCode, 64);
+}
+
 TEST_F(RenderTool, DocsListsTheCategorysDocumentsAndMarksTheUnbuiltOnes)
 {
     const ToolRun docs = tool({"docs", m_file, "--systemdata", systemdata("velmar")});

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -197,21 +198,20 @@ TEST_P(MachineryTest, SectionMissingOrEmptyGivesOneEmptyRow)
     }
 }
 
-TEST_P(MachineryTest, FailedWriteNamesTheRoutine)
+TEST_P(MachineryTest, TheWriterChangesOnlyTheDocument)
 {
     const QString path = m_dir.path() + "/blocked.qx9";
     writeHeader(path);
     TXMLIniFile ini(path);
+    // The file cannot be replaced; the writer does not try: the page change saves the
+    // whole entry once, after all writers.
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir().mkpath(path));
-    try {
-        page->XMLINI_Write_EigyoyoKikaikigu_Koji(ini);
-        FAIL() << "no error";
-    } catch (const KvError& e) {
-        EXPECT_TRUE(e.message().startsWith(m_window->editionClassName() +
-                                           ".XMLINI_Write_EigyoyoKikaikigu_Koji でエラー\r\n"))
-            << e.message().toStdString();
-    }
+    page->grid()->setCell(0, 3, "バックホウ");
+    EXPECT_NO_THROW(page->XMLINI_Write_EigyoyoKikaikigu_Koji(ini));
+    ASSERT_TRUE(ini.OpenNode("/EigyoyoKikaikiguJoho_Koji/EigyoyoKikaikiguList_Koji", false));
+    EXPECT_EQ(ini.ReadString("KikaikiguMeisho", "", ini.CurrentNode().first_child()), "バックホウ");
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 TEST_F(KojiFixture, VelmarHasNoMachineryPage)

@@ -278,12 +278,13 @@ TEST_P(KeishinPageTest, FailedWriteNamesTheRoutine)
 {
     open(GetParam());
     startNewEntry();
-    const QString path = m_dir.path() + "/blocked.qx9";
+    const QString path = m_dir.path() + "/damaged.qx9";
     writeHeader(path);
     TXMLIniFile ini(path);
-    // The target turns into a folder: the file cannot be replaced.
-    ASSERT_TRUE(QFile::remove(path));
-    ASSERT_TRUE(QDir().mkpath(path));
+    // A value the writer sets holds an element (a damaged file): the store will not
+    // overwrite it. The writer saves nothing, so a failing save is the page change's.
+    ini.OpenNode("/KeishinJoho/X2", true);
+    ini.CreateNode("Damaged");
     try {
         keishin()->XMLINI_Write_Keishin(ini);
         FAIL() << "no error";

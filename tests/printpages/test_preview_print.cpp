@@ -10,12 +10,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTimer>
@@ -136,6 +138,67 @@ TEST_F(PreviewPrintTest, PreviewWindowOpensModalAndClosesByItsButton)
     EXPECT_EQ(captions.size(), 10);
     EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()).size(), 10);
 }
+
+// The frame closed (title bar) while its real modal preview is open, as the program
+// shows it: deleted on close. Approved, the preview closes and then the frame, each once;
+// refused, both stay. Quell asks before closing, Velmar does not.
+struct CloseOverPreviewCase
+{
+    int edition;
+    kvmsg::Answer answer;
+    bool closes;
+};
+
+void PrintTo(const CloseOverPreviewCase& c, std::ostream* os)
+{
+    *os << allEditions()[c.edition].name.toStdString() << (c.closes ? " closes" : " stays");
+}
+
+class CloseOverPreviewTest : public WizardFixture,
+                             public ::testing::WithParamInterface<CloseOverPreviewCase>
+{
+protected:
+    void SetUp() override
+    {
+        install(allEditions()[GetParam().edition]);
+        openWindow();
+        startNew(GyoshuCategory::Koji);
+    }
+};
+
+TEST_P(CloseOverPreviewTest, ThePreviewClosesFirstAndTheFrameOnce)
+{
+    const CloseOverPreviewCase& c = GetParam();
+    kvprint::PrintHandlers keep = kvprint::setPrintHandlers({});
+    m_window->setAttribute(Qt::WA_DeleteOnClose);
+    m_messages->clear();
+    m_messages->answer(c.answer);
+    bool previewOpen = false;
+    bool stillOpenAfterClose = false;
+    QTimer::singleShot(0, [&] {
+        previewOpen = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget());
+        m_window->close();
+        auto* preview = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget());
+        stillOpenAfterClose = preview != nullptr;
+        if (preview)
+            preview->findChild<QPushButton*>("btnClose")->click();
+    });
+    m_window->plbtnQX9Save_LabelPrintClick();
+    kvprint::setPrintHandlers(std::move(keep));
+
+    EXPECT_TRUE(previewOpen);
+    EXPECT_EQ(stillOpenAfterClose, !c.closes);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_TRUE(m_window); // never deleted under the running preview
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m_window.isNull(), c.closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, CloseOverPreviewTest,
+                         ::testing::Values(CloseOverPreviewCase{1, kvmsg::Answer::No, false},
+                                           CloseOverPreviewCase{1, kvmsg::Answer::Yes, true},
+                                           CloseOverPreviewCase{0, kvmsg::Answer::No, true}));
 
 TEST_F(PreviewPrintTest, PrintAsksFirstAndPrintsNothingOnNo)
 {
@@ -343,4 +406,141 @@ TEST_F(CategoryPreviewTest, EveryDocumentOfTheThreePrintPagesPreviews)
                     << entry->Routine.toStdString();
         }
     }
+}
+
+namespace {
+
+// Quell's print pages, reached by printing the filled Quell entry as a file of each category.
+class QuellPreviewTest : public WizardFixture
+{
+protected:
+    void SetUp() override
+    {
+        install(allEditions()[1]);
+        openWindow();
+    }
+    void openFixture(const QString& GyoshuType)
+    {
+        QDir().mkpath(m_dir.path() + "/cd");
+        const QString file = m_dir.path() + "/cd/quell-" + GyoshuType + ".qx9";
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(
+            QStringLiteral(KV_SOURCE_DIR "/tests/quelldocs_common/fixtures/quell_full.qx9"), file));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            TXMLIniFile xml(file);
+            xml.OpenNode(QStringLiteral("/"), false);
+            xml.WriteString(QStringLiteral("ShinseikikanNo"), m_number);
+            xml.WriteString(QStringLiteral("Haifunendo"), m_year);
+            xml.WriteString(QStringLiteral("GyoshuType"), GyoshuType);
+            xml.UpdateFile();
+        }
+        openForPrint(file);
+    }
+    PrintRecorder m_print;
+};
+
+} // namespace
+
+TEST_F(QuellPreviewTest, EveryDocumentOfTheThreePrintPagesPreviews)
+{
+    const struct
+    {
+        const char* GyoshuType;
+        DocCategory category;
+        QHash<int, int> pages; // documents whose page count the entry fixes
+    } cases[] = {{"0100000000", DocCategory::Koji, {{6, 3}, {7, 4}, {8, 4}, {9, 2}}},
+                 {"0200000000", DocCategory::Gyomu, {{12, 3}, {16, 2}}},
+                 {"0300000000", DocCategory::Buppin, {{18, 3}, {21, 3}}}};
+    for (const auto& c : cases) {
+        closeWindow();
+        openWindow();
+        openFixture(QString::fromLatin1(c.GyoshuType));
+        for (const kvmsg::Message& m : m_messages->messages)
+            EXPECT_NE(m.icon, kvmsg::Icon::Error) << c.GyoshuType << " " << m.text.toStdString();
+        m_messages->clear();
+        const auto& rows = DocumentCatalog::PrintRows(DocEdition::Quell, c.category);
+        ASSERT_FALSE(rows.isEmpty());
+        for (const DocPrintRow& row : rows) {
+            const DocEntry* entry = DocumentCatalog::Find(DocEdition::Quell, row.DocIndex);
+            ASSERT_NE(entry, nullptr) << row.Row.toStdString();
+            EXPECT_TRUE(entry->Available()) << entry->Routine.toStdString();
+            m_print.previews.clear();
+            m_window->PreviewPrint(row.DocIndex, false);
+            EXPECT_TRUE(m_messages->messages.isEmpty()) << entry->Routine.toStdString();
+            ASSERT_EQ(m_print.previews.size(), 1) << entry->Routine.toStdString();
+            const PageCanvas* drawn = m_window->printDispatcher()->lastDrawn();
+            ASSERT_NE(drawn, nullptr);
+            ASSERT_FALSE(drawn->pages().empty());
+            for (const auto& page : drawn->pages())
+                EXPECT_EQ(page.orientation, entry->Preview) << entry->Routine.toStdString();
+            if (c.pages.contains(row.DocIndex)) {
+                EXPECT_EQ(m_print.previews[0].first, c.pages.value(row.DocIndex))
+                    << entry->Routine.toStdString();
+            }
+        }
+    }
+}
+
+// "PDFに保存": from a new construction entry, one click writes the page's documents as
+// one PDF where the save dialog said, next to the submission file by default; with no
+// delegate the power of attorney stays out; a cancelled dialog writes nothing.
+TEST_F(PreviewPrintTest, SavePdfWritesThePagesDocumentsAsOneFile)
+{
+    PrintPage* page = nullptr;
+    while (!(page = qobject_cast<PrintPage*>(m_window->activePage())) &&
+           m_window->plBtnNext()->isEnabled())
+        click(m_window->plBtnNext());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->savePdfButton(), nullptr);
+    EXPECT_EQ(page->savePdfButton()->text(), "PDFに保存");
+
+    QList<kvshell::OpenFileRequest> asked;
+    QString answer = m_dir.path() + "/out/set"; // without the suffix: it is added
+    kvshell::SaveFileHandler keep =
+        kvshell::setSaveFileHandler([&](const kvshell::OpenFileRequest& r) {
+            asked << r;
+            return answer;
+        });
+    QDir().mkpath(m_dir.path() + "/out");
+    for (bool delegate : {false, true}) {
+        SCOPED_TRACE(delegate);
+        dm().FDairininFlag = delegate ? 1 : 0;
+        m_messages->clear();
+        QFile::remove(answer + ".pdf");
+        click(page->savePdfButton());
+        ASSERT_TRUE(QFile::exists(answer + ".pdf"));
+        ASSERT_EQ(m_messages->messages.size(), 1);
+        EXPECT_EQ(m_messages->messages[0].icon, kvmsg::Icon::Information);
+        EXPECT_TRUE(m_messages->messages[0].text.contains(answer + ".pdf"));
+
+        // As many pages as the documents the page offers draw on their own.
+        int expected = 0;
+        for (int doc : page->offeredDocIndexes()) {
+            if (!DocumentCatalog::Find(DocEdition::Velmar, doc)->Available())
+                continue;
+            m_window->PreviewPrint(doc, false);
+            ASSERT_NE(dispatcher().lastDrawn(), nullptr);
+            expected += int(dispatcher().lastDrawn()->pages().size());
+        }
+        EXPECT_EQ(page->offeredDocIndexes().contains(4), delegate);
+        EXPECT_TRUE(
+            m_messages->messages[0].text.contains(QStringLiteral("（%1ページ）").arg(expected)))
+            << m_messages->messages[0].text.toStdString();
+        QFile pdf(answer + ".pdf");
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        const QString raw = QString::fromLatin1(pdf.readAll());
+        EXPECT_EQ(raw.count(QRegularExpression("/Type\\s*/Page(?!s)")), expected);
+    }
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked[0].caption, "PDFに保存");
+    EXPECT_EQ(QFileInfo(asked[0].folder).fileName(),
+              QFileInfo(m_window->savePage()->plKEdtTargetFilepath()->text()).completeBaseName() +
+                  ".pdf");
+
+    answer.clear();
+    m_messages->clear();
+    click(page->savePdfButton());
+    EXPECT_TRUE(m_messages->messages.isEmpty());
+    kvshell::setSaveFileHandler(keep);
 }

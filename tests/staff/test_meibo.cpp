@@ -546,8 +546,8 @@ TEST_F(StaffFixture, ListWriteErrorsCarryRoutineNames)
          "Tfrm_Main_Velmar_Ostrel.XMLINI_Write_Gijutsushokuin"},
         {StaffEdition::Quell, "Koji", WizardSection::Gijutsushokuimmeibo_Koji,
          "Tfrm_Main_Quell_Marsk.XMLINI_Write_Gijutsushokuin"},
-        {StaffEdition::Darnow, "Buppin", WizardSection::Gijutsushokuimmeibo_Buppin,
-         "Tfrm_Main_Darnow_Marsk.XMLINI_Write_Gijutsushokuimmeibo_Buppin"},
+        {StaffEdition::Darnow, "Koji", WizardSection::Gijutsushokuimmeibo_Koji,
+         "Tfrm_Main_Darnow_Marsk.XMLINI_Write_Gijutsushokuimmeibo_Koji"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.context.toStdString());
@@ -560,8 +560,10 @@ TEST_F(StaffFixture, ListWriteErrorsCarryRoutineNames)
         dm().KV_CreateEmptyXML("0100000000");
         auto* p = page<GijutsushokuimmeiboPage>("tbshtGijutsushokuimmeibo_" + c.suffix);
         TXMLIniFile ini(tmp());
-        ASSERT_TRUE(QFile::remove(tmp()));
-        ASSERT_TRUE(QDir().mkpath(tmp()));
+        // The count the writer sets holds an element (a damaged file): the store refuses
+        // to overwrite it. The lists themselves are rewritten whatever they held.
+        ini.OpenNode("/GijutsushokuimmeiboJoho_" + c.suffix + "/KanrigijutsushaSu", true);
+        ini.CreateNode("Damaged");
         try {
             p->writeSection(c.section, ini);
             ADD_FAILURE() << "no error";
@@ -569,7 +571,6 @@ TEST_F(StaffFixture, ListWriteErrorsCarryRoutineNames)
             EXPECT_TRUE(e.message().startsWith(c.context + " でエラー\r\n"))
                 << e.message().toStdString();
         }
-        QDir(tmp()).removeRecursively();
     }
 }
 

@@ -344,23 +344,38 @@ TEST_F(StaffFixture, MissingMasterLeavesGridAsSetUp)
 }
 
 // A failed write names the routine in front of the cause.
-TEST_F(StaffFixture, SummaryWriteErrorCarriesRoutineName)
+TEST_F(StaffFixture, SummaryWriterLeavesTheSavingToThePageChange)
 {
     install(StaffEdition::Velmar);
     openWindow();
     startEntry("0200000001");
     auto* p = page<GijutsushokuinSokatsuPage>("tbshtGijutsushokuinSokatsu_Tatemono");
     TXMLIniFile ini(tmp());
-    // The file's place is taken by a folder, so saving cannot succeed.
+    // The file's place is taken by a folder, so a save would fail; the writer makes none.
     ASSERT_TRUE(QFile::remove(tmp()));
     ASSERT_TRUE(QDir().mkpath(tmp()));
+    EXPECT_NO_THROW(p->writeSection(WizardSection::GijutsushokuinSokatsu_Tatemono, ini));
+    EXPECT_TRUE(ini.NodeExists("/GijutsushokuinsokatsuJoho_Tatemono"));
+    EXPECT_TRUE(QFileInfo(tmp()).isDir());
+}
+
+TEST_F(StaffFixture, SummaryWriteErrorCarriesRoutineName)
+{
+    install(StaffEdition::Darnow);
+    openWindow();
+    startEntry("0100000000");
+    auto* p = page<GijutsushokuinSokatsuPage>("tbshtGijutsushokuinSokatsu_Koji");
+    TXMLIniFile ini(tmp());
+    // A total the writer sets holds an element (a damaged file): the store refuses it.
+    ini.OpenNode("/GijutsushokuimmeiboJoho_Koji/KanrigijutsushaZenshaSu", true);
+    ini.CreateNode("Damaged");
     try {
-        p->writeSection(WizardSection::GijutsushokuinSokatsu_Tatemono, ini);
+        p->writeSection(WizardSection::GijutsushokuinSokatsu_Koji, ini);
         FAIL() << "no error";
     } catch (const KvError& e) {
-        EXPECT_TRUE(e.message().startsWith(
-            "Tfrm_Main_Velmar_Ostrel.XMLINI_Write_GijutsushokuinSokatsu_Tatemono でエラー\r\n"))
+        EXPECT_TRUE(e.message().startsWith("Tfrm_Main_Darnow_Marsk.XMLINI_Write_Gijutsushokuin"))
             << e.message().toStdString();
-        EXPECT_GT(e.message().size(), 75) << "the cause follows";
+        EXPECT_TRUE(e.message().contains(" でエラー\r\nKanrigijutsushaZenshaSu"))
+            << e.message().toStdString();
     }
 }

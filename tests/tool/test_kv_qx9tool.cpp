@@ -1,11 +1,16 @@
 // KV_QX9Tool as a user runs it: arguments in, text and exit code out.
 #include "TXMLIniFile.h"
+#include "TmpfsMount.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -69,8 +74,9 @@ TEST_F(ToolRun, DumpPrintsTheDocumentAsUtf8)
     ASSERT_EQ(runTool({"set", file, "/Header", "Meisho", "申請 & 😀"}).exitCode, 0);
     ToolResult dump = runTool({"dump", file});
     EXPECT_EQ(dump.exitCode, 0) << dump.err.toStdString();
-    EXPECT_TRUE(
-        dump.out.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"shift-jis\"?>")));
+    // The text is UTF-8 and says so, whatever the file's own declaration names.
+    EXPECT_TRUE(dump.out.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")))
+        << dump.out.toStdString();
     EXPECT_TRUE(dump.out.contains(
         QStringLiteral("\t<Header>\n\t\t<Meisho Type=\"10\">申請 &amp;amp; 😀</Meisho>")))
         << dump.out.toStdString();
@@ -87,6 +93,11 @@ TEST_F(ToolRun, FailuresGiveTheirExitCodes)
         f.write("<?xml version=\"1.0\" encoding=\"shift-jis\"?>\n<root>\n\t<A>\n");
     }
     const QString missing = path("missing.qx9");
+    const QString fifo = path("fifo.qx9");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = path("zero.qx9");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    const QString systemdata = QStringLiteral(KV_SOURCE_DIR "/data/velmar/systemdata");
 
     const struct
     {
@@ -102,6 +113,17 @@ TEST_F(ToolRun, FailuresGiveTheirExitCodes)
         {"malformed get", {"get", bad, "/A", "Key"}, 2, "データ形式が不正です\n"},
         {"malformed set", {"set", bad, "/A", "Key", "v"}, 2, "データ形式が不正です\n"},
         {"malformed dump", {"dump", bad}, 2, "データ形式が不正です\n"},
+        {"malformed check",
+         {"check", bad, "--systemdata", systemdata},
+         2,
+         "データ形式が不正です\n"},
+        {"malformed docs", {"docs", bad, "--systemdata", systemdata}, 2, "データ形式が不正です\n"},
+        {"FIFO get", {"get", fifo, "/A", "Key"}, 1, "通常のファイルではない"},
+        {"FIFO check", {"check", fifo, "--systemdata", systemdata}, 1, "通常のファイルではない"},
+        {"link to /dev/zero dump", {"dump", zero}, 1, "通常のファイルではない"},
+        {"link to /dev/zero set", {"set", zero, "/A", "Key", "v"}, 1, "通常のファイルではない"},
+        {"control character set", {"set", good, "/A", "Key", "a\u0001b"}, 1, "U+0001"},
+        {"set under a value", {"set", good, "/A/Key", "Sub", "v"}, 1, "値のため"},
         {"no command", {}, 64, "使い方"},
         {"unknown command", {"frobnicate", good}, 64, "get FILE XPATH KEY"},
         {"too few arguments", {"get", good, "/A"}, 64, "get FILE XPATH KEY"},
@@ -121,9 +143,66 @@ TEST_F(ToolRun, FailuresGiveTheirExitCodes)
     EXPECT_EQ(unchanged.readAll(),
               "<?xml version=\"1.0\" encoding=\"shift-jis\"?>\n<root>\n\t<A>\n");
 
+    EXPECT_EQ(runTool({"get", good, "/A", "Key"}).out, QStringLiteral("v\n"));
+
     const ToolResult help = runTool({"help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains(QStringLiteral("set FILE XPATH KEY VALUE")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("終了コード")));
+}
+
+TEST_F(ToolRun, ASetOnAFullDiskFailsAndKeepsTheFile)
+{
+    QTemporaryDir disk;
+    const TmpfsMount mount(disk.path(), 128);
+    if (!mount.isMounted())
+        GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+    const QString file = disk.filePath("data.qx9");
+    ASSERT_EQ(runTool({"set", file, "/", "ShogoMeisho", "before"}).exitCode, 0);
+    QFile original(file);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    ASSERT_TRUE(TmpfsMount::fill(disk.filePath("filler")));
+
+    const ToolResult set = runTool({"set", file, "/", "ShogoMeisho", "after"});
+    EXPECT_EQ(set.exitCode, 1);
+    EXPECT_TRUE(set.err.contains(QStringLiteral("空き容量"))) << set.err.toStdString();
+    QFile after(file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
+    EXPECT_EQ(runTool({"get", file, "/", "ShogoMeisho"}).out, QStringLiteral("before\n"));
+}
+
+TEST(ToolInstalled, WorksFromAProgramFolderItCannotWrite)
+{
+    QTemporaryDir programFolder;
+    const TmpfsMount mount(programFolder.path(), 64 * 1024);
+    if (!mount.isMounted())
+        GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+    const QDir program(programFolder.path());
+    ASSERT_TRUE(program.mkpath("systemdata"));
+    const QString tool = program.filePath("KV_QX9Tool");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KV_QX9TOOL_PATH), tool));
+    for (const char* name : {"sys", "mst"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KV_SOURCE_DIR "/data/velmar/systemdata/") + name,
+                                program.filePath(QStringLiteral("systemdata/") + name)));
+    ASSERT_TRUE(mount.makeReadOnly());
+
+    QTemporaryDir home;
+    const QString file =
+        QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_koji/fixtures/velmar_koji_full.qx9");
+    for (const QStringList& arguments : {QStringList{"check", file}, QStringList{"docs", file}}) {
+        SCOPED_TRACE(arguments.first().toStdString());
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.path());
+        process.setProcessEnvironment(environment);
+        process.start(tool, arguments);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        EXPECT_FALSE(process.readAllStandardOutput().isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(program.filePath("UserData")));
 }
 
 int main(int argc, char** argv)

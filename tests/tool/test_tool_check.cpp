@@ -40,9 +40,10 @@ TEST(ToolCheck, VerdictAgainstTheInstallation)
     };
     const QList<Case> cases = {
         {"quell", {"990033", "2027"}, 0, "受理できるデータです"},
-        {"velmar", {"990025", "2027"}, 1, "Darnow町のデータには対応していません"},
-        {"quell", {"990033", "2026"}, 1, "異なる有効年度のデータには対応していません"},
-        {"darnow", {"99002", "2027"}, 1, "データ形式が正しくありません"},
+        // Refused files exit 2, as every subcommand does for a file it cannot accept.
+        {"velmar", {"990025", "2027"}, 2, "Darnow町のデータには対応していません"},
+        {"quell", {"990033", "2026"}, 2, "異なる有効年度のデータには対応していません"},
+        {"darnow", {"99002", "2027"}, 2, "データ形式が正しくありません"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edition + std::string(" ") + c.header.number.toStdString());

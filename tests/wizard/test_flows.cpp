@@ -349,3 +349,49 @@ TEST_F(FlowTest, DarnowHasTwoWaysBackToTheTopOpenedByOneSave)
     EXPECT_FALSE(save->plbtnQX9Save_gotoTop()->isEnabled());
     EXPECT_FALSE(save->plbtnQX9Save_gotoTop2()->isEnabled());
 }
+
+// "前回の提出データから作成": an earlier period's file becomes a new entry of this period,
+// shown on page 1 with its values; a file the flow refuses loads nothing.
+TEST_F(FlowTest, NextPeriodStartsANewEntryFromAnEarlierPeriodsFile)
+{
+    QStringList log;
+    openWindow(withLoggingPages(m_edition.tables(), &log));
+    const QString older = QString::number(m_year.toInt() - 2);
+    const QString file = writeQx9(m_dir.path() + "/in/old.qx9", kGyoshuKoji, "14", m_number, older);
+    {
+        TXMLIniFile ini(file);
+        ini.OpenNode("/TestSections", true);
+        ini.WriteString(sectionKey(WizardSection::Sub1), "前期の申請者");
+        ini.OpenNode("/", false);
+        ini.WriteString("ShinseishosakuseiDate", "2025/01/10");
+        ini.UpdateFile();
+    }
+    const QByteArray before = bytes(file);
+    m_dialogs->nextFile = file;
+    click(m_window->menuPage()->plBtnNextPeriod());
+
+    EXPECT_EQ(activePage(), 1);
+    EXPECT_EQ(dm().FOperationMode, kModeNew);
+    EXPECT_EQ(bytes(file), before);
+    EXPECT_EQ(readText(tmp(), "Haifunendo"), m_year);
+    EXPECT_EQ(readText(tmp(), "ShinseishosakuseiDate"), "");
+    auto* applicant = qobject_cast<LoggingPage*>(m_window->page(1));
+    ASSERT_NE(applicant, nullptr);
+    EXPECT_EQ(applicant->value(), "前期の申請者");
+    ASSERT_EQ(m_messages->messages.size(), 1);
+    EXPECT_EQ(m_messages->messages[0].icon, kvmsg::Icon::Information);
+    EXPECT_TRUE(m_messages->messages[0].text.contains(older + "年度の提出データから"));
+    EXPECT_TRUE(m_messages->messages[0].text.contains("申請日"));
+    // The save page names this period's file.
+    walkToSavePage();
+    EXPECT_TRUE(QFileInfo(saveTarget()).fileName().startsWith(m_year));
+
+    // Another municipality is refused as the correction refuses it.
+    m_window->plbtnQX9Save_gotoTopClick();
+    m_messages->clear();
+    m_dialogs->nextFile =
+        writeQx9(m_dir.path() + "/in/darnow.qx9", kGyoshuKoji, "", "990025", older);
+    click(m_window->menuPage()->plBtnNextPeriod());
+    EXPECT_TRUE(m_messages->saw("Darnow町のデータには対応していません"));
+    EXPECT_EQ(activePage(), 0);
+}

@@ -6,9 +6,11 @@
 #include "SavePage.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -226,6 +228,58 @@ TEST_F(InputTest, TabReachesEveryButtonOfTheMenuAndTheSavePage)
           "plbtnQX9Save_gotoTop", "plBtnPrevious", "plBtnSuspend", "plBtnClose"})
         EXPECT_TRUE(seen.contains(name)) << name;
 }
+
+TEST_F(InputTest, CharactersXmlCannotCarryAreDroppedFromPastedAndComposedText)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(QLineEdit*, const QString&)> enter;
+    } ways[] = {
+        {"pasted",
+         [](QLineEdit* e, const QString& text) {
+             QGuiApplication::clipboard()->setText(text);
+             QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"from the input method",
+         [](QLineEdit* e, const QString& text) {
+             QInputMethodEvent commit;
+             commit.setCommitString(text);
+             QApplication::sendEvent(e, &commit);
+         }},
+    };
+    const struct
+    {
+        QString entered;
+        QString shown;
+        int cursor; // after entering at position 1 of "xy"
+    } texts[] = {
+        {QStringLiteral("A\u0001B\u001FC\uFFFED\uFFFF"), QStringLiteral("xABCDy"), 5},
+        {QStringLiteral("全\u0008角"), QStringLiteral("x全角y"), 3},
+        {QStringLiteral("\u0002"), QStringLiteral("xy"), 1},
+        {QStringLiteral("申請 ok"), QStringLiteral("x申請 oky"), 6},
+    };
+    for (const auto& way : ways) {
+        for (const auto& t : texts) {
+            SCOPED_TRACE(std::string(way.name) + " " + t.shown.toStdString());
+            for (QLineEdit* edit : {m_page->e1, m_page->keeper}) {
+                edit->setText(QStringLiteral("xy"));
+                edit->setFocus();
+                edit->setCursorPosition(1);
+                way.enter(edit, t.entered);
+                EXPECT_EQ(edit->text(), t.shown);
+                EXPECT_EQ(edit->cursorPosition(), t.cursor);
+            }
+        }
+    }
+
+    // A field made after the window, as a grid's cell editor is, is covered too.
+    auto* later = new QLineEdit(m_page->gridPanel());
+    m_page->gridLayout()->addWidget(later, 8, 0);
+    later->show();
+    later->setFocus();
+    ways[0].enter(later, QStringLiteral("a\u0001b"));
+    EXPECT_EQ(later->text(), QStringLiteral("ab"));
 
 namespace {
 

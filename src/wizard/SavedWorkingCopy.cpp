@@ -1,0 +1,51 @@
+#include "SavedWorkingCopy.h"
+
+#include "AtomicFile.h"
+#include "TXMLIniFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+SavedWorkingCopy::SavedWorkingCopy() = default;
+SavedWorkingCopy::~SavedWorkingCopy() = default;
+
+bool SavedWorkingCopy::holdsFile(const QString& path) const
+{
+    if (!m_doc || m_savedBytes.isEmpty() || path != m_path ||
+        QFileInfo(path).size() != m_savedBytes.size())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.readAll() == m_savedBytes;
+}
+
+TXMLIniFile& SavedWorkingCopy::open(const QString& path)
+{
+    if (holdsFile(path))
+        return *m_doc;
+    forget();
+    m_doc = std::make_unique<TXMLIniFile>(path);
+    m_path = path;
+    return *m_doc;
+}
+
+void SavedWorkingCopy::save()
+{
+    // The document's own UpdateFile would serialise it again just to remember the bytes.
+    QByteArray bytes = m_doc->SaveToBytes();
+    try {
+        kvWriteFileAtomic(m_path, bytes);
+    } catch (...) {
+        forget();
+        throw;
+    }
+    m_savedBytes = std::move(bytes);
+}
+
+void SavedWorkingCopy::forget()
+{
+    m_doc.reset();
+    m_path.clear();
+    m_savedBytes.clear();
+}
