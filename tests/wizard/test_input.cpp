@@ -280,6 +280,7 @@ TEST_F(InputTest, CharactersXmlCannotCarryAreDroppedFromPastedAndComposedText)
     later->setFocus();
     ways[0].enter(later, QStringLiteral("a\u0001b"));
     EXPECT_EQ(later->text(), QStringLiteral("ab"));
+}
 
 namespace {
 
