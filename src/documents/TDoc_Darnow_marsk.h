@@ -2,9 +2,15 @@
 
 #include "TKV_Docs_Base.h"
 
+#include <QHash>
+
 // The document printer of the Darnow edition (Marsk prefecture). Its document routines are
 // registered in the edition's dispatch table (DocTable_Darnow.cpp); those not built yet are listed
 // there by name and report that they are not available.
+//
+// Every document takes its category from the first two characters of the file's GyoshuType
+// ("01" construction, "02" consultants, "03" goods), or from the data module's category code
+// when the file has none or there is no working copy.
 class TDoc_Darnow_marsk : public TKV_Docs_Base
 {
 public:
@@ -12,4 +18,107 @@ public:
 
     QString DocVersion() const override;
     DocEdition Edition() const override { return DocEdition::Darnow; }
+
+    // Common documents (any category).
+    void C0200_Ininjo();
+    void C0300_Shiyoinkantodoke();
+    void C1100_UketsukeTsuchihyo();
+    void C1200_Sebyoshi();
+
+    // The pages of the application sets. Each draws one page on the current page of the
+    // canvas (mark, form, data) and neither begins nor ends the document.
+    void C0401_Shinseisho();
+    void C0402_Shinseisho();
+    void K0403_Shinseisho();
+    void G0403_Shinseisho();
+
+    // The application sets: construction and consultants three pages, goods two.
+    void K0400_Shinseisho();
+    void G0400_Shinseisho();
+    void B0400_Shinseisho();
+
+    // Construction, consultant and goods lists.
+    void K0600_Jokingijutsushashirabe();
+    void K0700_Kojikeirekisho();
+    void G0600_Jokingijutsushashirabe();
+    void B0600_Jokingijutsushashirabe();
+    void G0700_Gyomukeirekisho();
+    void B0700_Gyomukeirekisho();
+    void G0900_Gyotaichosho();
+    void B1000_Kibohimmokuhyo();
+    void K0500_Yushikakushasu();
+    void K0800_KeishinKakuninhyo();
+    void G0500_Yushikakushasu();
+
+    // The line (1–157) of a qualification code on the staff-count pages, 0 for none.
+    int k0501_Yushikakushasu(int AShikakuNo) const;
+
+    // The two characters that name the category: the file's GyoshuType, else the data
+    // module's current code.
+    QString CategoryCode() const;
+
+private:
+    void C0200_DrawForm();
+    void C0200_DrawData(TXMLIniFile& xml);
+    void C0300_DrawForm();
+    void C0300_DrawData(TXMLIniFile& xml);
+    void C1100_DrawForm(const QString& category);
+    void C1100_DrawData(TXMLIniFile& xml);
+    void C1200_DrawForm();
+    void C1200_DrawData(TXMLIniFile& xml);
+    void C0401_DrawForm();
+    void C0401_DrawData(TXMLIniFile& xml);
+    void C0402_DrawForm();
+    void C0402_DrawData(TXMLIniFile& xml);
+    void K0403_DrawForm();
+    void K0403_DrawData(TXMLIniFile& xml);
+    void G0403_DrawForm();
+    void G0403_DrawData(TXMLIniFile& xml);
+
+    void K0500_DrawForm(int page);
+    void K0800_DrawForm();
+    void G0500_DrawForm();
+    void K0800_DrawData(TXMLIniFile& xml);
+    void K0600_DrawForm();
+    void K0700_DrawForm();
+    void G0600_DrawForm();
+    void G0700_DrawForm();
+    void G0900_DrawForm();
+    void B1000_DrawForm();
+    // The staff of G0600 and B0600 (goods name the qualification as typed).
+    void G0600_Run(const QString& section, bool qualificationsAsText);
+    // The services of G0700 and B0700.
+    void G0700_Run(const QString& section);
+    // The ruled grid of the staff lists: columns right of `split` parted at `verticals`.
+    void DrawStaffGrid(int split, const QList<int>& verticals);
+    // The ruled grid and captions of the records of works and services.
+    void DrawRecordGrid(const QList<int>& verticals);
+
+    // One page of a set: the mark, the form, the data when the working copy exists.
+    void DrawSetPage(const std::function<void()>& drawForm,
+                     const std::function<void(TXMLIniFile&)>& drawData);
+    // A set of pages as one portrait document.
+    void RunPageSet(const QList<void (TDoc_Darnow_marsk::*)()>& pages);
+
+protected:
+    // A list document, `perPage` records a page and, with a group key, a new page where the
+    // group value changes: each page carries the mark, the form and "- n -" centred in
+    // x 280–1910 from `footerTop`. An empty list, or no working copy, prints one page with
+    // the mark alone.
+    void RunListPages(const std::function<QList<FormRecord>(TXMLIniFile&)>& read, int perPage,
+                      const QString& groupKey, int footerTop, const std::function<void()>& drawForm,
+                      const std::function<void(const FormRecord&, int slot)>& drawRecord);
+    // The Meisho of a master list's items by their number ("7", "07" and "007" alike).
+    QHash<int, QString> MasterNames(const QString& listXPath) const;
+
+    // --- Compositions shared by the Darnow documents (Darnow_Parts.cpp) ---
+    // A wrapped value in the rows of its box from Yt: at most (Yb - Yt) / RowH rows, never
+    // the row below the box; a rest that does not fit is compressed into the last row.
+    void DrawWrappedBox(const QString& text, int Xl, int Xr, int Yt, int Yb, int RowH);
+    // One line aligned in its box (left/right, top/centre by the anchor); a text wider than
+    // the box is fitted into it instead of being clipped.
+    void DrawFit(KvAnchor anchor, int X1, int X2, int Y1, int Y2, const QString& text);
+    // A value of a section ("/KeishinJoho"), empty when missing; the store's current node
+    // is left where it was.
+    static QString SectionValue(TXMLIniFile& xml, const QString& section, const QString& key);
 };

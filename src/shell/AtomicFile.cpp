@@ -44,11 +44,16 @@ public:
     {
         if (fd >= 0)
             ::close(fd);
+        if (lockFd >= 0)
+            ::close(lockFd);
         if (!name.isEmpty())
             ::unlink(QFile::encodeName(name).constData());
     }
 
     int fd = -1;
+    // A read-only descriptor holds the lock, so that the copy can be closed after writing
+    // (and seen as written under its own name) and still renamed while locked.
+    int lockFd = -1;
     QString name;
 };
 
@@ -66,7 +71,9 @@ void createTemp(const QString& target, mode_t mode, TempCopy* temp)
             temp->name = name;
             // Held until the copy is renamed or removed: a lock nobody holds marks a
             // leftover of a save that died.
-            ::flock(fd, LOCK_EX);
+            temp->lockFd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC);
+            if (temp->lockFd >= 0)
+                ::flock(temp->lockFd, LOCK_EX);
             return;
         }
         if (errno != EEXIST)
@@ -163,6 +170,10 @@ void kvWriteFileAtomic(const QString& path, const QByteArray& bytes)
     // fsync/close, never as a short file that looks saved.
     writeAll(path, temp.fd, bytes);
     if (::fsync(temp.fd) != 0 && errno != EINVAL)
+        fail(path, systemError(errno));
+    const int fd = temp.fd;
+    temp.fd = -1;
+    if (::close(fd) != 0)
         fail(path, systemError(errno));
     // Renamed while still locked, so that no other save takes it for a leftover.
     if (::rename(QFile::encodeName(temp.name).constData(), targetName.constData()) != 0)

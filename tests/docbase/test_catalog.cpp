@@ -128,11 +128,10 @@ TEST(DocCatalog, DrawingReportsUnbuiltDocumentsAndMissingEntriesWithoutDrawing)
         const char* folder;
         DocEdition edition;
         const char* version;
-        int unbuilt; // 0: the edition has every document built
         int missing;
-    } cases[] = {{"velmar", DocEdition::Velmar, "VLM-20120724-1352", 16, 5},
-                 {"quell", DocEdition::Quell, "QLL-20161220-1014", 0, 13},
-                 {"darnow", DocEdition::Darnow, "dnw-20191127-1709", 9, 22}};
+    } cases[] = {{"velmar", DocEdition::Velmar, "VLM-20120724-1352", 5},
+                 {"quell", DocEdition::Quell, "QLL-20161220-1014", 13},
+                 {"darnow", DocEdition::Darnow, "dnw-20191127-1709", 22}};
     for (const auto& c : cases) {
         DocInstallation install(QString::fromUtf8(c.folder));
         const auto printer = DocumentCatalog::CreatePrinter(c.edition, install.dm());
@@ -140,8 +139,14 @@ TEST(DocCatalog, DrawingReportsUnbuiltDocumentsAndMissingEntriesWithoutDrawing)
         EXPECT_EQ(printer->Edition(), c.edition);
 
         RecordingCanvas canvas;
-        if (c.unbuilt != 0) {
-            EXPECT_EQ(DocumentCatalog::Draw(*printer, canvas, c.unbuilt),
+        // A document not built yet, while the edition has one: the editions fill in.
+        int unbuilt = 0;
+        for (const DocEntry& e : DocumentCatalog::Entries(c.edition)) {
+            if (!e.Available() && unbuilt == 0)
+                unbuilt = e.DocIndex;
+        }
+        if (unbuilt != 0) {
+            EXPECT_EQ(DocumentCatalog::Draw(*printer, canvas, unbuilt),
                       DocDrawResult::NotYetAvailable);
         }
         EXPECT_EQ(DocumentCatalog::Draw(*printer, canvas, c.missing), DocDrawResult::NoEntry);

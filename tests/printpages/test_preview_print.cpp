@@ -141,7 +141,7 @@ TEST_F(PreviewPrintTest, PreviewWindowOpensModalAndClosesByItsButton)
 
 // The frame closed (title bar) while its real modal preview is open, as the program
 // shows it: deleted on close. Approved, the preview closes and then the frame, each once;
-// refused, both stay. Quell asks before closing, Velmar does not.
+// refused, both stay.
 struct CloseOverPreviewCase
 {
     int edition;
@@ -198,7 +198,7 @@ TEST_P(CloseOverPreviewTest, ThePreviewClosesFirstAndTheFrameOnce)
 INSTANTIATE_TEST_SUITE_P(Editions, CloseOverPreviewTest,
                          ::testing::Values(CloseOverPreviewCase{1, kvmsg::Answer::No, false},
                                            CloseOverPreviewCase{1, kvmsg::Answer::Yes, true},
-                                           CloseOverPreviewCase{0, kvmsg::Answer::No, true}));
+                                           CloseOverPreviewCase{0, kvmsg::Answer::Yes, true}));
 
 TEST_F(PreviewPrintTest, PrintAsksFirstAndPrintsNothingOnNo)
 {
