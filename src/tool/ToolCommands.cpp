@@ -6,6 +6,7 @@ int runDump(const QStringList& arguments);
 int runRender(const QStringList& arguments);
 int runDocs(const QStringList& arguments);
 int runCheck(const QStringList& arguments);
+int runReview(const QStringList& arguments);
 
 const QList<ToolCommand>& toolCommands()
 {
@@ -19,6 +20,8 @@ const QList<ToolCommand>& toolCommands()
         {"docs", "FILE [--systemdata DIR]", "ファイルの業種の帳票を一覧します", -1, runDocs},
         {"check", "FILE [--systemdata DIR]", "提出データをこのシステムで受理できるか確認します", -1,
          runCheck},
+        {"review", "FILE [--systemdata DIR]", "審査で差し戻される入力内容を一覧します", -1,
+         runReview},
     };
     return commands;
 }

@@ -67,11 +67,15 @@ SavePage::SavePage(TMainFrame& frame, const PageSpec& spec, const EditionTables&
                                     QStringLiteral("保存先を参照"));
             m_save = actionButton(targetRow, QStringLiteral("plbtnQX9Save_Save"),
                                   QStringLiteral("保存"));
+            m_check = actionButton(targetRow, QStringLiteral("plbtnQX9Save_Check"),
+                                   QStringLiteral("入力内容のチェック"));
             m_browse->setMinimumWidth(120);
             m_save->setMinimumWidth(120);
+            m_check->setMinimumWidth(150);
             rowLayout->addWidget(caption);
             rowLayout->addWidget(m_target, 1);
             rowLayout->addWidget(m_browse);
+            rowLayout->addWidget(m_check);
             rowLayout->addWidget(m_save);
             grid->addWidget(targetRow, ++row, 0, 1, 2);
             break;
@@ -116,8 +120,11 @@ SavePage::SavePage(TMainFrame& frame, const PageSpec& spec, const EditionTables&
                                 QStringLiteral("保存先を参照"));
         m_save =
             actionButton(gridPanel(), QStringLiteral("plbtnQX9Save_Save"), QStringLiteral("保存"));
+        m_check = actionButton(gridPanel(), QStringLiteral("plbtnQX9Save_Check"),
+                               QStringLiteral("入力内容のチェック"));
         grid->addWidget(m_target, row++, 0);
         grid->addWidget(m_browse, row++, 0);
+        grid->addWidget(m_check, row++, 0);
         grid->addWidget(m_save, row++, 0);
     }
     // The page is reached through many fields; saving need not be. The shortcut acts only

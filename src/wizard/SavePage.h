@@ -16,6 +16,8 @@ public:
     QLineEdit* plKEdtTargetFilepath() const { return m_target; }
     QPushButton* plButton416() const { return m_browse; }
     QPushButton* plbtnQX9Save_Save() const { return m_save; }
+    // "入力内容のチェック": the check before handing in, without saving.
+    QPushButton* plbtnQX9Save_Check() const { return m_check; }
     QPushButton* plbtnQX9Save_LabelPrint() const { return m_label; }
     QPushButton* plbtnQX9Save_gotoTop() const { return m_gotoTop; }
     // Darnow only; nullptr elsewhere.
@@ -28,6 +30,7 @@ private:
     QLineEdit* m_target = nullptr;
     QPushButton* m_browse = nullptr;
     QPushButton* m_save = nullptr;
+    QPushButton* m_check = nullptr;
     QPushButton* m_label = nullptr;
     QPushButton* m_gotoTop = nullptr;
     QPushButton* m_gotoTop2 = nullptr;

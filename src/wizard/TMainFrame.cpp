@@ -588,6 +588,7 @@ void TMainFrame::connectHandlers()
 
     connectClick(m_save->plButton416(), [this] { plButton416Click(); });
     connectClick(m_save->plbtnQX9Save_Save(), [this] { plbtnQX9Save_SaveClick(); });
+    connectClick(m_save->plbtnQX9Save_Check(), [this] { plbtnQX9Save_CheckClick(); });
     connectClick(m_save->plbtnQX9Save_LabelPrint(), [this] { plbtnQX9Save_LabelPrintClick(); });
     connectClick(m_save->plbtnQX9Save_gotoTop(), [this] { plbtnQX9Save_gotoTopClick(); });
     connectClick(m_save->plbtnQX9Save_gotoTop2(), [this] { plbtnQX9Save_gotoTopClick(); });

@@ -19,6 +19,7 @@ class QPushButton;
 class QScrollArea;
 class QStackedWidget;
 class QTableWidget;
+struct ReviewFinding;
 class SavePage;
 class SavedWorkingCopy;
 class Tfrm_DataModule1;
@@ -113,6 +114,16 @@ public:
     // Save page handlers.
     void plButton416Click();
     void plbtnQX9Save_SaveClick();
+    void plbtnQX9Save_CheckClick();
+
+    // The check before handing in, over the working copy.
+    QList<ReviewFinding> reviewWorkingCopy();
+    // Goes to the finding's page and puts the focus in its field (or selects its grid
+    // cell); false when the current page list has no such page.
+    bool showFinding(const ReviewFinding& finding);
+    // Puts the finding's replacement into the working copy and the pages; gives the
+    // findings anew.
+    QList<ReviewFinding> replaceFinding(const ReviewFinding& finding);
     void plbtnQX9Save_LabelPrintClick();
     void plbtnQX9Save_gotoTopClick();
 
@@ -148,6 +159,10 @@ private:
     bool askClose();
     void focusActivePage();
     QList<WizardSection> sectionOrder(bool write) const;
+    // Copies the working copy to the save page's target ("保存" after the check).
+    void saveToTarget();
+    // Shows the check's report when there are findings; true when saving goes on.
+    bool reviewAndAsk(bool saving);
 
     EditionTables m_tables;
     QStackedWidget* m_pgctrl1 = nullptr;

@@ -272,6 +272,12 @@ void TMainFrame::plButton416Click()
 
 void TMainFrame::plbtnQX9Save_SaveClick()
 {
+    if (reviewAndAsk(true))
+        saveToTarget();
+}
+
+void TMainFrame::saveToTarget()
+{
     Tfrm_DataModule1& module = dm();
     const QString target = m_save->plKEdtTargetFilepath()->text();
     if (QFileInfo::exists(target)) {

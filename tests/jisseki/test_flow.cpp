@@ -5,6 +5,7 @@
 #include "JissekiSummary.h"
 #include "KvGrid.h"
 #include "MenuPage.h"
+#include "ReviewAnswer.h"
 #include "SavePage.h"
 #include "ShellDialogs.h"
 
@@ -106,7 +107,10 @@ TEST_P(EntryFlow, FilledPageComesBackFromTheSavedFile)
 
     walkToSavePage();
     const QString target = m_window->savePage()->plKEdtTargetFilepath()->text();
-    m_window->savePage()->plbtnQX9Save_Save()->click();
+    {
+        ReviewAnswer saveAnyway; // the entry is filled only where these tests look
+        m_window->savePage()->plbtnQX9Save_Save()->click();
+    }
     ASSERT_TRUE(QFileInfo::exists(target));
     m_window->savePage()->plbtnQX9Save_gotoTop()->click();
     ASSERT_EQ(m_window->activePageIndex(), 0);

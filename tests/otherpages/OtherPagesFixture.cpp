@@ -50,6 +50,7 @@ void OtherPagesFixture::TearDown()
     if (m_hooked) {
         kvmsg::setHandler(m_previousHandler);
         kvshell::setDialogHandlers(m_previousDialogs);
+        m_reviews.reset();
     }
     QDir(m_dir.path()).removeRecursively();
 }
@@ -74,6 +75,7 @@ void OtherPagesFixture::install(const EditionCase& edition)
         kvshell::setDialogHandlers({[this](const kvshell::OpenFileRequest&) { return m_nextFile; },
                                     [](const QString&) { return true; }});
     m_hooked = true;
+    m_reviews = std::make_unique<ReviewAnswer>();
 
     const QString prog = m_dir.path() + "/prog";
     ASSERT_TRUE(QDir().mkpath(prog + "/systemdata"));

@@ -2,6 +2,7 @@
 
 #include "EditionTables.h"
 #include "Messages.h"
+#include "ReviewAnswer.h"
 #include "ShellDialogs.h"
 #include "TMainFrame.h"
 #include "Tfrm_DataModule1.h"
@@ -103,6 +104,8 @@ private:
     kvmsg::Handler m_previousHandler;
     kvshell::DialogHandlers m_previousDialogs;
     bool m_hooked = false;
+    // The report before saving: these tests save entries they have only partly filled.
+    std::unique_ptr<ReviewAnswer> m_reviews;
 };
 
 // Gives the grid the keyboard focus (its window made active) and makes the cell current,

@@ -78,6 +78,7 @@ void WizardFixture::TearDown()
     }
     m_dm.reset();
     m_dialogs.reset();
+    m_reviews.reset();
     m_messages.reset();
     // Folders left read-only by a test must not stop the clean-up.
     QDir(m_dir.path()).removeRecursively();
@@ -89,6 +90,7 @@ void WizardFixture::install(const EditionCase& edition)
     m_edition = edition;
     m_messages = std::make_unique<MessageRecorder>();
     m_dialogs = std::make_unique<DialogAnswerer>();
+    m_reviews = std::make_unique<ReviewAnswer>();
     const QString prog = m_dir.path() + "/prog";
     QDir().mkpath(prog + "/systemdata");
     const QString sample = QStringLiteral(KV_SOURCE_DIR) + "/data/" + edition.name + "/systemdata/";

@@ -2,6 +2,7 @@
 
 #include "EditionTables.h"
 #include "Messages.h"
+#include "ReviewAnswer.h"
 #include "ShellDialogs.h"
 #include "TMainFrame.h"
 #include "Tfrm_DataModule1.h"
@@ -111,6 +112,8 @@ protected:
     QPointer<TMainFrame> m_window;
     std::unique_ptr<MessageRecorder> m_messages;
     std::unique_ptr<DialogAnswerer> m_dialogs;
+    // The report before saving: saved anyway unless a test answers otherwise.
+    std::unique_ptr<ReviewAnswer> m_reviews;
 };
 
 // A page that owns sections and logs every call, so that tests can see the order in

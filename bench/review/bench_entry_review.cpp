@@ -1,0 +1,110 @@
+// The check before handing in on the large entry the whole-file benchmark uses: a
+// complete Velmar construction entry with 1,000 track records and 300 technical staff
+// (the staff names carry 髙﨑, so every staff row is a finding). The user waits for the
+// check each time 保存 is pressed.
+#include "EntryReview.h"
+#include "TXMLIniFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kTrackRecords = 1000;
+constexpr int kStaff = 300;
+
+void writeItems(TXMLIniFile& ini, const QString& node, const QString& list, int count,
+                const std::function<void(TXMLIniFile::Node, int)>& fill)
+{
+    ini.OpenNode(node, true);
+    ini.DeleteNode(list);
+    ini.OpenNode(node + "/" + list, true);
+    const TXMLIniFile::Node parent = ini.CurrentNode();
+    for (int i = 0; i < count; ++i) {
+        ini.CreateNode("Item", parent);
+        fill(parent.last_child(), i);
+    }
+}
+
+std::unique_ptr<TXMLIniFile> largeEntry()
+{
+    QFile f(QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_koji/fixtures/velmar_koji_full.qx9"));
+    if (!f.open(QIODevice::ReadOnly))
+        std::fprintf(stderr, "no fixture\n");
+    auto ini = TXMLIniFile::fromBytes(f.readAll());
+    writeItems(
+        *ini, "/JissekiShosaiJoho_Koji", "JissekiShosaiList_Koji", kTrackRecords,
+        [&](TXMLIniFile::Node item, int i) {
+            ini->WriteString("RowID", QString::number(i + 1), item);
+            ini->WriteInteger("No1", i % 29 + 1, item);
+            ini->WriteString("Hatchusha", QStringLiteral("Velmar市役所建設部%1").arg(i), item);
+            ini->WriteString("MotokeshitaukeType", QStringLiteral("元請"), item);
+            ini->WriteString(
+                "Kemmei",
+                QStringLiteral("市道%1号線道路改良工事（第%2工区）").arg(i).arg(i % 7 + 1), item);
+            ini->WriteString("Basho", QStringLiteral("Velmar市中央町%1丁目").arg(i % 9 + 1), item);
+            ini->WriteString("Ukeoikingaku", QString::number(12345 + i * 17), item);
+            ini->WriteString("Chakkonengatsu", "2024/04/01", item);
+            ini->WriteString("Kanseinengatsu", "2025/03/31", item);
+        });
+    writeItems(*ini, "/GijutsushokuimmeiboJoho_Koji", "GijutsushokuimmeiboList_Koji", kStaff,
+               [&](TXMLIniFile::Node item, int i) {
+                   ini->WriteString("RowID", QString::number(i + 1), item);
+                   ini->WriteString("Shimei", QStringLiteral("髙﨑　太郎%1").arg(i), item);
+                   ini->WriteString("Seinengappi", "1975/06/15", item);
+                   for (int q = 1; q <= 6; ++q)
+                       ini->WriteString(QStringLiteral("YushikakuNo%1").arg(q),
+                                        QString::number(100 + q * 10), item);
+                   ini->WriteString("GyoshuNo1", "01", item);
+                   ini->WriteString("GyoshuNo2", "02", item);
+                   ini->WriteString("KanrigijutsushaNo", QStringLiteral("第%1号").arg(i), item);
+               });
+    return ini;
+}
+
+const ReviewMasters& masters()
+{
+    static const ReviewMasters m =
+        ReviewMasters::load(QStringLiteral(KV_SOURCE_DIR "/data/velmar/systemdata/mst"));
+    return m;
+}
+
+void BM_ReviewLargeEntry(benchmark::State& state)
+{
+    const auto entry = largeEntry();
+    qsizetype found = 0;
+    for (auto _ : state) {
+        const QList<ReviewFinding> findings = reviewEntry(*entry, Edition::Velmar, masters());
+        found = findings.size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["findings"] = double(found);
+}
+
+// What 保存 costs in all: reading the working copy from disk, the master lists and the check.
+void BM_ReviewLargeEntryFromFile(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("entry.qx9");
+    {
+        QFile out(path);
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        out.write(largeEntry()->SaveToBytes());
+    }
+    for (auto _ : state) {
+        const TXMLIniFile entry(path);
+        const ReviewMasters m =
+            ReviewMasters::load(QStringLiteral(KV_SOURCE_DIR "/data/velmar/systemdata/mst"));
+        benchmark::DoNotOptimize(reviewEntry(entry, Edition::Velmar, m));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ReviewLargeEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReviewLargeEntryFromFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

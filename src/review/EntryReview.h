@@ -1,0 +1,31 @@
+#pragma once
+
+#include "PageRows.h"
+#include "ReviewFinding.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TXMLIniFile;
+
+// The names of each master list the checked fields look codes up in.
+struct ReviewMasters
+{
+    QHash<QString, QStringList> lists; // "/HojinkubunList" -> its Meisho texts
+
+    // A missing file or list gives an empty list (then every code of it is unknown).
+    static ReviewMasters load(const QString& masterPath);
+};
+
+// Checks a whole entry as an examiner would and lists what would be sent back, in page
+// order. The entry is only read.
+QList<ReviewFinding> reviewEntry(const TXMLIniFile& entry, Edition edition,
+                                 const ReviewMasters& masters);
+
+// The caption of a page the check names, for readers without the wizard's tables.
+QString reviewPageCaption(const QString& pageName);
+
+// One finding as the tool prints it: page, field, message, value, tab-separated.
+QString reviewLine(const ReviewFinding& finding);

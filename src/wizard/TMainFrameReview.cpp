@@ -1,0 +1,148 @@
+// The check before handing in, on the save page: the report before 保存, the jump from a
+// finding to its field and the one-click replacement.
+#include "EntryReview.h"
+#include "KvError.h"
+#include "KvGrid.h"
+#include "Messages.h"
+#include "ReviewDialog.h"
+#include "SavePage.h"
+#include "TMainFrame.h"
+#include "TXMLIniFile.h"
+#include "Tfrm_DataModule1.h"
+#include "WizardPage.h"
+
+#include <QFileInfo>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+
+namespace {
+
+KvGrid* gridWithColumn(WizardPage* page, const QString& key, int* column)
+{
+    for (KvGrid* grid : page->findChildren<KvGrid*>()) {
+        const QList<GridColumn>& columns = grid->columns();
+        for (int c = 0; c < columns.size(); ++c) {
+            if (columns.at(c).key == key) {
+                *column = c;
+                return grid;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The row-th "Item" of a list node: a list's rows, counted as the check counts them.
+TXMLIniFile::Node nthItem(TXMLIniFile::Node list, int row)
+{
+    for (TXMLIniFile::Node n = list.child("Item"); n; n = n.next_sibling("Item"))
+        if (row-- == 0)
+            return n;
+    return {};
+}
+
+} // namespace
+
+QList<ReviewFinding> TMainFrame::reviewWorkingCopy()
+{
+    const QString tmp = dm().TemporaryfilePath();
+    if (!QFileInfo::exists(tmp))
+        return {};
+    const TXMLIniFile entry(tmp);
+    QList<ReviewFinding> findings = reviewEntry(entry, editionOfClass(m_tables.className),
+                                                ReviewMasters::load(dm().MasterfilePath()));
+    // The window knows its own page titles and the headings of its grids.
+    for (ReviewFinding& f : findings) {
+        WizardPage* page = pageNamed(f.page);
+        if (!page)
+            continue;
+        if (!page->spec().title.isEmpty())
+            f.pageCaption = page->spec().title;
+        int column = -1;
+        if (f.row >= 0)
+            if (KvGrid* grid = gridWithColumn(page, f.key, &column))
+                f.fieldCaption = grid->columns().at(column).title.simplified().remove(u' ');
+    }
+    return findings;
+}
+
+bool TMainFrame::showFinding(const ReviewFinding& finding)
+{
+    WizardPage* target = pageNamed(finding.page);
+    if (!target)
+        return false;
+    const int index = int(m_pages.indexOf(target));
+    if (!FSLGyoshuTabSwitch.contains(QString::number(index)))
+        return false;
+    FCurrentTabIndex = PageIndexToTabIndex(index);
+    m_pgctrl1->setCurrentIndex(index);
+    SetActiveTabSetting();
+
+    if (finding.row >= 0) {
+        int column = -1;
+        if (KvGrid* grid = gridWithColumn(target, finding.key, &column)) {
+            if (target->scrollBox())
+                target->scrollBox()->ensureWidgetVisible(grid);
+            grid->setFocus(Qt::OtherFocusReason);
+            grid->setCurrentCell(finding.row, column);
+            return true;
+        }
+        return false;
+    }
+    // A pair of radio buttons is found by its first button.
+    QWidget* field = target->findChild<QRadioButton*>(finding.field + QLatin1Char('1'));
+    if (!field)
+        field = target->findChild<QWidget*>(finding.field);
+    if (!field)
+        return false;
+    if (target->scrollBox())
+        target->scrollBox()->ensureWidgetVisible(field);
+    field->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+QList<ReviewFinding> TMainFrame::replaceFinding(const ReviewFinding& finding)
+{
+    const QString tmp = dm().TemporaryfilePath();
+    try {
+        TXMLIniFile entry(tmp);
+        if (!entry.OpenNode(finding.node, false))
+            throw KvError(QStringLiteral("置き換える項目が見つかりません"));
+        TXMLIniFile::Node parent = entry.CurrentNode();
+        if (finding.row >= 0) {
+            parent = nthItem(parent, finding.row);
+            if (!parent)
+                throw KvError(QStringLiteral("置き換える項目が見つかりません"));
+        }
+        entry.WriteString(finding.key, finding.replacement, parent);
+        entry.UpdateFile();
+        // The pages show what the working copy now holds.
+        XMLINI_ReadAll(tmp);
+    } catch (const std::exception& e) {
+        kvmsg::error(kvErrorText(e));
+    }
+    return reviewWorkingCopy();
+}
+
+bool TMainFrame::reviewAndAsk(bool saving)
+{
+    const QList<ReviewFinding> findings = reviewWorkingCopy();
+    if (findings.isEmpty()) {
+        if (!saving)
+            kvmsg::info(QStringLiteral("入力内容に問題は見つかりませんでした"));
+        return saving;
+    }
+    ReviewDialog report(
+        findings, [this](const ReviewFinding& f) { return replaceFinding(f); }, this);
+    if (report.present() == ReviewDialog::Open) {
+        showFinding(report.opened());
+        return false;
+    }
+    return report.outcome() == ReviewDialog::Save;
+}
+
+void TMainFrame::plbtnQX9Save_CheckClick()
+{
+    if (reviewAndAsk(false))
+        saveToTarget();
+}

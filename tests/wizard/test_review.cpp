@@ -1,0 +1,182 @@
+// The check before handing in on the save page: the report before 保存, opening a
+// finding at its field or grid cell, and the one-click replacement.
+#include "EntryReview.h"
+#include "JissekiPages.h"
+#include "KvGrid.h"
+#include "ReviewDialog.h"
+#include "SavePage.h"
+#include "TXMLIniFile.h"
+#include "WizardFixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+const QString kComplete =
+    QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_koji/fixtures/velmar_koji_full.qx9");
+
+class ReviewTest : public WizardFixture
+{
+protected:
+    void SetUp() override { install(allEditions()[0]); } // Velmar
+
+    void walkToSavePage()
+    {
+        while (m_window->plBtnNext()->isEnabled())
+            click(m_window->plBtnNext());
+        ASSERT_EQ(m_window->activePage(), m_window->savePage());
+    }
+    QString target() const { return m_window->savePage()->plKEdtTargetFilepath()->text(); }
+    // The complete entry with one value changed, as a file to open for correction.
+    QString completeWith(const QString& node, const QString& key, const QString& value,
+                         int row = -1)
+    {
+        QFile in(kComplete);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        auto ini = TXMLIniFile::fromBytes(in.readAll());
+        if (!key.isEmpty()) {
+            ini->OpenNode(node, false);
+            TXMLIniFile::Node parent = ini->CurrentNode();
+            if (row >= 0)
+                for (parent = parent.child("Item"); row-- > 0;)
+                    parent = parent.next_sibling("Item");
+            ini->WriteString(key, value, parent);
+        }
+        const QString path = m_dir.filePath("entry.qx9");
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(ini->SaveToBytes());
+        return path;
+    }
+    static int rowOf(ReviewDialog& report, const QString& field)
+    {
+        for (int r = 0; r < report.table()->rowCount(); ++r)
+            if (report.table()->item(r, 1)->text().startsWith(field))
+                return r;
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_F(ReviewTest, AnEmptyEntryShowsItsRequiredFieldsAndBackSavesNothing)
+{
+    openWindow();
+    startNew(GyoshuCategory::Koji);
+    walkToSavePage();
+    ReviewAnswer back([](ReviewDialog& report) { report.backButton()->click(); });
+    click(m_window->savePage()->plbtnQX9Save_Save());
+
+    ASSERT_EQ(back.reports.size(), 1);
+    const QStringList& shown = back.reports.first();
+    // The report lists what the library finds in the working copy, one row each.
+    const QList<ReviewFinding> expected = reviewEntry(TXMLIniFile(tmp()), Edition::Velmar,
+                                                      ReviewMasters::load(dm().MasterfilePath()));
+    ASSERT_EQ(shown.size(), expected.size());
+    EXPECT_TRUE(shown.contains("商号又は名称 | 必須項目が入力されていません"))
+        << shown.join("\n").toStdString();
+    EXPECT_TRUE(shown.contains("代表者氏名 | 必須項目が入力されていません"));
+    EXPECT_FALSE(QFile::exists(target()));
+    EXPECT_FALSE(m_messages->saw("処理が完了しました"));
+
+    // このまま保存 saves all the same.
+    ReviewAnswer anyway;
+    click(m_window->savePage()->plbtnQX9Save_Save());
+    EXPECT_EQ(anyway.reports.size(), 1);
+    EXPECT_TRUE(m_messages->saw("処理が完了しました"));
+    EXPECT_TRUE(QFile::exists(target()));
+}
+
+TEST_F(ReviewTest, EnterOnAFindingGoesToItsPageAndField)
+{
+    openWindow();
+    startNew(GyoshuCategory::Koji);
+    walkToSavePage();
+    ReviewAnswer open([](ReviewDialog& report) {
+        const int row = rowOf(report, "代表者氏名");
+        ASSERT_GE(row, 0);
+        report.table()->setCurrentCell(row, 0);
+        QTest::keyClick(report.table(), Qt::Key_Return);
+    });
+    click(m_window->savePage()->plbtnQX9Save_Check());
+    ASSERT_EQ(open.reports.size(), 1);
+    EXPECT_EQ(m_window->activePage()->spec().name, "tbshtHonten");
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName(), "plKEdtDaihyosha");
+}
+
+TEST_F(ReviewTest, ReplacingChangesTheFieldAndTheWorkingCopy)
+{
+    openWindow();
+    openForCorrection(completeWith("/", "ShogoMeisho", "髙﨑建設"));
+    walkToSavePage();
+    QStringList after;
+    ReviewAnswer replace([&after](ReviewDialog& report) {
+        const int row = rowOf(report, "商号又は名称");
+        ASSERT_GE(row, 0);
+        report.table()->setCurrentCell(row, 0);
+        ASSERT_TRUE(report.replaceButton()->isEnabled());
+        report.replaceButton()->click();
+        for (int r = 0; r < report.table()->rowCount(); ++r)
+            after << report.table()->item(r, 2)->text();
+        report.backButton()->click();
+    });
+    click(m_window->savePage()->plbtnQX9Save_Save());
+    ASSERT_EQ(replace.reports.size(), 1);
+    EXPECT_EQ(replace.reports.first().size(), 1)
+        << replace.reports.first().join("\n").toStdString();
+    EXPECT_TRUE(after.isEmpty()) << after.join("\n").toStdString();
+    auto* name = m_window->pageNamed("tbshtHonten")->findChild<QLineEdit*>("plKEdtShogoMeisho1");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "高崎建設");
+    EXPECT_EQ(TXMLIniFile(tmp()).ReadString("ShogoMeisho", QString()), "高崎建設");
+    EXPECT_FALSE(QFile::exists(target()));
+}
+
+TEST_F(ReviewTest, ACompleteEntrySavesWithoutAReport)
+{
+    EditionTables tables = m_edition.tables();
+    addJissekiPages(tables);
+    openWindow(tables);
+    openForCorrection(completeWith("/", QString(), QString()));
+    walkToSavePage();
+    click(m_window->savePage()->plbtnQX9Save_Save());
+    EXPECT_TRUE(m_reviews->reports.isEmpty())
+        << m_reviews->reports.value(0).join("\n").toStdString();
+    EXPECT_TRUE(m_messages->saw("処理が完了しました"));
+    EXPECT_TRUE(QFile::exists(target()));
+}
+
+TEST_F(ReviewTest, AGridFindingSelectsItsCell)
+{
+    EditionTables tables = m_edition.tables();
+    addJissekiPages(tables);
+    openWindow(tables);
+    openForCorrection(completeWith("/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji", "Kemmei",
+                                   "市道①号線改良工事", 2));
+    walkToSavePage();
+    ReviewAnswer open([](ReviewDialog& report) {
+        ASSERT_EQ(report.table()->rowCount(), 1);
+        report.table()->setCurrentCell(0, 0);
+        emit report.table()->activated(report.table()->currentIndex()); // as a double-click
+    });
+    click(m_window->savePage()->plbtnQX9Save_Save());
+    ASSERT_EQ(open.reports.size(), 1);
+    EXPECT_TRUE(open.reports.first().first().contains("3行目"))
+        << open.reports.first().first().toStdString();
+    EXPECT_EQ(m_window->activePage()->spec().name, "tbshtJisseki_Koji");
+    KvGrid* grid = m_window->activePage()->findChild<KvGrid*>();
+    ASSERT_NE(grid, nullptr);
+    const QModelIndex current = grid->currentIndex();
+    EXPECT_EQ(current.row(), 2);
+    ASSERT_GE(current.column(), 0);
+    EXPECT_EQ(grid->columns().at(current.column()).key, "Kemmei");
+    EXPECT_FALSE(QFile::exists(target()));
+}
