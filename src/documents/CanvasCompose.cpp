@@ -138,8 +138,12 @@ void kvDrawLeftTopFit(KvCanvas& c, int X1, int X2, int Y1, int Y2, const QString
 {
     const TextLayout measure(KvFonts::font(c.GetCanvas().font));
     if (measure.width(text) > std::abs(X2 - X1)) {
+        // Where the top-aligned line stood, but never below its own box.
         const int top = std::min(Y1, Y2);
-        c.TextRectJust(X1, X2, top, top + static_cast<int>(std::lround(measure.height())), text);
+        const int bottom = std::max(Y1, Y2);
+        c.TextRectJust(X1, X2, top,
+                       std::min(bottom, top + static_cast<int>(std::lround(measure.height()))),
+                       text);
     } else {
         c.TextRectLT(X1, X2, Y1, Y2, text);
     }

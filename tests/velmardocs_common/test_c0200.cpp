@@ -84,25 +84,29 @@ TEST_F(Seal, FormAndDataOfAFilledEntry)
                                           {1365, 1675, 865, 1175, int(psDot)}}));
 }
 
-TEST_F(Seal, AddressTakesTwoRowsAtMostAndLongNameIsClippedAtItsBox)
+TEST_F(Seal, LongAddressAndNameAreKeptWholeInsideTheirBoxes)
 {
     const QString choiki = QStringLiteral(
         "中央町一丁目２番３号　ヴェルマー中央ビル５階　総合受付カウンター横通用口　守衛室前");
     useFixture({{"Choiki", choiki},
                 {"ShogoMeisho", QStringLiteral("ヴェルマー総合建設工業ホールディングスグループ")}});
     m_printer.C0200_ShiyoinkanTodoke();
+    // The address is set smaller until it fits the two rows of its box (y 2050–2130),
+    // rather than losing its end or running into the trade name's row.
     const auto rows = ops("StringListOut");
-    ASSERT_EQ(rows.size(), 2) << m_canvas.dump().toStdString();
-    EXPECT_EQ(entryBox(rows[0]), QList<int>({1070, 1900, 2050, 2090}));
-    EXPECT_EQ(entryBox(rows[1]), QList<int>({1070, 1900, 2090, 2130}));
-    // What does not fit into the two rows is left out rather than run into the trade
-    // name's row.
-    const QString address = QStringLiteral("Ostrel県Velmar市") + choiki;
-    EXPECT_TRUE(address.startsWith(rows[0].text + rows[1].text));
-    EXPECT_LT((rows[0].text + rows[1].text).size(), address.size());
-    // The trade name stays in its one box; the canvas clips it at x 1900.
+    ASSERT_GE(rows.size(), 2) << m_canvas.dump().toStdString();
+    QString written;
+    for (const auto& row : rows) {
+        const QList<int> box = entryBox(row);
+        EXPECT_EQ(box.mid(0, 2), QList<int>({1070, 1900}));
+        EXPECT_GE(box[2], 2050);
+        EXPECT_LE(box[3], 2130);
+        written += row.text;
+    }
+    EXPECT_EQ(written, QStringLiteral("Ostrel県Velmar市") + choiki);
+    // The trade name is fitted into its one box instead of being clipped at x 1900.
     EXPECT_EQ(boxOf(QStringLiteral("ヴェルマー総合建設工業ホールディングスグループ株式会社 本店"),
-                    "TextRectLT"),
+                    "TextRectJust"),
               QList<int>({1070, 1900, 2200, 2240}));
 }
 
