@@ -354,23 +354,10 @@ const QuellEquityTable& equityTable()
 
 void TDoc_quell_marsk::B1800_Shinseisho1()
 {
-    StartDocument(poLandscape);
-    KvCanvas& c = Canvas();
-    try {
-        FormPage(
-            true, [this] { B1800_DrawForm1(); },
-            [this](TXMLIniFile& xml) { B1800_DrawData1(xml); });
-        FormPage(
-            false, [this] { B1800_DrawForm2(); },
-            [this](TXMLIniFile& xml) { B1800_DrawData2(xml); });
-        FormPage(
-            false, [this] { B1800_DrawForm3(); },
-            [this](TXMLIniFile& xml) { B1800_DrawData3(xml); });
-    } catch (...) {
-        c.EndDoc();
-        throw;
-    }
-    c.EndDoc();
+    RunPages(poLandscape,
+             {{[this] { B1800_DrawForm1(); }, [this](TXMLIniFile& xml) { B1800_DrawData1(xml); }},
+              {[this] { B1800_DrawForm2(); }, [this](TXMLIniFile& xml) { B1800_DrawData2(xml); }},
+              {[this] { B1800_DrawForm3(); }, [this](TXMLIniFile& xml) { B1800_DrawData3(xml); }}});
 }
 
 void TDoc_quell_marsk::B1800_DrawForm1()

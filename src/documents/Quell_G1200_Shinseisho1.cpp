@@ -267,23 +267,10 @@ constexpr int kStaffX[] = {500, 800, 1100, 1400, 1700, 2000};
 
 void TDoc_quell_marsk::G1200_Shinseisho1()
 {
-    StartDocument(poLandscape);
-    KvCanvas& c = Canvas();
-    try {
-        FormPage(
-            true, [this] { G1200_DrawForm1(); },
-            [this](TXMLIniFile& xml) { G1200_DrawData1(xml); });
-        FormPage(
-            false, [this] { G1200_DrawForm2(); },
-            [this](TXMLIniFile& xml) { G1200_DrawData2(xml); });
-        FormPage(
-            false, [this] { G1200_DrawForm3(); },
-            [this](TXMLIniFile& xml) { G1200_DrawData3(xml); });
-    } catch (...) {
-        c.EndDoc();
-        throw;
-    }
-    c.EndDoc();
+    RunPages(poLandscape,
+             {{[this] { G1200_DrawForm1(); }, [this](TXMLIniFile& xml) { G1200_DrawData1(xml); }},
+              {[this] { G1200_DrawForm2(); }, [this](TXMLIniFile& xml) { G1200_DrawData2(xml); }},
+              {[this] { G1200_DrawForm3(); }, [this](TXMLIniFile& xml) { G1200_DrawData3(xml); }}});
 }
 
 void TDoc_quell_marsk::G1200_DrawForm1()

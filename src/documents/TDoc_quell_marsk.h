@@ -108,8 +108,4 @@ private:
     // The first page shared by the three application forms (Quell_FirstPage.cpp).
     void FirstPage_DrawForm(const QuellFirstPage& page);
     void FirstPage_DrawData(TXMLIniFile& xml, const QuellFirstPage& page);
-    // A page of a multi-page form: page 1 on the BeginDoc page, later ones after NewPage,
-    // each with its own data read from a fresh store when the source exists.
-    void FormPage(bool first, const std::function<void()>& drawForm,
-                  const std::function<void(TXMLIniFile&)>& drawData);
 };

@@ -126,6 +126,30 @@ void TKV_Docs_Base::RunForm(const FormDescription& form,
     c.EndDoc();
 }
 
+void TKV_Docs_Base::RunPages(KvOrientation orientation, const QList<DocPage>& pages)
+{
+    StartDocument(orientation);
+    KvCanvas& c = Canvas();
+    try {
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            const DocPage& page = pages.at(i);
+            if (i > 0)
+                c.NewPage();
+            DrawConfirmationMark();
+            if (page.drawForm)
+                page.drawForm();
+            if (page.drawData) {
+                if (const auto xml = OpenSource())
+                    page.drawData(*xml);
+            }
+        }
+    } catch (...) {
+        c.EndDoc();
+        throw;
+    }
+    c.EndDoc();
+}
+
 void TKV_Docs_Base::NextPage(const std::function<void()>& drawForm)
 {
     Canvas().NewPage();

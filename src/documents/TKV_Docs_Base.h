@@ -121,6 +121,15 @@ protected:
     // prints one page with the form, or none (formWithoutRows false) but the mark.
     void RunForm(const FormDescription& form, const std::function<FormData(TXMLIniFile&)>& data,
                  bool withMark = true);
+    // A form of several fixed pages: every page gets the mark and its form, and its data
+    // part with the source read afresh (so one page's reading leaves nothing behind for the
+    // next) when the source exists. The document is closed on every path.
+    struct DocPage
+    {
+        std::function<void()> drawForm;
+        std::function<void(TXMLIniFile&)> drawData;
+    };
+    void RunPages(KvOrientation orientation, const QList<DocPage>& pages);
     // A page break inside a document: NewPage, the mark, the form.
     void NextPage(const std::function<void()>& drawForm);
 
