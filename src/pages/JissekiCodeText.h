@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JissekiLayout.h"
+#include "ListItems.h"
 #include "TXMLIniFile.h"
 
 #include <QString>
@@ -19,6 +20,7 @@ int storedNumber(const QString& text);
 // Writes the code keys of the rule into the item (No1, or No2 then No1).
 void write(TXMLIniFile& ini, TXMLIniFile::Node item, JissekiCode rule, const QString& cell);
 // The cell text for the code keys of the item.
+QString read(const ListRow& item, JissekiCode rule);
 QString read(const TXMLIniFile& ini, TXMLIniFile::Node item, JissekiCode rule);
 
 } // namespace jissekicode
