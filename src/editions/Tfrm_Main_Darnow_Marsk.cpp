@@ -36,6 +36,7 @@ QStringList printMemo(bool withdrawn)
 EditionTables Tfrm_Main_Darnow_Marsk::Tables()
 {
     EditionTables t;
+    t.edition = Edition::Darnow;
     t.className = QStringLiteral("Tfrm_Main_Darnow_Marsk");
     t.captionPrefix = QStringLiteral("Darnow町Quindle Ver.");
     t.titlePrefix = QStringLiteral("Darnow町Quindle");
@@ -155,11 +156,11 @@ EditionTables Tfrm_Main_Darnow_Marsk::Tables()
     };
     // The pages that are built; every other index keeps the frame's own page.
     addCommonPages(t);
-    addStaffPageMakers(t, StaffEdition::Darnow);
+    addStaffPageMakers(t);
     addJissekiPages(t);
     KibogyoshuKojiPage::plugInto(t);
     EigyoyoKikaikiguPage::plugInto(t);
-    t.pageMakers.insert(otherCategoryPageMakers(t.className));
+    t.pageMakers.insert(otherCategoryPageMakers(t.edition));
     return t;
 }
 

@@ -29,6 +29,7 @@ QStringList printMemo()
 EditionTables Tfrm_Main_Quell_Marsk::Tables()
 {
     EditionTables t;
+    t.edition = Edition::Quell;
     t.className = QStringLiteral("Tfrm_Main_Quell_Marsk");
     t.captionPrefix = QStringLiteral("Quell町Quindle Ver.");
     t.titlePrefix = QStringLiteral("Quell町Quindle");
@@ -131,11 +132,11 @@ EditionTables Tfrm_Main_Quell_Marsk::Tables()
     };
     // The pages that are built; every other index keeps the frame's own page.
     addCommonPages(t);
-    addStaffPageMakers(t, StaffEdition::Quell);
+    addStaffPageMakers(t);
     addJissekiPages(t);
     KibogyoshuKojiPage::plugInto(t);
     EigyoyoKikaikiguPage::plugInto(t);
-    t.pageMakers.insert(otherCategoryPageMakers(t.className));
+    t.pageMakers.insert(otherCategoryPageMakers(t.edition));
     return t;
 }
 

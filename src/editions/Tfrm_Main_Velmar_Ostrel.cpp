@@ -28,6 +28,7 @@ QStringList printMemo()
 EditionTables Tfrm_Main_Velmar_Ostrel::Tables()
 {
     EditionTables t;
+    t.edition = Edition::Velmar;
     t.className = QStringLiteral("Tfrm_Main_Velmar_Ostrel");
     t.captionPrefix = QStringLiteral("Velmar市Tesmora Ver.");
     t.titlePrefix = QStringLiteral("Velmar市Tesmora");
@@ -134,10 +135,10 @@ EditionTables Tfrm_Main_Velmar_Ostrel::Tables()
     };
     // The pages that are built; every other index keeps the frame's own page.
     addCommonPages(t);
-    addStaffPageMakers(t, StaffEdition::Velmar);
+    addStaffPageMakers(t);
     addJissekiPages(t);
     KibogyoshuKojiPage::plugInto(t);
-    t.pageMakers.insert(otherCategoryPageMakers(t.className));
+    t.pageMakers.insert(otherCategoryPageMakers(t.edition));
     return t;
 }
 

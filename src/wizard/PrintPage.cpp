@@ -77,7 +77,7 @@ PrintPage::PrintPage(TMainFrame& frame, const PageSpec& spec, bool panelOnlyInPr
     m_documentPanel->setObjectName(QStringLiteral("pnlDocuments") + spec.suffix());
     gridLayout()->addWidget(m_documentPanel, 0, 0);
 
-    const DocEdition edition = DocEditionOfWindow(frame.editionClassName());
+    const DocEdition edition = frame.edition();
     buildGrid(edition);
 
     m_lowerMemo = new QLabel(lowerMemoFor(edition), gridPanel());
