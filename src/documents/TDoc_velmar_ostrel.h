@@ -41,6 +41,11 @@ public:
     void K0900_Gijutsushokuimmeibo_Sokatsuhyo();
     void K1000_Gijutsushokuimmeibo();
 
+    // The forms drawn from descriptions.
+    static const FormDescription& K0400_Form();
+    static const FormDescription& K0800_Form();
+    static const FormDescription& K1000_Form();
+
 private:
     // Construction documents: fixed forms and data parts.
     void K0600_DrawForm();
@@ -49,6 +54,8 @@ private:
     void K0700_DrawData(TXMLIniFile& xml);
     void K0800_DrawForm();
     void K0800_DrawData(TXMLIniFile& xml);
+    FormData K0800_Data(TXMLIniFile& xml);
+    FormData Eigyoshoichiran_Data(TXMLIniFile& xml);
     void K0900_DrawForm();
     void K0900_DrawData(TXMLIniFile& xml);
     void K1000_DrawForm();

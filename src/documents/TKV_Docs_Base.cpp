@@ -1,6 +1,8 @@
 #include "TKV_Docs_Base.h"
 
+#include "CanvasCompose.h"
 #include "DocCompose.h"
+#include "FormPainter.h"
 #include "KvError.h"
 #include "KvFonts.h"
 #include "ParagraphLayout.h"
@@ -8,7 +10,6 @@
 #include "Tfrm_DataModule1.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
@@ -22,19 +23,6 @@ std::unique_ptr<TXMLIniFile> openAtRoot(const QString& path)
     auto xml = std::make_unique<TXMLIniFile>(path);
     xml->OpenNode(QStringLiteral("/"), false);
     return xml;
-}
-
-// A value's lines, one per line break; a final line break opens no empty line.
-QStringList wrappedLines(const QString& text)
-{
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines;
-    if (!text.isEmpty()) {
-        lines = text.split(lineBreak);
-        if (lines.size() > 1 && lines.constLast().isEmpty())
-            lines.removeLast();
-    }
-    return lines;
 }
 
 } // namespace
@@ -81,6 +69,56 @@ void TKV_Docs_Base::RunDocument(KvOrientation orientation, const std::function<v
             if (const auto xml = OpenSource())
                 drawData(*xml);
         }
+    } catch (...) {
+        c.EndDoc();
+        throw;
+    }
+    c.EndDoc();
+}
+
+void TKV_Docs_Base::RunForm(const FormDescription& form,
+                            const std::function<FormData(TXMLIniFile&)>& data, bool withMark)
+{
+    StartDocument(form.orientation);
+    KvCanvas& c = Canvas();
+    if (!m_formsDrawn.contains(&form))
+        m_formsDrawn << &form;
+    try {
+        if (withMark)
+            DrawConfirmationMark();
+        FormData values;
+        bool haveData = false;
+        if (data) {
+            if (const auto xml = OpenSource()) {
+                values = data(*xml);
+                haveData = true;
+            }
+        }
+        FormPainter painter(c);
+        const QList<FormListPage> pages =
+            form.list ? FormPainter::paginate(*form.list, values.records) : QList<FormListPage>{};
+        bool formDrawn = false;
+        if (pages.isEmpty()) {
+            if (!form.list || form.formWithoutRows) {
+                painter.drawForm(form);
+                painter.drawSlots(form, values.values);
+                formDrawn = true;
+            }
+        } else {
+            for (const FormListPage& page : pages) {
+                if (page.number > 1) {
+                    c.NewPage();
+                    if (withMark)
+                        DrawConfirmationMark();
+                }
+                painter.drawForm(form);
+                painter.drawSlots(form, values.values);
+                painter.drawListPage(*form.list, values.records, page);
+            }
+            formDrawn = true;
+        }
+        if (formDrawn && haveData && form.onLastPage)
+            form.onLastPage(c, values);
     } catch (...) {
         c.EndDoc();
         throw;
@@ -170,8 +208,7 @@ void TKV_Docs_Base::MyTextRectJust(double FontSize, int FontWidth, int MaxWidth,
 int TKV_Docs_Base::DrawWrapped(const QString& text, int Xl, int Xr, int Yt, int Yb, int RowH,
                                int KinsokuCnt)
 {
-    QStringList lines = wrappedLines(text);
-    return Canvas().StringListOut(lines, foJustify, Xl, Xr, Yt, Yb, RowH, KinsokuCnt);
+    return kvDrawWrapped(Canvas(), text, Xl, Xr, Yt, Yb, RowH, KinsokuCnt);
 }
 
 void TKV_Docs_Base::DrawPostcodeCells(const QString& code, int X1a, int X2a, int X1b, int X2b,
@@ -207,22 +244,7 @@ void TKV_Docs_Base::DrawSplitRows(const QString& text, int N, int w, int M, int 
 void TKV_Docs_Base::DrawWrappedInRow(const QString& text, int Xl, int Xr, int Y1, int Y2, int RowH,
                                      int KinsokuCnt)
 {
-    KvCanvas& c = Canvas();
-    QStringList lines = wrappedLines(text);
-    if (lines.isEmpty() || RowH <= 0)
-        return;
-    // How many rows the whole text takes, laid out as the canvas lays it out.
-    QStringList probe = lines;
-    const TextLayout measure(KvFonts::font(c.GetCanvas().font));
-    const int needed =
-        static_cast<int>(ParagraphLayout(measure)
-                             .layout(probe, foJustify, Xl, Xr, 0, RowH * 4096, RowH, KinsokuCnt)
-                             .rows.size());
-    const int fit = std::abs(Y2 - Y1) / RowH;
-    const int rows = std::max(1, std::min(needed, fit));
-    const int top = std::min(Y1, Y2) + (std::abs(Y2 - Y1) - rows * RowH) / 2;
-    // StringListOut writes while RowH × k <= |Yb - Yt|: this box takes exactly `rows` rows.
-    c.StringListOut(lines, foJustify, Xl, Xr, top, top + RowH * (rows - 1), RowH, KinsokuCnt);
+    kvDrawWrappedInRow(Canvas(), text, Xl, Xr, Y1, Y2, RowH, KinsokuCnt);
 }
 
 void TKV_Docs_Base::DrawPageFooter(int page, int count, int X, int Y)
@@ -232,10 +254,5 @@ void TKV_Docs_Base::DrawPageFooter(int page, int count, int X, int Y)
 
 void TKV_Docs_Base::DrawLeftFit(int X1, int X2, int Y1, int Y2, const QString& text)
 {
-    KvCanvas& c = Canvas();
-    const TextLayout measure(KvFonts::font(c.GetCanvas().font));
-    if (measure.width(text) > std::abs(X2 - X1))
-        c.TextRectJust(X1, X2, Y1, Y2, text);
-    else
-        c.TextRectLC(X1, X2, Y1, Y2, text);
+    kvDrawLeftFit(Canvas(), X1, X2, Y1, Y2, text);
 }

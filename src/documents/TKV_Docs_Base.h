@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocTypes.h"
+#include "FormDescription.h"
 #include "KvCanvas.h"
 
 #include <QString>
@@ -19,7 +20,40 @@ class Tfrm_DataModule1;
 // set with SetSourceFile), the master list and the work tables, and the data module's
 // operation mode. It keeps nothing between documents.
 //
-// Writing a document routine in an edition printer:
+// Writing a document routine in an edition printer. Most forms are a description (see
+// FormDescription.h) plus a data function that composes the values from the file:
+//
+//     const FormDescription& TDoc_x::K1000_Form()      // static, built once
+//     {
+//         static const FormDescription form = [] {
+//             FormDescription f;
+//             f.name = QStringLiteral("K1000_Gijutsushokuimmeibo");
+//             f.orientation = poPortrait;
+//             f.texts = {{{810, 1290, 220, 300}, QStringLiteral("技術職員名簿"),
+//                         {kFormMincho, 20}, FormPlace::Just}};
+//             FormListBlock list;                      // X range, heading, rows per page
+//             list.columns = {...};                    // each column once: x range, caption
+//             f.list = list;                           // lines, the record key it shows
+//             return f;
+//         }();
+//         return form;
+//     }
+//     void TDoc_x::K1000_Gijutsushokuimmeibo()
+//     {
+//         RunForm(K1000_Form(), [](TXMLIniFile& xml) {
+//             FormData data;                           // slot values and list records
+//             for (const DocListItem& item : DocReadListItems(xml, path))
+//                 data.records << item.values;
+//             return data;
+//         });
+//     }
+//
+// RunForm draws the mark and the form on every page, the values in their slots and the
+// records on as many pages as the list takes (groups, footer, "ほか n 件" included). A
+// grouped list stages its records through a work table with formStageGrouped. The layout
+// check (tests/formlayout) walks every description drawn and every document rendered.
+//
+// A form of one of a kind is drawn by hand instead:
 //
 //     void TDoc_x::K0600_Shinseisho()
 //     {
@@ -29,7 +63,8 @@ class Tfrm_DataModule1;
 //
 // RunDocument draws the confirmation mark and the form on page 1 and calls the data
 // part only when the source file exists; a multi-page document calls NextPage(form)
-// at each page break. Then register the routine in the edition's dispatch table.
+// at each page break. Either way, register the routine in the edition's dispatch table
+// with the orientation it draws in.
 class TKV_Docs_Base
 {
 public:
@@ -57,6 +92,10 @@ public:
     void MyTextRectJust(double FontSize, int FontWidth, int MaxWidth, int RowCount, int RowHeight,
                         int X, int Y, const QString& data);
 
+    // The form descriptions this printer has drawn so far, each once: the layout check
+    // walks them after rendering every document.
+    const QList<const FormDescription*>& FormsDrawn() const { return m_formsDrawn; }
+
     // The CD/FD label: one A4 portrait page, no confirmation mark, in any mode.
     void C0100_CDFDLabel();
 
@@ -76,6 +115,12 @@ protected:
     // document is closed on every path, also when drawing raises.
     void RunDocument(KvOrientation orientation, const std::function<void()>& drawForm,
                      const std::function<void(TXMLIniFile&)>& drawData, bool withMark = true);
+    // One whole document from its form description: the mark and the form on every page;
+    // `data` (called only when the source file exists) gives the slot values and the list's
+    // records, which take as many pages as the list block says. A list without records
+    // prints one page with the form, or none (formWithoutRows false) but the mark.
+    void RunForm(const FormDescription& form, const std::function<FormData(TXMLIniFile&)>& data,
+                 bool withMark = true);
     // A page break inside a document: NewPage, the mark, the form.
     void NextPage(const std::function<void()>& drawForm);
 
@@ -119,6 +164,7 @@ protected:
 private:
     Tfrm_DataModule1& m_dataModule;
     QString m_sourceFile;
+    QList<const FormDescription*> m_formsDrawn;
 
     // The cut-out frame, its captions and the note under it.
     void DrawLabelFrame();

@@ -1,0 +1,220 @@
+#pragma once
+
+#include "KvCanvasTypes.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class KvCanvas;
+
+// A printed form as data: its fixed texts, rules and frames, the boxes its single values
+// go into, and at most one list block. FormPainter draws it; the layout check walks it.
+// A document is then a description plus a data function that composes the values from
+// the file (see TKV_Docs_Base.h for the pattern).
+//
+// Boxes are X1, X2, Y1, Y2 in 0.1 mm from the top-left corner of the sheet, as on the
+// canvas.
+
+// A box on the sheet.
+struct FormBox
+{
+    int X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
+
+    int width() const { return X2 - X1; }
+    int height() const { return Y2 - Y1; }
+    bool isEmpty() const { return X1 == X2 && Y1 == Y2; }
+};
+
+struct FormFont
+{
+    QString face = QStringLiteral("ＭＳ 明朝");
+    double points = 10.5;
+    KvFontStyles style = {};
+    // A cell height in units (FontHeight) instead of the size in points, when not 0.
+    int height = 0;
+};
+
+inline const QString kFormGothic = QStringLiteral("ＭＳ ゴシック");
+inline const QString kFormMincho = QStringLiteral("ＭＳ 明朝");
+
+// How a text sits in its box.
+enum class FormPlace
+{
+    At,        // TextOutLT at the box's top-left corner (a point, not a box)
+    LeftTop,   // TextRectLT, clipped at the box
+    Left,      // TextRectLC, clipped at the box
+    LeftFit,   // left and centred; a text wider than the box is compressed into it
+    Centre,    // TextRectCC
+    Right,     // TextRectRC
+    RightBottom, // TextRectRB
+    RightAt,   // TextOutRC at the box's right edge (a point, not a box; amounts)
+    Just,      // TextRectJust: spread over the box, compressed when too long
+    JustTate,  // TextRectJustTate: written top to bottom
+    Cells,     // TextRectFit: one character per cell, `cells` cells
+    Wrapped,   // word-wrapped rows of `rowHeight`, as many as fit, the block centred in y
+    WrappedTop // word-wrapped rows of `rowHeight` from the top of the box
+};
+
+// How a value is turned into its printed text before it is placed.
+enum class FormFormat
+{
+    Text,           // as stored
+    Amount,         // "#,##0"
+    AmountOrBlank,  // "#,##0", a zero prints as nothing
+    EraYearMonth,   // "令和 9 年 4 月", or the blank template
+    EraDate,        // "令和 9 年 4 月 1 日", or the blank template
+    EraDateCompact, // "令和9年4月1日", or the blank template
+};
+
+// The printed text of a value.
+QString formFormat(const QString& value, FormFormat format);
+
+// A text or value placed in a box. `rowHeight` and `kinsoku` are for the wrapped
+// placements, `cells` for Cells.
+struct FormText
+{
+    FormBox box;
+    QString text;
+    FormFont font;
+    FormPlace place = FormPlace::Centre;
+    int cells = 0;
+    int rowHeight = 40;
+    int kinsoku = 0;
+};
+
+// A rule (a line from (X1, Y1) to (X2, Y2)) or, with `frame`, the outline of the box.
+struct FormRule
+{
+    FormBox box;
+    int width = 1;
+    KvPenStyle style = psSolid;
+    bool frame = false;
+};
+
+// A box that a document fills with one value: the name is the key of the value in the
+// data function's result.
+struct FormSlot
+{
+    QString name;
+    FormText cell; // cell.text is unused
+    FormFormat format = FormFormat::Text;
+};
+
+// One caption line of a list column. An empty box is filled in by the block: the lines
+// of a column share the heading's height evenly, across the column's x range.
+struct FormCaption
+{
+    QString text;
+    FormPlace place = FormPlace::Centre;
+    FormBox box;
+    int inset = 0; // x inset of an even-split line on both sides
+};
+
+// A value drawn in one row of a list column, in the whole row or one half of it.
+struct FormCell
+{
+    QString key; // the record's key; kFormRowNumber for the running number (1, 2, …)
+    FormPlace place = FormPlace::Left;
+    FormFormat format = FormFormat::Text;
+    int insetLeft = 0; // the data box inside the column's rules
+    int insetRight = 0;
+    int insetTop = 0;
+    int cells = 0;
+    int kinsoku = 0;
+};
+inline const QString kFormRowNumber = QStringLiteral("#");
+
+// One column of a list block: declared once, it gives the rules and captions of the
+// form and the cells of the data.
+struct FormColumn
+{
+    int X1 = 0, X2 = 0;
+    QList<FormCaption> captions;
+    // The value of the whole row, or (with `lower`) of its upper half.
+    std::optional<FormCell> cell;
+    // A second value in the lower half of the row; a dotted rule parts the halves.
+    std::optional<FormCell> lower;
+    // The rule at the column's left edge: from the heading's top (false) or from the first
+    // row only (true), for columns that share one heading with their left neighbour.
+    bool joinedHeading = false;
+    // Dotted rules inside the data area that part the column into `dottedCells` cells.
+    int dottedCells = 0;
+    // Drawn by hand: called for each row instead of `cell`/`lower` (the escape hatch for a
+    // cell that composes several values).
+    std::function<void(KvCanvas&, const QHash<QString, QString>& record, const FormBox& row)> draw;
+};
+
+enum class FormFooter
+{
+    None,
+    Always,       // "k/n" on every page
+    WhenSeveral,  // only when the list takes more than one page
+};
+
+// A list of records in ruled rows under a heading, with a page break every `rowsPerPage`
+// rows and, with `groupKey`, a new page for each group of records.
+struct FormListBlock
+{
+    int X1 = 0, X2 = 0;
+    int headTop = 0;
+    int firstRowTop = 0;
+    int rowHeight = 0;
+    int rowsPerPage = 0;
+    QList<FormColumn> columns;
+    // Texts of the heading that are not one column's (a caption over several columns).
+    QList<FormText> headTexts;
+    FormFont captionFont;
+    FormFont cellFont;
+    int frameWidth = 4;
+    // The row height of wrapped cells.
+    int wrapRowHeight = 40;
+
+    // Groups: records with the same value of `groupKey` share pages; a group opens a new
+    // page. `groupCaption` prints the group's caption (the `groupCaptionKey` value of its
+    // first record) on each of its pages.
+    QString groupKey;
+    QString groupCaptionKey;
+    std::optional<FormText> groupCaption;
+
+    // The page footer "k/n", its top centred at `footerAt`.
+    FormFooter footer = FormFooter::None;
+    FormBox footerAt;
+    FormFont footerFont;
+
+    // At most this many pages, then "ほか n 件" fitted into the last row (0: no limit).
+    int maxPages = 0;
+};
+
+// One record of a list: its values by key, as the data function composed them.
+using FormRecord = QHash<QString, QString>;
+
+// What a data function gives the painter: the single values by slot name, and the list's
+// records in list order (already grouped when the document groups).
+struct FormData
+{
+    QHash<QString, QString> values;
+    QList<FormRecord> records;
+};
+
+// A complete form: what every page of the document shows, plus the list.
+struct FormDescription
+{
+    QString name; // the routine's name, for the layout check's messages
+    KvOrientation orientation = poPortrait;
+    QList<FormText> texts;
+    QList<FormRule> rules;
+    QList<FormSlot> fields;
+    std::optional<FormListBlock> list;
+    // A list document without rows: its one page shows the form (true) or stays blank but
+    // for the confirmation mark (false).
+    bool formWithoutRows = true;
+    // Drawn after the texts and rules of every page: the one-of-a-kind parts of the form.
+    std::function<void(KvCanvas&)> handDrawn;
+    // Drawn once on the last page after its rows, with the document's data (a total under
+    // the table, say); only when a page with the form was drawn.
+    std::function<void(KvCanvas&, const FormData&)> onLastPage;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "FormDescription.h"
+#include "RecordingCanvas.h"
+
+#include <QStringList>
+
+// The layout rules every printed form keeps, checked two ways:
+//
+// - on a description: every box lies on the sheet, the columns of a list lie side by side
+//   inside the list without overlapping, the rows end on the sheet, and every fixed caption
+//   fits its box with the real font (a justified caption is compressed by its own rule);
+// - on what a document drew: every figure and text lies on the sheet, no one-line text is
+//   wider than the box that clips it, and no text has more characters than its cells.
+//
+// Each returns one line per problem, naming the form (or page) and the text.
+QStringList formLayoutProblems(const FormDescription& form);
+QStringList drawnLayoutProblems(const RecordingCanvas& canvas, const QString& document);

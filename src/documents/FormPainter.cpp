@@ -1,0 +1,287 @@
+#include "FormPainter.h"
+
+#include "CanvasCompose.h"
+#include "DocCompose.h"
+#include "KvCanvas.h"
+
+QString formFormat(const QString& value, FormFormat format)
+{
+    switch (format) {
+    case FormFormat::Text:
+        return value;
+    case FormFormat::Amount:
+        return DocAmountText(value, false);
+    case FormFormat::AmountOrBlank:
+        return DocAmountText(value, true);
+    case FormFormat::EraYearMonth:
+        return DocYearMonthText(value, kDocBlankEraYearMonth);
+    case FormFormat::EraDate:
+        return DocDateText(value, 3, kDocBlankEraDate);
+    case FormFormat::EraDateCompact:
+        return DocDateText(value, 4, kDocBlankEraDate);
+    }
+    return value;
+}
+
+void FormPainter::useFont(const FormFont& font)
+{
+    m_c.FontName(font.face);
+    m_c.FontSize(font.points);
+    if (font.height != 0)
+        m_c.FontHeight(font.height);
+    m_c.FontStyle(font.style);
+    m_c.FontColor(clBlack);
+}
+
+void FormPainter::placeText(FormPlace place, const FormBox& b, const QString& text, int cells,
+                            int rowHeight, int kinsoku)
+{
+    switch (place) {
+    case FormPlace::At:
+        m_c.TextOutLT(b.X1, b.Y1, text);
+        break;
+    case FormPlace::LeftTop:
+        m_c.TextRectLT(b.X1, b.X2, b.Y1, b.Y2, text);
+        break;
+    case FormPlace::Left:
+        m_c.TextRectLC(b.X1, b.X2, b.Y1, b.Y2, text);
+        break;
+    case FormPlace::LeftFit:
+        kvDrawLeftFit(m_c, b.X1, b.X2, b.Y1, b.Y2, text);
+        break;
+    case FormPlace::Centre:
+        m_c.TextRectCC(b.X1, b.X2, b.Y1, b.Y2, text);
+        break;
+    case FormPlace::Right:
+        m_c.TextRectRC(b.X1, b.X2, b.Y1, b.Y2, text);
+        break;
+    case FormPlace::RightBottom:
+        m_c.TextRectRB(b.X1, b.X2, b.Y1, b.Y2, text);
+        break;
+    case FormPlace::RightAt:
+        m_c.TextOutRC(b.X2, (b.Y1 + b.Y2) / 2, text);
+        break;
+    case FormPlace::Just:
+        m_c.TextRectJust(b.X1, b.X2, b.Y1, b.Y2, text);
+        break;
+    case FormPlace::JustTate:
+        m_c.TextRectJustTate(b.X1, b.X2, b.Y1, b.Y2, text);
+        break;
+    case FormPlace::Cells:
+        m_c.TextRectFit(b.X1, b.X2, b.Y1, b.Y2, cells, text);
+        break;
+    case FormPlace::Wrapped:
+        kvDrawWrappedInRow(m_c, text, b.X1, b.X2, b.Y1, b.Y2, rowHeight, kinsoku);
+        break;
+    case FormPlace::WrappedTop: {
+        // StringListOut writes while RowH × k <= |Yb - Yt|: the rows that fit in the box.
+        const int rows = rowHeight > 0 ? b.height() / rowHeight : 0;
+        if (rows > 0)
+            kvDrawWrapped(m_c, text, b.X1, b.X2, b.Y1, b.Y1 + rowHeight * (rows - 1), rowHeight,
+                          kinsoku);
+        break;
+    }
+    }
+}
+
+void FormPainter::drawText(const FormText& text)
+{
+    drawText(text, text.text);
+}
+
+void FormPainter::drawText(const FormText& text, const QString& value)
+{
+    if (value.isEmpty())
+        return;
+    useFont(text.font);
+    placeText(text.place, text.box, value, text.cells, text.rowHeight, text.kinsoku);
+}
+
+void FormPainter::drawCell(const FormCell& cell, const FormBox& box, const FormFont& font,
+                           const QString& value, int rowHeight)
+{
+    const QString text = formFormat(value, cell.format);
+    if (text.isEmpty())
+        return;
+    useFont(font);
+    const FormBox inner{box.X1 + cell.insetLeft, box.X2 - cell.insetRight, box.Y1 + cell.insetTop,
+                        box.Y2};
+    placeText(cell.place, inner, text, cell.cells, rowHeight, cell.kinsoku);
+}
+
+void FormPainter::drawForm(const FormDescription& form)
+{
+    for (const FormText& text : form.texts)
+        drawText(text);
+    for (const FormRule& rule : form.rules) {
+        m_c.PenColor(clBlack);
+        m_c.PenStyle(rule.style);
+        m_c.PenWidth(rule.width);
+        const FormBox& b = rule.box;
+        if (rule.frame)
+            m_c.RectLine(b.X1, b.X2, b.Y1, b.Y2);
+        else
+            m_c.Line(b.X1, b.X2, b.Y1, b.Y2);
+    }
+    m_c.PenStyle(psSolid);
+    m_c.PenWidth(1);
+    if (form.handDrawn)
+        form.handDrawn(m_c);
+    if (form.list)
+        drawListForm(*form.list);
+}
+
+void FormPainter::drawSlots(const FormDescription& form, const QHash<QString, QString>& values)
+{
+    for (const FormSlot& slot : form.fields) {
+        const auto it = values.constFind(slot.name);
+        if (it != values.constEnd())
+            drawText(slot.cell, formFormat(*it, slot.format));
+    }
+}
+
+QList<FormCaption> FormPainter::captionsOf(const FormListBlock& list, const FormColumn& column)
+{
+    QList<FormCaption> out;
+    const int lines = static_cast<int>(column.captions.size());
+    const int height = list.firstRowTop - list.headTop;
+    for (int i = 0; i < lines; ++i) {
+        FormCaption caption = column.captions.at(i);
+        if (caption.box.isEmpty()) {
+            caption.box = {column.X1 + caption.inset, column.X2 - caption.inset,
+                           list.headTop + height * i / lines,
+                           list.headTop + height * (i + 1) / lines};
+        }
+        out << caption;
+    }
+    return out;
+}
+
+FormBox FormPainter::rowBox(const FormListBlock& list, int index)
+{
+    const int top = list.firstRowTop + index * list.rowHeight;
+    return {list.X1, list.X2, top, top + list.rowHeight};
+}
+
+void FormPainter::drawListForm(const FormListBlock& list)
+{
+    useFont(list.captionFont);
+    for (const FormColumn& column : list.columns) {
+        for (const FormCaption& caption : captionsOf(list, column))
+            placeText(caption.place, caption.box, caption.text, 0, 0, 0);
+    }
+    for (const FormText& text : list.headTexts)
+        drawText(text);
+
+    const int bottom = list.firstRowTop + list.rowsPerPage * list.rowHeight;
+    m_c.PenColor(clBlack);
+    m_c.PenStyle(psSolid);
+    m_c.PenWidth(1);
+    for (int i = 0; i < list.rowsPerPage; ++i) {
+        const int top = list.firstRowTop + i * list.rowHeight;
+        m_c.Line(list.X1, list.X2, top, top);
+    }
+    // Columns that hold two values are halved by a dotted rule.
+    m_c.PenStyle(psDot);
+    for (const FormColumn& column : list.columns) {
+        if (!column.lower)
+            continue;
+        for (int i = 0; i < list.rowsPerPage; ++i) {
+            const int middle = list.firstRowTop + i * list.rowHeight + list.rowHeight / 2;
+            m_c.Line(column.X1, column.X2, middle, middle);
+        }
+    }
+    for (const FormColumn& column : list.columns) {
+        for (int k = 1; k < column.dottedCells; ++k) {
+            const int x = column.X1 + (column.X2 - column.X1) * k / column.dottedCells;
+            m_c.Line(x, x, list.firstRowTop, bottom);
+        }
+    }
+    m_c.PenStyle(psSolid);
+    for (const FormColumn& column : list.columns) {
+        if (column.X1 == list.X1)
+            continue;
+        m_c.Line(column.X1, column.X1, column.joinedHeading ? list.firstRowTop : list.headTop,
+                 bottom);
+    }
+    m_c.PenWidth(list.frameWidth);
+    m_c.RectLine(list.X1, list.X2, list.headTop, bottom);
+    m_c.PenWidth(1);
+}
+
+void FormPainter::drawListPage(const FormListBlock& list, const QList<FormRecord>& records,
+                               const FormListPage& page)
+{
+    if (list.groupCaption)
+        drawText(*list.groupCaption, page.groupCaption);
+    const bool footer = list.footer == FormFooter::Always ||
+                        (list.footer == FormFooter::WhenSeveral && page.pages > 1);
+    if (footer) {
+        useFont(list.footerFont);
+        m_c.TextOutCT((list.footerAt.X1 + list.footerAt.X2) / 2, list.footerAt.Y1,
+                      QStringLiteral("%1/%2").arg(page.number).arg(page.pages));
+    }
+    for (int r = 0; r < page.count; ++r) {
+        const FormRecord& record = records.at(page.first + r);
+        const FormBox row = rowBox(list, r);
+        const int middle = row.Y1 + list.rowHeight / 2;
+        for (const FormColumn& column : list.columns) {
+            const FormBox box{column.X1, column.X2, row.Y1, row.Y2};
+            if (column.draw) {
+                column.draw(m_c, record, box);
+                continue;
+            }
+            const auto valueOf = [&](const FormCell& cell) {
+                return cell.key == kFormRowNumber ? QString::number(page.first + r + 1)
+                                                  : record.value(cell.key);
+            };
+            if (column.cell) {
+                const FormBox upper{box.X1, box.X2, box.Y1, column.lower ? middle : box.Y2};
+                drawCell(*column.cell, upper, list.cellFont, valueOf(*column.cell),
+                         list.wrapRowHeight);
+            }
+            if (column.lower)
+                drawCell(*column.lower, {box.X1, box.X2, middle, box.Y2}, list.cellFont,
+                         valueOf(*column.lower), list.wrapRowHeight);
+        }
+    }
+    if (page.leftOut > 0 && page.count > 0) {
+        // The note goes at the end of the last row, fitted into what is left of it.
+        useFont(list.cellFont);
+        const FormBox row = rowBox(list, page.count - 1);
+        m_c.TextRectRB(row.X1, row.X2 - 10, row.Y1, row.Y2 - 2, kvMoreText(page.leftOut));
+    }
+}
+
+QList<FormListPage> FormPainter::paginate(const FormListBlock& list,
+                                          const QList<FormRecord>& records)
+{
+    QList<FormListPage> pages;
+    const int perPage = std::max(1, list.rowsPerPage);
+    QString group;
+    for (int i = 0; i < records.size(); ++i) {
+        const FormRecord& record = records.at(i);
+        const QString value = list.groupKey.isEmpty() ? QString() : record.value(list.groupKey);
+        const bool newGroup = i == 0 || (!list.groupKey.isEmpty() && value != group);
+        if (newGroup || pages.last().count == perPage) {
+            if (list.maxPages > 0 && pages.size() == list.maxPages) {
+                pages.last().leftOut = static_cast<int>(records.size()) - i;
+                break;
+            }
+            FormListPage page;
+            page.first = i;
+            if (newGroup)
+                page.groupCaption = record.value(list.groupCaptionKey);
+            else
+                page.groupCaption = pages.last().groupCaption;
+            pages << page;
+            group = value;
+        }
+        ++pages.last().count;
+    }
+    for (int p = 0; p < pages.size(); ++p) {
+        pages[p].number = p + 1;
+        pages[p].pages = static_cast<int>(pages.size());
+    }
+    return pages;
+}
