@@ -84,7 +84,7 @@ QString read(const ListRow& item, JissekiCode rule)
 QString read(const TXMLIniFile& ini, TXMLIniFile::Node item, JissekiCode rule)
 {
     ListRow codes;
-    for (const QString key : {QStringLiteral("No1"), QStringLiteral("No2")})
+    for (const QString& key : {QStringLiteral("No1"), QStringLiteral("No2")})
         if (ini.ValueExists(key, item))
             codes.insert(key, ini.ReadString(key, QString(), item));
     return read(codes, rule);
