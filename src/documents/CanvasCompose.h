@@ -18,8 +18,8 @@ int kvDrawWrapped(KvCanvas& c, const QString& text, int Xl, int Xr, int Yt, int 
 
 // A wrapped value in one row of a list: as many rows of RowH as the text needs, at most as
 // many as fit inside Y1–Y2, the block centred vertically; a longer rest is left out.
-void kvDrawWrappedInRow(KvCanvas& c, const QString& text, int Xl, int Xr, int Y1, int Y2,
-                        int RowH, int KinsokuCnt = 0);
+void kvDrawWrappedInRow(KvCanvas& c, const QString& text, int Xl, int Xr, int Y1, int Y2, int RowH,
+                        int KinsokuCnt = 0);
 
 // One line left-aligned and vertically centred in the box; a text wider than the box is
 // fitted into it (TextRectJust) instead of losing its end to the clip.

@@ -6,7 +6,7 @@ namespace {
 
 DocEditionTable build()
 {
-    // Shown in the landscape preview: 6 and 15.
+    // Shown in the landscape preview: 6, 11 and 15.
     const KvOrientation P = poPortrait;
     const KvOrientation L = poLandscape;
     DocEditionTable t;
@@ -28,14 +28,20 @@ DocEditionTable build()
         {9, "C0500_Chosahyo", "『主観的事項に関する調査票』", P,
          DocCall<TDoc_velmar_ostrel, &TDoc_velmar_ostrel::C0500_Chosahyo>},
         {10, "G1100_Shinseisho", "『測量・建設コンサルタント等競争入札参加資格審査申請書』", P,
-         nullptr},
-        {11, "G1200_JissekiAnken", "『業務経歴書』", P, nullptr},
-        {12, "G1300_Gijutsushokuimmeibo_Sokatsuhyo", "『技術職員名簿（総括表）』", P, nullptr},
-        {13, "G1400_Gijutsushokuimmeibo", "『技術職員名簿』", P, nullptr},
-        {14, "T1600_Shinseisho1", "『建築物管理業務競争入札参加資格審査申請書1』", P, nullptr},
-        {15, "T1700_Shinseisho2", "『建築物管理業務競争入札参加資格審査申請書2』", L, nullptr},
+         DocCall<TDoc_velmar_ostrel, &TDoc_velmar_ostrel::G1100_Shinseisho>},
+        {11, "G1200_JissekiAnken", "『業務経歴書』", L,
+         DocCall<TDoc_velmar_ostrel, &TDoc_velmar_ostrel::G1200_JissekiAnken>},
+        {12, "G1300_Gijutsushokuimmeibo_Sokatsuhyo", "『技術職員名簿（総括表）』", P,
+         DocCall<TDoc_velmar_ostrel, &TDoc_velmar_ostrel::G1300_Gijutsushokuimmeibo_Sokatsuhyo>},
+        {13, "G1400_Gijutsushokuimmeibo", "『技術職員名簿』", P,
+         DocCall<TDoc_velmar_ostrel, &TDoc_velmar_ostrel::G1400_Gijutsushokuimmeibo>},
+        {14, "T1600_Shinseisho1", "『建築物管理業務競争入札参加資格審査申請書1』", P,
+         DocCall<TDoc_velmar_ostrel, &TDoc_velmar_ostrel::T1600_Shinseisho1>},
+        {15, "T1700_Shinseisho2", "『建築物管理業務競争入札参加資格審査申請書2』", L,
+         DocCall<TDoc_velmar_ostrel, &TDoc_velmar_ostrel::T1700_Shinseisho2>},
         {16, "G1500_Shokuintoshinsashiryo", "『職員等審査資料』", P, nullptr},
-        {17, "B1800_Shinseisho", "『物品購入等競争入札参加資格審査申請書』", P, nullptr},
+        {17, "B1800_Shinseisho", "『物品購入等競争入札参加資格審査申請書』", P,
+         DocCall<TDoc_velmar_ostrel, &TDoc_velmar_ostrel::B1800_Shinseisho>},
         {18, "K0400_Eigyoshoichiran", "『営業所一覧表』", P,
          DocCall<TDoc_velmar_ostrel, &TDoc_velmar_ostrel::K0400_Eigyoshoichiran>},
         {19, "G0400_Eigyoshoichiran", "『営業所一覧表』", P,

@@ -44,19 +44,19 @@ inline const QString kFormMincho = QStringLiteral("ＭＳ 明朝");
 // How a text sits in its box.
 enum class FormPlace
 {
-    At,        // TextOutLT at the box's top-left corner (a point, not a box)
-    LeftTop,   // TextRectLT, clipped at the box
-    Left,      // TextRectLC, clipped at the box
-    LeftFit,   // left and centred; a text wider than the box is compressed into it
-    Centre,    // TextRectCC
-    Right,     // TextRectRC
+    At,          // TextOutLT at the box's top-left corner (a point, not a box)
+    LeftTop,     // TextRectLT, clipped at the box
+    Left,        // TextRectLC, clipped at the box
+    LeftFit,     // left and centred; a text wider than the box is compressed into it
+    Centre,      // TextRectCC
+    Right,       // TextRectRC
     RightBottom, // TextRectRB
-    RightAt,   // TextOutRC at the box's right edge (a point, not a box; amounts)
-    Just,      // TextRectJust: spread over the box, compressed when too long
-    JustTate,  // TextRectJustTate: written top to bottom
-    Cells,     // TextRectFit: one character per cell, `cells` cells
-    Wrapped,   // word-wrapped rows of `rowHeight`, as many as fit, the block centred in y
-    WrappedTop // word-wrapped rows of `rowHeight` from the top of the box
+    RightAt,     // TextOutRC at the box's right edge (a point, not a box; amounts)
+    Just,        // TextRectJust: spread over the box, compressed when too long
+    JustTate,    // TextRectJustTate: written top to bottom
+    Cells,       // TextRectFit: one character per cell, `cells` cells
+    Wrapped,     // word-wrapped rows of `rowHeight`, as many as fit, the block centred in y
+    WrappedTop   // word-wrapped rows of `rowHeight` from the top of the box
 };
 
 // How a value is turned into its printed text before it is placed.
@@ -77,9 +77,9 @@ QString formFormat(const QString& value, FormFormat format);
 // placements, `cells` for Cells.
 struct FormText
 {
-    FormBox box;
+    FormBox box{};
     QString text;
-    FormFont font;
+    FormFont font{};
     FormPlace place = FormPlace::Centre;
     int cells = 0;
     int rowHeight = 40;
@@ -89,7 +89,7 @@ struct FormText
 // A rule (a line from (X1, Y1) to (X2, Y2)) or, with `frame`, the outline of the box.
 struct FormRule
 {
-    FormBox box;
+    FormBox box{};
     int width = 1;
     KvPenStyle style = psSolid;
     bool frame = false;
@@ -100,7 +100,7 @@ struct FormRule
 struct FormSlot
 {
     QString name;
-    FormText cell; // cell.text is unused
+    FormText cell{}; // cell.text is unused
     FormFormat format = FormFormat::Text;
 };
 
@@ -110,7 +110,7 @@ struct FormCaption
 {
     QString text;
     FormPlace place = FormPlace::Centre;
-    FormBox box;
+    FormBox box{};
     int inset = 0; // x inset of an even-split line on both sides
 };
 
@@ -151,8 +151,8 @@ struct FormColumn
 enum class FormFooter
 {
     None,
-    Always,       // "k/n" on every page
-    WhenSeveral,  // only when the list takes more than one page
+    Always,      // "k/n" on every page
+    WhenSeveral, // only when the list takes more than one page
 };
 
 // A list of records in ruled rows under a heading, with a page break every `rowsPerPage`
@@ -167,8 +167,8 @@ struct FormListBlock
     QList<FormColumn> columns;
     // Texts of the heading that are not one column's (a caption over several columns).
     QList<FormText> headTexts;
-    FormFont captionFont;
-    FormFont cellFont;
+    FormFont captionFont{};
+    FormFont cellFont{};
     int frameWidth = 4;
     // The row height of wrapped cells.
     int wrapRowHeight = 40;
@@ -182,8 +182,8 @@ struct FormListBlock
 
     // The page footer "k/n", its top centred at `footerAt`.
     FormFooter footer = FormFooter::None;
-    FormBox footerAt;
-    FormFont footerFont;
+    FormBox footerAt{};
+    FormFont footerFont{};
 
     // At most this many pages, then "ほか n 件" fitted into the last row (0: no limit).
     int maxPages = 0;

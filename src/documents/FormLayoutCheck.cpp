@@ -48,7 +48,8 @@ QString captionProblem(const QString& form, const QString& text, const FormFont&
     case FormPlace::Right:
     case FormPlace::RightBottom:
         if (measure.width(text) > std::abs(box.width()) + 1)
-            return QStringLiteral("%1: \"%2\" is wider than its box %3").arg(form, text, boxText(box));
+            return QStringLiteral("%1: \"%2\" is wider than its box %3")
+                .arg(form, text, boxText(box));
         break;
     case FormPlace::Cells:
         if (TextLayout::characters(text).size() > cells)
@@ -70,7 +71,8 @@ QStringList formLayoutProblems(const FormDescription& form)
     const QSize sheet = sheetOf(form.orientation);
     const auto checkBox = [&](const FormBox& b, const QString& what) {
         if (!onSheet(sheet, b.X1, b.X2, b.Y1, b.Y2))
-            problems << QStringLiteral("%1: %2 %3 lies off the sheet").arg(form.name, what, boxText(b));
+            problems
+                << QStringLiteral("%1: %2 %3 lies off the sheet").arg(form.name, what, boxText(b));
     };
     const auto checkText = [&](const FormText& t) {
         checkBox(t.box, QStringLiteral("\"%1\"").arg(t.text));

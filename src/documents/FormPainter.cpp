@@ -91,8 +91,6 @@ void FormPainter::drawText(const FormText& text)
 
 void FormPainter::drawText(const FormText& text, const QString& value)
 {
-    if (value.isEmpty())
-        return;
     useFont(text.font);
     placeText(text.place, text.box, value, text.cells, text.rowHeight, text.kinsoku);
 }
@@ -101,8 +99,6 @@ void FormPainter::drawCell(const FormCell& cell, const FormBox& box, const FormF
                            const QString& value, int rowHeight)
 {
     const QString text = formFormat(value, cell.format);
-    if (text.isEmpty())
-        return;
     useFont(font);
     const FormBox inner{box.X1 + cell.insetLeft, box.X2 - cell.insetRight, box.Y1 + cell.insetTop,
                         box.Y2};

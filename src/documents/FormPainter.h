@@ -7,12 +7,12 @@ class KvCanvas;
 // One page of a list document: which records it shows and what its header and footer say.
 struct FormListPage
 {
-    int first = 0;         // index of its first record
-    int count = 0;         // records on it
-    int number = 1;        // the page within the document, from 1
-    int pages = 1;         // pages of the document
-    QString groupCaption;  // the caption of its group, if the list groups
-    int leftOut = 0;       // records that did not fit (only on the last page of a capped list)
+    int first = 0;        // index of its first record
+    int count = 0;        // records on it
+    int number = 1;       // the page within the document, from 1
+    int pages = 1;        // pages of the document
+    QString groupCaption; // the caption of its group, if the list groups
+    int leftOut = 0;      // records that did not fit (only on the last page of a capped list)
 };
 
 // Draws form descriptions on a canvas: the form (fixed texts, rules, the list heading and

@@ -28,9 +28,6 @@ private:
     void C0300_DrawData(TXMLIniFile& xml);
     void C0500_DrawForm();
     void C0500_DrawData(TXMLIniFile& xml);
-    // The office list of both categories: one form, one data part.
-    void K0400_DrawForm();
-    void Eigyoshoichiran_DrawData(TXMLIniFile& xml);
 
 public:
     // Construction documents: application form, examination check sheet, record of works,
@@ -52,12 +49,44 @@ private:
     void K0600_DrawData(TXMLIniFile& xml);
     void K0700_DrawForm();
     void K0700_DrawData(TXMLIniFile& xml);
-    void K0800_DrawForm();
-    void K0800_DrawData(TXMLIniFile& xml);
     FormData K0800_Data(TXMLIniFile& xml);
+    // The office list of both categories: one form, one data part.
     FormData Eigyoshoichiran_Data(TXMLIniFile& xml);
     void K0900_DrawForm();
     void K0900_DrawData(TXMLIniFile& xml);
-    void K1000_DrawForm();
-    void K1000_DrawData(TXMLIniFile& xml);
+
+public:
+    // Consultant documents: application form, record of services, technical staff summary
+    // and list.
+    void G1100_Shinseisho();
+    void G1200_JissekiAnken();
+    void G1300_Gijutsushokuimmeibo_Sokatsuhyo();
+    void G1400_Gijutsushokuimmeibo();
+    // Building-management and goods application documents.
+    void T1600_Shinseisho1();
+    void T1700_Shinseisho2();
+    void B1800_Shinseisho();
+
+private:
+    void G1100_DrawForm();
+    void G1100_DrawData(TXMLIniFile& xml);
+    static const FormDescription& G1200_Form();
+    FormData G1200_Data(TXMLIniFile& xml);
+    void G1300_DrawForm();
+    void G1300_DrawData(TXMLIniFile& xml);
+    static const FormDescription& G1400_Form();
+    static FormData G1400_Data(TXMLIniFile& xml);
+    void T1600_DrawForm1();
+    void T1600_DrawForm2();
+    void T1600_DrawForm3();
+    void T1600_DrawForm4();
+    void T1600_DrawForm5();
+    void T1600_DrawPages(TXMLIniFile* xml);
+    void T1700_DrawForm1();
+    void T1700_DrawForm2();
+    void T1700_DrawData(TXMLIniFile& xml);
+    void B1800_DrawForm1();
+    void B1800_DrawForm2();
+    void B1800_DrawForm3();
+    void B1800_DrawPages(TXMLIniFile* xml);
 };

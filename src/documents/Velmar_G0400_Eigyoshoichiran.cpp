@@ -1,9 +1,7 @@
-// 営業所一覧 of the consultant print page: the same list as the construction page's.
+// The consultant print page's office list: the same list as the construction page's.
 #include "TDoc_velmar_ostrel.h"
 
 void TDoc_velmar_ostrel::G0400_Eigyoshoichiran()
 {
-    RunDocument(
-        poPortrait, [this] { K0400_DrawForm(); },
-        [this](TXMLIniFile& xml) { Eigyoshoichiran_DrawData(xml); });
+    RunForm(K0400_Form(), [this](TXMLIniFile& xml) { return Eigyoshoichiran_Data(xml); });
 }

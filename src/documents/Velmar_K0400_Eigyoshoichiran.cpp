@@ -1,24 +1,21 @@
 // 営業所一覧: the list of offices, one A4 portrait page of 15 ruled rows. The construction
 // and the consultant print pages each have a row for it; both draw this same list. Only
 // a delegate office is filled in (the first row); the applicant adds others by hand.
+#include "CanvasCompose.h"
 #include "DocCompose.h"
 #include "DocListItems.h"
+#include "KvCanvas.h"
 #include "TDoc_velmar_ostrel.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-
 // The table: column edges (name, applied trades, address, telephone/fax), the heading
 // and 15 rows of 126 units that fill the frame down to y 2540.
 constexpr int kCol[] = {210, 660, 1040, 1600, 1960};
 constexpr int kTop = 530;
 constexpr int kHeadBottom = 650;
-constexpr int kRows = 15;
-constexpr int kRowHeight = 126;
-constexpr int kBottom = kHeadBottom + kRows * kRowHeight; // 2540
 // Text inside a cell: rows of 30, from 6 below the rule, four at most.
 constexpr int kLine = 30;
 constexpr int kPad = 6;
@@ -48,105 +45,124 @@ QString appliedTrades(TXMLIniFile& xml, TXMLIniFile* master, Tfrm_DataModule1& d
     return names.join(u',');
 }
 
+FormCell topWrapped(const QString& key, int kinsoku = 0)
+{
+    return FormCell{key, FormPlace::WrappedTop, FormFormat::Text, kInset, kInset, kPad, 0, kinsoku};
+}
+
 } // namespace
+
+const FormDescription& TDoc_velmar_ostrel::K0400_Form()
+{
+    static const FormDescription form = [] {
+        FormDescription f;
+        f.name = QStringLiteral("K0400_Eigyoshoichiran");
+        f.orientation = poPortrait;
+        const FormFont note{kFormGothic, 8};
+        f.texts = {
+            {{810, 1290, 400, 470},
+             QStringLiteral("営業所一覧"),
+             {kFormGothic, 18},
+             FormPlace::Just},
+            {{kCol[0], kCol[0], 2560, 2560},
+             QStringLiteral("１　本表は申請日現在で作成すること。"),
+             note,
+             FormPlace::At},
+            {{kCol[0], kCol[0], 2595, 2595},
+             QStringLiteral("２　「名称」欄には、商号又は名称に続けて営業所名（支店名等）を記入す"
+                            "ること。"),
+             note,
+             FormPlace::At},
+            {{kCol[0], kCol[0], 2630, 2630},
+             QStringLiteral("３　「申請業種」欄には、当該営業所で申請する許可業種を略称で記入する"
+                            "こと。"),
+             note,
+             FormPlace::At},
+            {{kCol[0] + 2 * kvPointsToUnits(8), 0, 2665, 2665},
+             QStringLiteral("例　土木→「土」　建設→「建」　とび・土工コンクリート→「と」"),
+             note,
+             FormPlace::At},
+        };
+        // Telephone above fax in the heading too.
+        const int middle = (kTop + kHeadBottom) / 2;
+        f.rules = {{{kCol[3], kCol[4], middle, middle}, 1, psDot}};
+
+        FormListBlock list;
+        list.X1 = kCol[0];
+        list.X2 = kCol[4];
+        list.headTop = kTop;
+        list.firstRowTop = kHeadBottom;
+        list.rowHeight = 126;
+        list.rowsPerPage = 15;
+        list.frameWidth = 5;
+        list.captionFont = {kFormGothic, 10.5};
+        list.cellFont = {kFormGothic, 8, {}, kLine};
+        list.wrapRowHeight = kLine;
+
+        FormColumn name;
+        name.X1 = kCol[0];
+        name.X2 = kCol[1];
+        name.captions = {{QStringLiteral("名称")}};
+        name.cell = topWrapped(QStringLiteral("TradeName"));
+        FormColumn trades;
+        trades.X1 = kCol[1];
+        trades.X2 = kCol[2];
+        trades.captions = {{QStringLiteral("申請業種")}};
+        trades.cell = topWrapped(QStringLiteral("Trades"), 2);
+        // The postcode line, then the address under it.
+        FormColumn address;
+        address.X1 = kCol[2];
+        address.X2 = kCol[3];
+        address.captions = {{QStringLiteral("所在地")}};
+        address.draw = [](KvCanvas& c, const FormRecord& record, const FormBox& row) {
+            const int top = row.Y1 + kPad;
+            const int fourRows = top + 3 * kLine;
+            const QString postcode = record.value(QStringLiteral("Postcode"));
+            if (!postcode.isEmpty())
+                c.TextRectLT(row.X1 + kInset, row.X2 - kInset, top, top + kLine, postcode);
+            kvDrawWrapped(c, record.value(QStringLiteral("Address")), row.X1 + kInset,
+                          row.X2 - kInset, top + kLine, fourRows, kLine);
+        };
+        FormColumn phone;
+        phone.X1 = kCol[3];
+        phone.X2 = kCol[4];
+        phone.captions = {{QStringLiteral("電話番号")}, {QStringLiteral("ＦＡＸ番号")}};
+        phone.cell =
+            FormCell{QStringLiteral("TEL"), FormPlace::Left, FormFormat::Text, kInset, kInset};
+        phone.lower =
+            FormCell{QStringLiteral("FAX"), FormPlace::Left, FormFormat::Text, kInset, kInset};
+        list.columns = {name, trades, address, phone};
+        f.list = list;
+        return f;
+    }();
+    return form;
+}
 
 void TDoc_velmar_ostrel::K0400_Eigyoshoichiran()
 {
-    RunDocument(
-        poPortrait, [this] { K0400_DrawForm(); },
-        [this](TXMLIniFile& xml) { Eigyoshoichiran_DrawData(xml); });
+    RunForm(K0400_Form(), [this](TXMLIniFile& xml) { return Eigyoshoichiran_Data(xml); });
 }
 
-void TDoc_velmar_ostrel::K0400_DrawForm()
+FormData TDoc_velmar_ostrel::Eigyoshoichiran_Data(TXMLIniFile& xml)
 {
-    KvCanvas& c = Canvas();
-    c.FontName(kGothic);
-    c.FontStyle({});
-    c.FontColor(clBlack);
-
-    c.FontSize(18);
-    c.TextRectJust(810, 1290, 400, 470, QStringLiteral("営業所一覧"));
-
-    // Thin rules first, the thick frame over them.
-    c.PenColor(clBlack);
-    c.PenStyle(psSolid);
-    c.PenWidth(1);
-    for (int i = 1; i < 4; ++i)
-        c.Line(kCol[i], kCol[i], kTop, kBottom);
-    c.Line(kCol[0], kCol[4], kHeadBottom, kHeadBottom);
-    for (int r = 1; r < kRows; ++r) {
-        const int y = kHeadBottom + r * kRowHeight;
-        c.Line(kCol[0], kCol[4], y, y);
-    }
-    // Telephone above fax in the last column, parted by a dotted rule.
-    c.PenStyle(psDot);
-    c.Line(kCol[3], kCol[4], (kTop + kHeadBottom) / 2, (kTop + kHeadBottom) / 2);
-    for (int r = 0; r < kRows; ++r) {
-        const int y = kHeadBottom + r * kRowHeight + kRowHeight / 2;
-        c.Line(kCol[3], kCol[4], y, y);
-    }
-    c.PenStyle(psSolid);
-    c.PenWidth(5);
-    c.RectLine(kCol[0], kCol[4], kTop, kBottom);
-    c.PenWidth(1);
-
-    c.FontSize(10.5);
-    c.TextRectCC(kCol[0], kCol[1], kTop, kHeadBottom, QStringLiteral("名称"));
-    c.TextRectCC(kCol[1], kCol[2], kTop, kHeadBottom, QStringLiteral("申請業種"));
-    c.TextRectCC(kCol[2], kCol[3], kTop, kHeadBottom, QStringLiteral("所在地"));
-    const int middle = (kTop + kHeadBottom) / 2;
-    c.TextRectCC(kCol[3], kCol[4], kTop, middle, QStringLiteral("電話番号"));
-    c.TextRectCC(kCol[3], kCol[4], middle, kHeadBottom, QStringLiteral("ＦＡＸ番号"));
-
-    c.FontSize(8);
-    const int noteX = kCol[0];
-    c.TextOut(noteX, 2560, QStringLiteral("１　本表は申請日現在で作成すること。"));
-    c.TextOut(noteX, 2595,
-              QStringLiteral("２　「名称」欄には、商号又は名称に続けて営業所名（支店名等）を記入す"
-                             "ること。"));
-    c.TextOut(noteX, 2630,
-              QStringLiteral("３　「申請業種」欄には、当該営業所で申請する許可業種を略称で記入する"
-                             "こと。"));
-    c.TextOut(noteX + 2 * kvPointsToUnits(8), 2665,
-              QStringLiteral("例　土木→「土」　建設→「建」　とび・土工コンクリート→「と」"));
-    c.FontSize(10.5);
-}
-
-void TDoc_velmar_ostrel::Eigyoshoichiran_DrawData(TXMLIniFile& xml)
-{
+    FormData data;
     // Only a delegate office has a row of its own; the rows stay blank otherwise.
     if (xml.ReadString(QStringLiteral("DairininFlag"), QString()) != u"1")
-        return;
-    KvCanvas& c = Canvas();
-    c.FontName(kGothic);
-    c.FontSize(8);
-    c.FontHeight(30);
-
-    const int y1 = kHeadBottom;
-    const int y2 = y1 + kRowHeight;
-    const int top = y1 + kPad;
-    // Four rows of 30 fit: StringListOut writes while 30 × k ≤ 90.
-    const int fourRows = top + 3 * kLine;
-
-    DrawWrapped(DocTradeNameLine(xml, DocParty::Delegate), kCol[0] + kInset, kCol[1] - kInset, top,
-                fourRows, kLine);
+        return data;
     const auto master = OpenMaster();
-    DrawWrapped(appliedTrades(xml, master.get(), DataModule()), kCol[1] + kInset, kCol[2] - kInset,
-                top, fourRows, kLine, 2);
-
-    // The postcode line, then the address under it. A postcode never typed is stored as
-    // seven blanks and prints nothing.
+    // A postcode never typed is stored as seven blanks and prints nothing.
     const QString postcode = xml.ReadString(QStringLiteral("Inin_Yubimbango"), QString());
-    if (!DocTrim(postcode).isEmpty())
-        c.TextRectLT(kCol[2] + kInset, kCol[3] - kInset, top, top + kLine,
-                     DocPostcodeText(postcode));
-    DrawWrapped(DocAddress(xml, DocParty::Delegate), kCol[2] + kInset, kCol[3] - kInset,
-                top + kLine, fourRows, kLine);
-
-    const int middle = y1 + kRowHeight / 2;
-    c.TextRectLC(kCol[3] + kInset, kCol[4] - kInset, y1, middle,
-                 QStringLiteral("TEL ") + xml.ReadString(QStringLiteral("Inin_TEL"), QString()));
-    c.TextRectLC(kCol[3] + kInset, kCol[4] - kInset, middle, y2,
-                 QStringLiteral("FAX ") + xml.ReadString(QStringLiteral("Inin_FAX"), QString()));
-    c.FontSize(10.5);
+    data.records << FormRecord{
+        {QStringLiteral("TradeName"), DocTradeNameLine(xml, DocParty::Delegate)},
+        {QStringLiteral("Trades"), appliedTrades(xml, master.get(), DataModule())},
+        // A postcode prints only with its seven characters.
+        {QStringLiteral("Postcode"),
+         DocTrim(postcode).isEmpty() ? QString() : DocPostcodeText(postcode)},
+        {QStringLiteral("Address"), DocAddress(xml, DocParty::Delegate)},
+        {QStringLiteral("TEL"),
+         QStringLiteral("TEL ") + xml.ReadString(QStringLiteral("Inin_TEL"), QString())},
+        {QStringLiteral("FAX"),
+         QStringLiteral("FAX ") + xml.ReadString(QStringLiteral("Inin_FAX"), QString())},
+    };
+    return data;
 }

@@ -146,10 +146,11 @@ void TDoc_velmar_ostrel::K0600_DrawForm()
     c.TextRectJust(1050, 1420, 2480, 2520, QStringLiteral("直前２年間のその他の"));
     c.TextRectJust(1050, 1420, 2550, 2590, QStringLiteral("官公庁発注工事の有無"));
 
-    // The person in charge, under the table.
+    // The person in charge, under the table. The captions reach to the values at x 600:
+    // at 10.5 pt "（所属）" is wider than the 130 units up to x 570.
     c.TextRectLT(240, 440, 2620, 2660, QStringLiteral("申請担当者"));
-    c.TextRectLT(440, 570, 2620, 2660, QStringLiteral("（所属）"));
-    c.TextRectLT(440, 570, 2660, 2700, QStringLiteral("（氏名）"));
+    c.TextRectLT(440, 600, 2620, 2660, QStringLiteral("（所属）"));
+    c.TextRectLT(440, 600, 2660, 2700, QStringLiteral("（氏名）"));
     c.TextRectLT(1300, 1380, 2620, 2660, QStringLiteral("TEL"));
     c.PenWidth(1);
 }

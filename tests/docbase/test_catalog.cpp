@@ -130,7 +130,7 @@ TEST(DocCatalog, DrawingReportsUnbuiltDocumentsAndMissingEntriesWithoutDrawing)
         const char* version;
         int unbuilt;
         int missing;
-    } cases[] = {{"velmar", DocEdition::Velmar, "VLM-20120724-1352", 11, 5},
+    } cases[] = {{"velmar", DocEdition::Velmar, "VLM-20120724-1352", 16, 5},
                  {"quell", DocEdition::Quell, "QLL-20161220-1014", 4, 13},
                  {"darnow", DocEdition::Darnow, "dnw-20191127-1709", 9, 22}};
     for (const auto& c : cases) {

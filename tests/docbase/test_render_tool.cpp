@@ -112,10 +112,10 @@ TEST_F(RenderTool, RefusesWhatTheProgramWouldNotPrint)
 {
     const QString pdf = m_dir.filePath("x.pdf");
     const ToolRun unbuilt =
-        tool({"render", m_file, "--doc", "11", "--systemdata", systemdata("velmar"), "-o", pdf});
+        tool({"render", m_file, "--doc", "16", "--systemdata", systemdata("velmar"), "-o", pdf});
     EXPECT_EQ(unbuilt.exitCode, 1);
     EXPECT_TRUE(unbuilt.err.contains("この帳票はまだ利用できません")) << unbuilt.err.toStdString();
-    EXPECT_TRUE(unbuilt.err.contains("G1200_JissekiAnken"));
+    EXPECT_TRUE(unbuilt.err.contains("G1500_Shokuintoshinsashiryo"));
 
     const ToolRun missing =
         tool({"render", m_file, "--doc", "5", "--systemdata", systemdata("velmar"), "-o", pdf});
@@ -156,11 +156,11 @@ TEST_F(RenderTool, DocsListsTheCategorysDocumentsAndMarksTheUnbuiltOnes)
     EXPECT_EQ(lines[6], "6\t横\t『工事経歴書』");
     EXPECT_EQ(lines[10], "20\t縦\t『CD/FDラベル』");
 
-    // The consultants' own documents are listed but not drawn yet.
+    // The consultants' own documents are all offered, the record of services in landscape.
     const QString gyomu = m_dir.filePath("gyomu.qx9");
     writeSubmissionFile(gyomu, "990017", "0200000000", {});
     const ToolRun gyomuDocs = tool({"docs", gyomu, "--systemdata", systemdata("velmar")});
     ASSERT_EQ(gyomuDocs.exitCode, 0) << gyomuDocs.err.toStdString();
-    EXPECT_TRUE(gyomuDocs.out.contains("11\t縦\t『業務経歴書』\t（まだ利用できません）"))
-        << gyomuDocs.out.toStdString();
+    EXPECT_TRUE(gyomuDocs.out.contains("11\t横\t『業務経歴書』\n")) << gyomuDocs.out.toStdString();
+    EXPECT_FALSE(gyomuDocs.out.contains("まだ利用できません")) << gyomuDocs.out.toStdString();
 }

@@ -21,8 +21,9 @@ FormDescription brokenForm()
     f.name = QStringLiteral("Broken");
     f.orientation = poPortrait;
     // Off the sheet, and too long for a centred box.
-    f.texts = {{{1800, 2300, 100, 160}, QStringLiteral("表題"), {kFormGothic, 12}},
-               {{100, 300, 200, 260}, QStringLiteral("とても長い見出しの文字列"), {kFormMincho, 12}}};
+    f.texts = {
+        {{1800, 2300, 100, 160}, QStringLiteral("表題"), {kFormGothic, 12}},
+        {{100, 300, 200, 260}, QStringLiteral("とても長い見出しの文字列"), {kFormMincho, 12}}};
     FormListBlock list;
     list.X1 = 100;
     list.X2 = 2000;
@@ -80,8 +81,8 @@ TEST(LayoutCheck, FindsTextCutOffOrOffTheSheetInWhatWasDrawn)
 QStringList fixtureEntries()
 {
     QStringList files;
-    QDirIterator it(QStringLiteral(KV_SOURCE_DIR "/tests"), {QStringLiteral("*.qx9")},
-                    QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(KV_SOURCE_DIR "/tests"), {QStringLiteral("*.qx9")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
         if (file.contains(QStringLiteral("/fixtures/")))

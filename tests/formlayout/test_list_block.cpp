@@ -29,7 +29,8 @@ FormDescription listForm(bool formWithoutRows)
     f.name = QStringLiteral("TestList");
     f.orientation = poLandscape;
     f.formWithoutRows = formWithoutRows;
-    f.texts = {{{1000, 1800, 200, 260}, QStringLiteral("一覧表"), {kFormGothic, 16}, FormPlace::Just}};
+    f.texts = {
+        {{1000, 1800, 200, 260}, QStringLiteral("一覧表"), {kFormGothic, 16}, FormPlace::Just}};
     FormListBlock list;
     list.X1 = 100;
     list.X2 = 2800;
@@ -50,8 +51,8 @@ FormDescription listForm(bool formWithoutRows)
     list.columns = {name, amount};
     list.groupKey = QStringLiteral("Group");
     list.groupCaptionKey = QStringLiteral("Group");
-    list.groupCaption = FormText{{100, 900, 300, 360}, QString(), {kFormGothic, 10.5},
-                                 FormPlace::LeftTop};
+    list.groupCaption =
+        FormText{{100, 900, 300, 360}, QString(), {kFormGothic, 10.5}, FormPlace::LeftTop};
     list.footer = FormFooter::Always;
     list.footerAt = {1450, 1450, 2000, 2000};
     f.list = list;
@@ -116,7 +117,8 @@ TEST_F(ListBlock, RowsBreakIntoPagesOfFourteenWithTheirFooter)
         for (int p = 1; p <= c.pages; ++p) {
             EXPECT_EQ(textsOf(QStringLiteral("TextOutCT"), p),
                       QStringList{QStringLiteral("%1/%2").arg(p).arg(c.pages)});
-            EXPECT_TRUE(textsOf(QStringLiteral("TextRectJust"), p).contains(QStringLiteral("一覧表")));
+            EXPECT_TRUE(
+                textsOf(QStringLiteral("TextRectJust"), p).contains(QStringLiteral("一覧表")));
             for (const KvOrientation o : m_canvas.pageOrientations())
                 EXPECT_EQ(o, poLandscape);
         }
@@ -152,7 +154,8 @@ TEST_F(ListBlock, AnEmptyListPrintsOnePageAndTheMarkOnlyWhileEditing)
         m_install.dm().FOperationMode = c.mode;
         m_printer.draw(listForm(c.formWithoutRows), {});
         ASSERT_EQ(m_canvas.PageCount(), 1);
-        EXPECT_EQ(textsOf(QStringLiteral("TextRectJust"), 1).contains(QStringLiteral("一覧表")), c.form)
+        EXPECT_EQ(textsOf(QStringLiteral("TextRectJust"), 1).contains(QStringLiteral("一覧表")),
+                  c.form)
             << c.mode;
         EXPECT_EQ(textsOf(QStringLiteral("TextRectJust"), 1)
                       .contains(QStringLiteral("※※※ 提出データ確認用 ※※※")),

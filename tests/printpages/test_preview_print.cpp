@@ -4,9 +4,11 @@
 #include "PrintPage.h"
 #include "PrintSeams.h"
 #include "SavePage.h"
+#include "TXMLIniFile.h"
 #include "WizardFixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -264,4 +266,81 @@ TEST_F(PreviewPrintTest, PreviewFromThePrintPageShowsThePagesData)
     click(page->previewButton("K1"));
     ASSERT_EQ(m_print.previews.size(), 1);
     EXPECT_TRUE(drawnText.contains("Sample")) << drawnText.left(200).toStdString();
+}
+
+namespace {
+
+// The print pages of the consultant, building-management and goods categories, reached by
+// printing a filled file of each.
+class CategoryPreviewTest : public WizardFixture
+{
+protected:
+    void SetUp() override
+    {
+        install(allEditions()[0]);
+        openWindow();
+    }
+    // The category's fixture entry, made a file of this installation, opened for printing.
+    void openFixture(const QString& name)
+    {
+        QDir().mkpath(m_dir.path() + "/cd");
+        const QString file = m_dir.path() + "/cd/" + name;
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(
+            QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_gtb/fixtures/") + name, file));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            TXMLIniFile xml(file);
+            xml.OpenNode(QStringLiteral("/"), false);
+            xml.WriteString(QStringLiteral("ShinseikikanNo"), m_number);
+            xml.WriteString(QStringLiteral("Haifunendo"), m_year);
+            xml.UpdateFile();
+        }
+        openForPrint(file);
+    }
+    PrintRecorder m_print;
+};
+
+} // namespace
+
+TEST_F(CategoryPreviewTest, EveryDocumentOfTheThreePrintPagesPreviews)
+{
+    const struct
+    {
+        const char* fixture;
+        DocCategory category;
+    } cases[] = {{"velmar_gyomu_full.qx9", DocCategory::Gyomu},
+                 {"velmar_tatemono_full.qx9", DocCategory::Tatemono},
+                 {"velmar_buppin_full.qx9", DocCategory::Buppin}};
+    for (const auto& c : cases) {
+        // Each file from the top menu of a fresh window.
+        closeWindow();
+        openWindow();
+        openFixture(QString::fromUtf8(c.fixture));
+        // The print flow's notice, and no error.
+        for (const kvmsg::Message& m : m_messages->messages)
+            EXPECT_NE(m.icon, kvmsg::Icon::Error) << c.fixture << " " << m.text.toStdString();
+        m_messages->clear();
+        for (const DocPrintRow& row : DocumentCatalog::PrintRows(DocEdition::Velmar, c.category)) {
+            if (row.DocIndex == 0)
+                continue;
+            const DocEntry* entry = DocumentCatalog::Find(DocEdition::Velmar, row.DocIndex);
+            ASSERT_NE(entry, nullptr);
+            m_print.previews.clear();
+            m_window->PreviewPrint(row.DocIndex, false);
+            EXPECT_TRUE(m_messages->messages.isEmpty()) << entry->Routine.toStdString();
+            ASSERT_EQ(m_print.previews.size(), 1) << entry->Routine.toStdString();
+            EXPECT_GT(m_print.previews[0].first, 0) << entry->Routine.toStdString();
+            const PageCanvas* drawn = m_window->printDispatcher()->lastDrawn();
+            ASSERT_NE(drawn, nullptr);
+            ASSERT_FALSE(drawn->pages().empty());
+            EXPECT_EQ(drawn->pages().front().orientation, entry->Preview)
+                << entry->Routine.toStdString();
+            // Drawn from the chosen file: the lists give these page counts.
+            const QHash<int, int> pages = {{11, 4}, {13, 2}, {14, 5}, {15, 3}, {17, 3}};
+            if (pages.contains(row.DocIndex))
+                EXPECT_EQ(m_print.previews[0].first, pages.value(row.DocIndex))
+                    << entry->Routine.toStdString();
+        }
+    }
 }

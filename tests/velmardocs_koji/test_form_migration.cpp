@@ -81,7 +81,8 @@ void noDelegate(TXMLIniFile& xml)
 }
 
 class FormMigration : public KojiDocTest, public ::testing::WithParamInterface<MigrationCase>
-{};
+{
+};
 
 TEST_P(FormMigration, DrawsWhatTheHandDrawnFormDrew)
 {
@@ -92,8 +93,9 @@ TEST_P(FormMigration, DrawsWhatTheHandDrawnFormDrew)
     (m_printer.*c.routine)();
     const QStringList drawn = drawnOps(m_canvas);
 
-    const QString path = QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_koji/fixtures/drawn/%1.ops")
-                             .arg(QString::fromLatin1(c.name));
+    const QString path =
+        QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_koji/fixtures/drawn/%1.ops")
+            .arg(QString::fromLatin1(c.name));
     if (qEnvironmentVariableIntValue("KV_WRITE_DRAWN_OPS") == 1) {
         QDir().mkpath(QFileInfo(path).path());
         QFile out(path);
@@ -119,12 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
         MigrationCase{"K0800_printing", &TDoc_velmar_ostrel::K0800_JissekiAnken, 4, nullptr},
         MigrationCase{"K0800_empty", &TDoc_velmar_ostrel::K0800_JissekiAnken, 0, emptyLists},
         MigrationCase{"K1000_full", &TDoc_velmar_ostrel::K1000_Gijutsushokuimmeibo, 0, nullptr},
-        MigrationCase{"K1000_printing", &TDoc_velmar_ostrel::K1000_Gijutsushokuimmeibo, 4,
-                      nullptr},
+        MigrationCase{"K1000_printing", &TDoc_velmar_ostrel::K1000_Gijutsushokuimmeibo, 4, nullptr},
         MigrationCase{"K1000_31staff", &TDoc_velmar_ostrel::K1000_Gijutsushokuimmeibo, 4,
                       thirtyOneStaff},
-        MigrationCase{"K1000_empty", &TDoc_velmar_ostrel::K1000_Gijutsushokuimmeibo, 0,
-                      emptyLists},
+        MigrationCase{"K1000_empty", &TDoc_velmar_ostrel::K1000_Gijutsushokuimmeibo, 0, emptyLists},
         MigrationCase{"K0400_full", &TDoc_velmar_ostrel::K0400_Eigyoshoichiran, 0, nullptr},
         MigrationCase{"K0400_printing", &TDoc_velmar_ostrel::K0400_Eigyoshoichiran, 4, nullptr},
         MigrationCase{"K0400_nodelegate", &TDoc_velmar_ostrel::K0400_Eigyoshoichiran, 0,
