@@ -11,6 +11,7 @@ KV_PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
   xvfb xauth poppler-utils
   ccache
+  qt6-translations-l10n
 )
 
 # The benchmarks are built on request only (KV_BUILD_BENCH=ON in the environment, or a

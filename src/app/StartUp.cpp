@@ -3,6 +3,7 @@
 #include "GuiMessages.h"
 #include "KvError.h"
 #include "Messages.h"
+#include "QtTranslations.h"
 #include "TMainFrame.h"
 #include "TWaitClass.h"
 #include "Tfrm_DataModule1.h"
@@ -96,6 +97,7 @@ int runProgram(int& argc, char** argv, const StartUpOptions& options)
     // The application object exists from the start: the wait loop processes its events
     // and the start-up error box needs it.
     KvApplication app(argc, argv);
+    installQtTranslations(app);
     installGuiMessageHandler();
 
     const QString code = QStringLiteral("B-PGR-001-");

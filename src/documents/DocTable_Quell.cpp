@@ -5,31 +5,35 @@
 
 namespace {
 
+using Q = TDoc_quell_marsk;
+
 DocEditionTable build()
 {
-    // Shown in the landscape preview: 2–4, 6–9, 12–16 and 18–21.
+    // Shown in the landscape preview: 2–4, 7–9, 12–16 and 18–21; the staff counts (6) are
+    // drawn in portrait and listed so.
     const KvOrientation P = poPortrait;
     const KvOrientation L = poLandscape;
     DocEditionTable t;
     t.entries = {
         {1, "C0100_CDFDLabel", "『CDラベル』", P, DocCallLabel},
-        {2, "C0200_Eigyoshoichiran", "『営業所一覧』", L, nullptr},
-        {3, "C0300_Shiyoinkantodoke", "『使用印鑑届』", L, nullptr},
-        {4, "K0400_Shinseisho1", "『申請書』", L, nullptr},
-        {5, "K0500_Shinseisho2", "『希望工種区分・完成工事高一覧』", P, nullptr},
-        {6, "K0600_Shinseisho3", "『有資格技術職員数』", L, nullptr},
-        {7, "K0700_Shinseisho4", "『機械器具調べ』", L, nullptr},
-        {8, "K0800_Shinseisho5", "『工事経歴書』", L, nullptr},
-        {9, "K0900_Shinseisho6", "『常勤技術者調べ』", L, nullptr},
-        {10, "K1000_Shinseisho7", "『委任状』", P, nullptr},
-        {11, "K1100_Shinseisho8", "『経審確認表』", P, nullptr},
-        {12, "G1200_Shinseisho1", "『申請書』", L, nullptr},
-        {15, "G1500_Shinseisho4", "『業態調書』", L, nullptr},
-        {16, "G1600_Shinseisho5", "『測量等実績調書』", L, nullptr},
-        {17, "G1700_Shinseisho6", "『委任状』", P, nullptr},
-        {18, "B1800_Shinseisho1", "『申請書』", L, nullptr},
-        {21, "B2100_Shinseisho4", "『業務経歴書』", L, nullptr},
-        {22, "B2200_Shinseisho5", "『委任状』", P, nullptr},
+        {2, "C0200_Eigyoshoichiran", "『営業所一覧』", L, DocCall<Q, &Q::C0200_Eigyoshoichiran>},
+        {3, "C0300_Shiyoinkantodoke", "『使用印鑑届』", L, DocCall<Q, &Q::C0300_Shiyoinkantodoke>},
+        {4, "K0400_Shinseisho1", "『申請書』", L, DocCall<Q, &Q::K0400_Shinseisho1>},
+        {5, "K0500_Shinseisho2", "『希望工種区分・完成工事高一覧』", P,
+         DocCall<Q, &Q::K0500_Shinseisho2>},
+        {6, "K0600_Shinseisho3", "『有資格技術職員数』", P, DocCall<Q, &Q::K0600_Shinseisho3>},
+        {7, "K0700_Shinseisho4", "『機械器具調べ』", L, DocCall<Q, &Q::K0700_Shinseisho4>},
+        {8, "K0800_Shinseisho5", "『工事経歴書』", L, DocCall<Q, &Q::K0800_Shinseisho5>},
+        {9, "K0900_Shinseisho6", "『常勤技術者調べ』", L, DocCall<Q, &Q::K0900_Shinseisho6>},
+        {10, "K1000_Shinseisho7", "『委任状』", P, DocCall<Q, &Q::K1000_Shinseisho7>},
+        {11, "K1100_Shinseisho8", "『経審確認表』", P, DocCall<Q, &Q::K1100_Shinseisho8>},
+        {12, "G1200_Shinseisho1", "『申請書』", L, DocCall<Q, &Q::G1200_Shinseisho1>},
+        {15, "G1500_Shinseisho4", "『業態調書』", L, DocCall<Q, &Q::G1500_Shinseisho4>},
+        {16, "G1600_Shinseisho5", "『測量等実績調書』", L, DocCall<Q, &Q::G1600_Shinseisho5>},
+        {17, "G1700_Shinseisho6", "『委任状』", P, DocCall<Q, &Q::G1700_Shinseisho6>},
+        {18, "B1800_Shinseisho1", "『申請書』", L, DocCall<Q, &Q::B1800_Shinseisho1>},
+        {21, "B2100_Shinseisho4", "『業務経歴書』", L, DocCall<Q, &Q::B2100_Shinseisho4>},
+        {22, "B2200_Shinseisho5", "『委任状』", P, DocCall<Q, &Q::B2200_Shinseisho5>},
     };
 
     const QString A = QStringLiteral("Quell町指定様式");

@@ -4,6 +4,7 @@
 #include "DateEdit.h"
 #include "ImeMode.h"
 #include "KanaEdit.h"
+#include "KatakanaEdit.h"
 #include "PageStyle.h"
 #include "PostalCodeEdit.h"
 
@@ -156,7 +157,9 @@ QWidget* PageBuilder::makeField(const FieldSpec& spec, QWidget* parent)
     case FieldKind::Caption:
         return nullptr;
     case FieldKind::Edit: {
-        auto* e = new QLineEdit(parent);
+        // The reading fields (input method in katakana) end up in full-width katakana.
+        auto* e = spec.imeMode.in(m_edition) == ImeMode::Katakana ? new KatakanaEdit(parent)
+                                                                  : new QLineEdit(parent);
         if (spec.maxLength > 0)
             e->setMaxLength(spec.maxLength);
         if (spec.digitsOnly)

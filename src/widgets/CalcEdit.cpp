@@ -1,33 +1,15 @@
 #include "CalcEdit.h"
 
 #include "AmountText.h"
+#include "AmountValidator.h"
 #include "ImeMode.h"
 
 #include <QFocusEvent>
-#include <QValidator>
-
-namespace {
-
-// Refuses input that would make the amount longer than the field allows. The commas of
-// a pasted "1,234" do not count: they are not stored.
-class AmountLengthValidator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int&) const override
-    {
-        const qsizetype length = input.size() - input.count(QLatin1Char(','));
-        return length <= CalcEdit::kMaxChars ? Acceptable : Invalid;
-    }
-};
-
-} // namespace
 
 CalcEdit::CalcEdit(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setValidator(new AmountLengthValidator(this));
+    setValidator(new AmountValidator(kMaxChars, this));
     applyImeMode(this, ImeMode::Closed);
     setInputMethodHints(inputMethodHints() | Qt::ImhFormattedNumbersOnly);
     connect(this, &QLineEdit::textEdited, this, &CalcEdit::takeEdited);
@@ -57,7 +39,8 @@ void CalcEdit::focusOutEvent(QFocusEvent* event)
 
 void CalcEdit::takeEdited(const QString& text)
 {
-    setStored(amountStoredText(text));
+    // A minus typed on its own is no amount yet; nothing is stored until a digit follows.
+    setStored(text == QLatin1String("-") ? QString() : amountStoredText(text));
 }
 
 void CalcEdit::setStored(const QString& stored)

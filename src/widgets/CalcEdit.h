@@ -3,9 +3,9 @@
 #include <QLineEdit>
 
 // Amount field: shows "#,##0" while it does not have the focus and the plain number
-// while it is edited; right-aligned, at most 17 characters (commas not counted). The
-// stored text has no commas; a number is stored as a whole number, text that is not a
-// number as it stands.
+// while it is edited; right-aligned, at most 17 characters (commas not counted). Typing
+// takes digits, commas and a leading minus only (AmountValidator). The stored text has
+// no commas; a stored value read from a file that is no number is shown as it stands.
 class CalcEdit : public QLineEdit
 {
     Q_OBJECT

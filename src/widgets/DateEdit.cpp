@@ -1,5 +1,6 @@
 #include "DateEdit.h"
 
+#include "FieldWarning.h"
 #include "ImeMode.h"
 #include "LocalFunc.h"
 
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QScreen>
 #include <QTextCharFormat>
 #include <QToolButton>
@@ -73,8 +75,20 @@ DateEdit::DateEdit(QWidget* parent) : QWidget(parent)
 
 void DateEdit::setStoredText(const QString& text)
 {
-    const auto date = DateFromText(text);
-    setDate(date ? *date : QDate());
+    if (const auto date = DateFromText(text)) {
+        setDate(*date);
+        return;
+    }
+    if (text.trimmed().isEmpty() || isBlankMaskedText(text)) {
+        setDate(QDate());
+        return;
+    }
+    // A value that is no date stays what the file holds, shown as far as the mask
+    // lets it and marked, until the user puts it right.
+    m_edit->setText(text);
+    m_reported = text;
+    setStored(text);
+    setInvalid(true);
 }
 
 QDate DateEdit::date() const
@@ -88,6 +102,7 @@ void DateEdit::setDate(const QDate& date)
     const QString stored = noDate ? QString() : date.toString(kFormat);
     m_edit->setText(stored);
     setStored(stored);
+    setInvalid(false);
 }
 
 void DateEdit::clear()
@@ -158,29 +173,49 @@ void DateEdit::takeEdited()
     const QString shown = m_edit->displayText();
     if (isBlankMaskedText(shown)) {
         setStored(QString());
+        setInvalid(false);
         return;
     }
     // Only a date typed to its last digit counts while typing: "2027/02/3" on the way
     // to "2027/02/30" is no date the user meant.
     if (!shown.contains(QLatin1Char('_'))) {
-        if (const auto date = DateFromText(shown))
+        if (const auto date = DateFromText(shown)) {
             setStored(date->toString(kFormat));
+            setInvalid(false);
+        }
     }
 }
 
 void DateEdit::settleText()
 {
+    // Untouched since it was set, the field keeps what it was given, even a stored text
+    // that the mask cannot show.
+    if (!m_edit->isModified())
+        return;
     const QString shown = m_edit->displayText();
     if (isBlankMaskedText(shown)) {
         setStored(QString());
+        setInvalid(false);
     } else if (const auto date = dateOfMaskedText(shown)) {
         // Short months and days ("2027/4/1") count once the user is done.
         setStored(date->toString(kFormat));
+        setInvalid(false);
+    } else {
+        // Kept as typed, so that the user sees what to put right.
+        const QString typed = m_edit->text();
+        setStored(typed);
+        setInvalid(true);
+        if (typed != m_reported) {
+            m_reported = typed;
+            fieldwarning::later(this, fieldwarning::invalidDateText(fieldName(), typed));
+        }
+        m_edit->setModified(false);
+        return;
     }
-    // What is shown after leaving is what is stored: a date in its full form, and text
-    // that is no date replaced by the last date (or the empty field).
+    // A date is shown in its full form once the user is done.
     if (m_edit->text() != m_stored)
         m_edit->setText(m_stored);
+    m_edit->setModified(false);
 }
 
 void DateEdit::pickDate(const QDate& date)
@@ -197,4 +232,31 @@ void DateEdit::setStored(const QString& stored)
         return;
     m_stored = stored;
     emit storedTextChanged(m_stored);
+}
+
+void DateEdit::setInvalid(bool invalid)
+{
+    if (!invalid)
+        m_reported.clear();
+    if (invalid == m_invalid)
+        return;
+    m_invalid = invalid;
+    QPalette palette = m_edit->palette();
+    if (invalid) {
+        palette.setColor(QPalette::Base, QColor(QRgb(fieldwarning::kMarkRgb)));
+        m_edit->setPalette(palette);
+    } else {
+        m_edit->setPalette(QPalette());
+    }
+    const QString why = invalid ? fieldwarning::invalidDateText(QString(), QString()) : QString();
+    m_edit->setToolTip(why);
+    m_edit->setAccessibleDescription(why);
+}
+
+QString DateEdit::fieldName() const
+{
+    // The page gives the line edit its row's caption; a label's buddy names it too.
+    if (!m_edit->accessibleName().isEmpty())
+        return m_edit->accessibleName();
+    return accessibleName();
 }

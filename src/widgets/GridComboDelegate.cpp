@@ -1,8 +1,10 @@
 #include "GridComboDelegate.h"
 
+#include "FieldWarning.h"
 #include "GridColumn.h"
 #include "GridComboBox.h"
 #include "GridValues.h"
+#include "KvGrid.h"
 
 #include <QLineEdit>
 
@@ -52,7 +54,23 @@ void GridComboDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
         return;
     const GridColumn& col = column(index);
     const QString text = combo->currentText();
-    writeCell(index, col.kind == GridColumn::Kind::CodeCombo
-                         ? gridvalues::codeCell(text, col.codeWidth)
-                         : text);
+    if (col.kind != GridColumn::Kind::CodeCombo) {
+        writeCell(index, text);
+        return;
+    }
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items.append(combo->itemText(i));
+    if (const auto cell = gridvalues::codeCellOfTyped(text, items, col.codeWidth)) {
+        writeCell(index, *cell);
+        return;
+    }
+    // A text in no item keeps the cell as it was. Told only when the user leaves, and
+    // not for a stored code the list does not know that the user merely passed over.
+    if (isChangeCommit() || text == index.data(Qt::EditRole).toString())
+        return;
+    fieldwarning::later(grid(), QStringLiteral("「%1」は一覧にありません。\r\n"
+                                               "一覧から選ぶか、コードまたは名称を入力して"
+                                               "ください。\r\n（入力は取り消しました）")
+                                    .arg(text.trimmed()));
 }

@@ -109,7 +109,11 @@ void GridDelegate::writeCell(const QModelIndex& index, const QString& text) cons
 void GridDelegate::commitOnChange(QWidget* editor) const
 {
     auto* self = const_cast<GridDelegate*>(this);
-    auto commit = [self, editor] { emit self->commitData(editor); };
+    auto commit = [self, editor] {
+        self->m_changeCommit = true;
+        emit self->commitData(editor);
+        self->m_changeCommit = false;
+    };
     if (auto* edit = qobject_cast<QLineEdit*>(editor))
         connect(edit, &QLineEdit::textEdited, self, commit);
     else if (auto* combo = qobject_cast<QComboBox*>(editor))

@@ -38,7 +38,11 @@ protected:
     void writeCell(const QModelIndex& index, const QString& text) const;
     // Writes the value of this editor back on every change of its text.
     void commitOnChange(QWidget* editor) const;
+    // True while setModelData runs for a change of the editor's text rather than for
+    // the user leaving the cell: a value on its way is not yet wrong.
+    bool isChangeCommit() const { return m_changeCommit; }
 
 private:
     KvGrid* m_grid;
+    bool m_changeCommit = false;
 };

@@ -1,5 +1,8 @@
 #include "GridModel.h"
 
+#include "FieldWarning.h"
+#include "GridValues.h"
+
 #include <QApplication>
 #include <QBrush>
 #include <QColor>
@@ -45,6 +48,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
             return QApplication::palette().brush(QPalette::Button);
         if (isLocked(index.row(), index.column()))
             return QBrush(QColor(192, 192, 192));
+        if (isWrongDate(index))
+            return QBrush(QColor(QRgb(fieldwarning::kMarkRgb)));
+        return {};
+    case Qt::ToolTipRole:
+        if (isWrongDate(index))
+            return fieldwarning::invalidDateText(QString(), QString());
         return {};
     case Qt::ForegroundRole:
         if (column.isFixed())
@@ -186,4 +195,10 @@ void GridModel::setLocked(int row, int column, bool locked)
 bool GridModel::isLocked(int row, int column) const
 {
     return m_locked.contains(cellKey(row, column));
+}
+
+bool GridModel::isWrongDate(const QModelIndex& index) const
+{
+    return m_columns.at(index.column()).kind == GridColumn::Kind::Date &&
+           gridvalues::isWrongDateCell(m_rows.at(index.row()).at(index.column()));
 }

@@ -46,6 +46,8 @@ public:
     bool isLocked(int row, int column) const;
 
 private:
+    // A date cell holding a text that is no date: painted as a field to put right.
+    bool isWrongDate(const QModelIndex& index) const;
     static quint64 cellKey(int row, int column)
     {
         return (quint64(quint32(row)) << 32) | quint32(column);

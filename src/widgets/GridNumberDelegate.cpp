@@ -1,5 +1,6 @@
 #include "GridNumberDelegate.h"
 
+#include "AmountValidator.h"
 #include "GridColumn.h"
 #include "GridValues.h"
 
@@ -9,7 +10,10 @@ QWidget* GridNumberDelegate::makeEditor(QWidget* parent, const QModelIndex& inde
 {
     QWidget* editor = GridDelegate::makeEditor(parent, index);
     if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-        edit->setMaxLength(column(index).maxLength > 0 ? column(index).maxLength : 17);
+        const int maxChars = column(index).maxLength > 0 ? column(index).maxLength : 17;
+        // The commas do not count against the limit; the validator keeps it.
+        edit->setMaxLength(32767);
+        edit->setValidator(new AmountValidator(maxChars, edit));
         edit->setInputMethodHints(edit->inputMethodHints() | Qt::ImhFormattedNumbersOnly);
     }
     return editor;

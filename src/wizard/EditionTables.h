@@ -85,7 +85,7 @@ struct EditionTables
     // Fields whose Enter key keeps its own meaning (object names).
     QStringList enterKeepsOwn;
 
-    bool confirmClose = false;               // Quell, Darnow ask before closing
+    bool confirmClose = false;               // Quell, Darnow ask on the menu page too
     bool printFromFileNotice = true;         // Velmar, Quell explain before the file dialog
     bool printPanelsOnlyInPrintMode = false; // Darnow
     QString mediaWord;                       // "CD-R/FD等" or "CD-R等" on the menu

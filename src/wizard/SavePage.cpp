@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,6 +120,10 @@ SavePage::SavePage(TMainFrame& frame, const PageSpec& spec, const EditionTables&
         grid->addWidget(m_browse, row++, 0);
         grid->addWidget(m_save, row++, 0);
     }
+    // The page is reached through many fields; saving need not be. The shortcut acts only
+    // while this page, and so the button, is shown.
+    m_save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_save->setToolTip(QStringLiteral("保存（Ctrl+S）"));
     if (!m_label) {
         m_label = actionButton(gridPanel(), QStringLiteral("plbtnQX9Save_LabelPrint"),
                                tables.labelButtonCaption);

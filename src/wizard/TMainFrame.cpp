@@ -10,6 +10,7 @@
 #include "PlaceholderPage.h"
 #include "PrintPage.h"
 #include "SavePage.h"
+#include "StartGeometry.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
 #include "WizardPage.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -201,6 +203,12 @@ void TMainFrame::buildButtonBar()
     grid->addWidget(m_next, 0, 4);
     grid->addWidget(m_suspend, 0, 6);
     grid->addWidget(m_close, 0, 8);
+    // The long pages have some thirty fields between the user and these two buttons.
+    // Alt+arrow is the browser's back and forward; the captions stay as they are.
+    m_previous->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    m_next->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    m_previous->setToolTip(QStringLiteral("前へ（Alt+←）"));
+    m_next->setToolTip(QStringLiteral("次へ（Alt+→）"));
     m_previous->setEnabled(false);
     m_next->setEnabled(false);
     m_suspend->setEnabled(false);
@@ -231,12 +239,17 @@ void TMainFrame::setUpPages(QString& step)
 
 void TMainFrame::showAtStart()
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect r(QPoint(0, 0), size());
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        show();
+        return;
     }
-    showMaximized();
+    const StartGeometry start = startGeometry(screen->availableGeometry(), size());
+    setGeometry(start.geometry);
+    if (start.maximised)
+        showMaximized();
+    else
+        show();
 }
 
 void TMainFrame::bringToFront()
@@ -452,7 +465,9 @@ void TMainFrame::focusActivePage()
 
 bool TMainFrame::askClose()
 {
-    if (!m_tables.confirmClose)
+    // An entry under way lives only in the working copy, which the next start deletes:
+    // every edition asks then. On the menu page only Quell and Darnow ask.
+    if (activePage() == m_menu && !m_tables.confirmClose)
         return true;
     QString text = QStringLiteral("システムを終了してもよろしいですか？");
     if (activePage() != m_menu)

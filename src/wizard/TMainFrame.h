@@ -40,7 +40,8 @@ public:
     Edition edition() const { return m_tables.edition; }
     const EditionTables& tables() const { return m_tables; }
 
-    // Shows the window the way a start opens it: centred at 1024 × 768, then maximised.
+    // Shows the window the way a start opens it: 1024 × 768 centred in the screen's
+    // available area, or maximised where that area is no larger (see startGeometry).
     void showAtStart();
     // Brings the visible main window to the front (a second start asks for this).
     void bringToFront();

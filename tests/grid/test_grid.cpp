@@ -151,11 +151,21 @@ protected:
         QApplication::processEvents();
     }
 
+    // ASCII through the keyboard; anything else committed by the input method, one
+    // character at a time, as a user with the input method on types it.
     void typeText(const QString& text)
     {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClicks(target, text);
+        for (const QChar ch : text) {
+            QWidget* target = QApplication::focusWidget();
+            ASSERT_NE(target, nullptr);
+            if (ch.unicode() < 0x80) {
+                QTest::keyClick(target, ch.toLatin1());
+            } else {
+                QInputMethodEvent commit;
+                commit.setCommitString(QString(ch));
+                QApplication::sendEvent(target, &commit);
+            }
+        }
         QApplication::processEvents();
     }
 
@@ -355,6 +365,86 @@ TEST(GridValues, WriteBackRules)
     EXPECT_EQ(numberCell(QStringLiteral("99999999999999999")),
               QStringLiteral("99,999,999,999,999,999"));
     EXPECT_EQ(numberCell(QString()), QString());
+    EXPECT_EQ(numberCell(QStringLiteral("-")), QString());
+    EXPECT_EQ(numberCell(QStringLiteral("-12")), QStringLiteral("-12"));
+}
+
+TEST(GridValues, WrongDatesAreKept)
+{
+    using namespace gridvalues;
+    const struct
+    {
+        const char* editor;
+        const char* kept;
+        bool wrong;
+    } cases[] = {
+        {"2027/02/28", "2027/02/28", false},
+        {"2027/2/8", "2027/02/08", false},
+        {"2027/02/30", "2027/02/30", true},
+        {"2027/13/01", "2027/13/01", true},
+        {"2027/04/ ", "2027/04/", true},
+        {"    /  /  ", "", false},
+        {"//", "", false},
+        {"", "", false},
+        {"1899/12/30", "", false}, // the zero date is no date, not a wrong one
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.editor);
+        EXPECT_EQ(dateCellKept(QString::fromUtf8(c.editor)), QString::fromUtf8(c.kept));
+        EXPECT_EQ(isWrongDateCell(QString::fromUtf8(c.kept)), c.wrong);
+    }
+}
+
+TEST(GridValues, TypedCodeFindsItsItem)
+{
+    using namespace gridvalues;
+    const QStringList darnow = {QStringLiteral("0101 １級土木施工管理技士"),
+                                QStringLiteral("0102 １級土木施工管理技士補"),
+                                QStringLiteral("0201 ２級建築施工管理技士")};
+    const QStringList velmar = {QStringLiteral("01 土木一式工事"),
+                                QStringLiteral("02 建築一式工事")};
+    const struct
+    {
+        const char* typed;
+        const QStringList* items;
+        int width;
+        const char* cell; // nullptr: refused
+    } cases[] = {
+        {"１級土木施工管理技士", &darnow, 4, "0101"},
+        {"１級土木施工管理技士補", &darnow, 4, "0102"},
+        {"1級土木施工管理技士補", &darnow, 4, "0102"}, // half-width digit typed
+        {"0201", &darnow, 4, "0201"},
+        {"０２０１", &darnow, 4, "0201"},
+        {" 0102 ", &darnow, 4, "0102"},
+        {"0101 １級土木施工管理技士", &darnow, 4, "0101"},
+        {"１級土木", &darnow, 4, nullptr},
+        {"土木施工管理技士", &darnow, 4, nullptr},
+        {"02", &velmar, 2, "02"},
+        {"建築一式工事", &velmar, 2, "02"},
+        {"010", &velmar, 2, nullptr},
+        {"0", &velmar, 2, nullptr},
+        {"建築一式工事", &velmar, 0, "02 建築一式工事"}, // whole-text combos
+        {"", &velmar, 2, "00"},
+        // A code width wider than the codes: a typed code is kept without the blank.
+        {"02", &velmar, 3, "02"},
+        {"建築一式工事", &velmar, 3, "02 "}, // as picking the item writes it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto cell = codeCellOfTyped(QString::fromUtf8(c.typed), *c.items, c.width);
+        ASSERT_EQ(cell.has_value(), c.cell != nullptr);
+        if (cell) {
+            EXPECT_EQ(*cell, QString::fromUtf8(c.cell));
+        }
+    }
+    // Without a master list there is nothing to match: a code is taken as typed, a name
+    // is not cut into one.
+    EXPECT_EQ(codeCellOfTyped(QStringLiteral(" 05 "), {}, 2), QStringLiteral("05"));
+    EXPECT_EQ(codeCellOfTyped(QStringLiteral("5"), {}, 2), QStringLiteral("5"));
+    EXPECT_FALSE(codeCellOfTyped(QStringLiteral("055"), {}, 2));
+    EXPECT_FALSE(codeCellOfTyped(QStringLiteral("土木一式工事"), {}, 2));
+    EXPECT_EQ(codeCellOfTyped(QStringLiteral("土木一式工事"), {}, 0),
+              QStringLiteral("土木一式工事"));
 }
 
 struct TypedCase
@@ -392,14 +482,19 @@ TEST_P(GridTypedTest, EditorWritesBackExactly)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, GridTypedTest,
     ::testing::Values(TypedCase{"Amount", cAmount, "1234567", false, "1,234,567"},
-                      TypedCase{"AmountNotANumber", cAmount, "12a", false, "12a"},
+                      TypedCase{"AmountNotANumber", cAmount, "12a", false, "12"},
+                      TypedCase{"AmountFullWidth", cAmount, "－１，２３４", false, "-1,234"},
+                      TypedCase{"AmountDecimal", cAmount, "12.5", false, "125"},
                       TypedCase{"AmountWithCommas", cAmount, "1,200", false, "1,200"},
                       TypedCase{"Date", cStart, "20120401", false, "2012/04/01"},
                       TypedCase{"DateShortDay", cStart, "2018121", false, "2018/12/01"},
                       TypedCase{"DateEmpty", cStart, "", true, ""},
-                      TypedCase{"DateNoDate", cStart, "20121345", false, ""},
+                      TypedCase{"DateNoDate", cStart, "20121345", false, "2012/13/45"},
                       TypedCase{"Text", cName, "abc", false, "abc"},
-                      TypedCase{"CodeTyped", cCode, "05", false, "05"},
+                      TypedCase{"CodeTyped", cCode, "020", false, "020"},
+                      TypedCase{"CodeName", cCode, "建築一式", false, "020"},
+                      TypedCase{"CodeFullWidth", cCode, "０３０", false, "030"},
+                      TypedCase{"CodeUnknown", cCode, "05", false, ""},
                       TypedCase{"CodeEmpty", cCode, "", false, "000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -452,6 +547,82 @@ TEST_F(GridTest, CodeComboWholeTextAndProvidedItems)
     combo->setCurrentIndex(1);
     key(Qt::Key_Return);
     EXPECT_EQ(grid->cell(0, 2), QStringLiteral("02 建築"));
+}
+
+TEST_F(GridTest, CodeComboRefusesATextInNoItem)
+{
+    auto* combo = qobject_cast<QComboBox*>(openAt(0, cCode));
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(1);
+    key(Qt::Key_Return);
+    ASSERT_EQ(grid->cell(0, cCode), QStringLiteral("020"));
+    EXPECT_TRUE(answers.asked.isEmpty());
+
+    combo = qobject_cast<QComboBox*>(openAt(0, cCode));
+    ASSERT_NE(combo, nullptr);
+    combo->lineEdit()->selectAll();
+    typeText(QStringLiteral("土木"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->cell(0, cCode), QStringLiteral("020")) << "the cell keeps its value";
+    ASSERT_EQ(answers.asked.size(), 1);
+    EXPECT_TRUE(answers.asked[0].text.startsWith(QStringLiteral("「土木」は一覧にありません。")))
+        << answers.asked[0].text.toStdString();
+
+    // A stored code the list does not know is kept, and passing over it says nothing.
+    grid->setRowCount(2);
+    grid->setCell(1, cCode, QStringLiteral("999"));
+    combo = qobject_cast<QComboBox*>(openAt(1, cCode));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("999"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->cell(1, cCode), QStringLiteral("999"));
+    EXPECT_EQ(answers.asked.size(), 1);
+}
+
+TEST_F(GridTest, CodeComboWritingOnChangeWaitsForAWholeMatch)
+{
+    auto column = GridColumn::codeCombo("業種コード", "No1", 99, 3, kCodes);
+    column.commit = GridColumn::Commit::OnChange;
+    grid->setup(KvGrid::Kind::List, {GridColumn::rowNumber(), GridColumn::deleteMark(), column});
+    grid->setCell(0, 2, QStringLiteral("010"));
+    auto* combo = qobject_cast<QComboBox*>(openAt(0, 2));
+    ASSERT_NE(combo, nullptr);
+    combo->lineEdit()->selectAll();
+    typeText(QStringLiteral("建築"));
+    EXPECT_EQ(grid->cell(0, 2), QStringLiteral("010")) << "half a name writes nothing";
+    typeText(QStringLiteral("一式"));
+    EXPECT_EQ(grid->cell(0, 2), QStringLiteral("020"));
+    EXPECT_TRUE(answers.asked.isEmpty());
+}
+
+TEST_F(GridTest, WrongDateIsKeptMarkedAndTold)
+{
+    auto* editor = qobject_cast<QLineEdit*>(openAt(0, cStart));
+    ASSERT_NE(editor, nullptr);
+    typeText(QStringLiteral("20270230"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->cell(0, cStart), QStringLiteral("2027/02/30"));
+    ASSERT_EQ(answers.asked.size(), 1);
+    EXPECT_EQ(answers.asked[0].text,
+              QStringLiteral("日付が正しくありません\r\n1行目 着工年月日：2027/02/30"));
+    const QModelIndex index = grid->model()->index(0, cStart);
+    EXPECT_EQ(index.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(QRgb(0xFFC8C8)));
+    EXPECT_FALSE(index.data(Qt::ToolTipRole).toString().isEmpty());
+
+    // Back in the cell the wrong text is there to be put right; passing on says nothing.
+    editor = qobject_cast<QLineEdit*>(openAt(0, cStart));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("2027/02/30"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(answers.asked.size(), 1);
+    editor = qobject_cast<QLineEdit*>(openAt(0, cStart));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    typeText(QStringLiteral("20270228"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->cell(0, cStart), QStringLiteral("2027/02/28"));
+    EXPECT_FALSE(index.data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(answers.asked.size(), 1);
 }
 
 TEST_F(GridTest, PickListWritesTheChosenText)

@@ -345,3 +345,77 @@ TEST_F(CategoryPreviewTest, EveryDocumentOfTheThreePrintPagesPreviews)
         }
     }
 }
+
+namespace {
+
+// Quell's print pages, reached by printing the filled Quell entry as a file of each category.
+class QuellPreviewTest : public WizardFixture
+{
+protected:
+    void SetUp() override
+    {
+        install(allEditions()[1]);
+        openWindow();
+    }
+    void openFixture(const QString& GyoshuType)
+    {
+        QDir().mkpath(m_dir.path() + "/cd");
+        const QString file = m_dir.path() + "/cd/quell-" + GyoshuType + ".qx9";
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(
+            QStringLiteral(KV_SOURCE_DIR "/tests/quelldocs_common/fixtures/quell_full.qx9"), file));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            TXMLIniFile xml(file);
+            xml.OpenNode(QStringLiteral("/"), false);
+            xml.WriteString(QStringLiteral("ShinseikikanNo"), m_number);
+            xml.WriteString(QStringLiteral("Haifunendo"), m_year);
+            xml.WriteString(QStringLiteral("GyoshuType"), GyoshuType);
+            xml.UpdateFile();
+        }
+        openForPrint(file);
+    }
+    PrintRecorder m_print;
+};
+
+} // namespace
+
+TEST_F(QuellPreviewTest, EveryDocumentOfTheThreePrintPagesPreviews)
+{
+    const struct
+    {
+        const char* GyoshuType;
+        DocCategory category;
+        QHash<int, int> pages; // documents whose page count the entry fixes
+    } cases[] = {{"0100000000", DocCategory::Koji, {{6, 3}, {7, 4}, {8, 4}, {9, 2}}},
+                 {"0200000000", DocCategory::Gyomu, {{12, 3}, {16, 2}}},
+                 {"0300000000", DocCategory::Buppin, {{18, 3}, {21, 3}}}};
+    for (const auto& c : cases) {
+        closeWindow();
+        openWindow();
+        openFixture(QString::fromLatin1(c.GyoshuType));
+        for (const kvmsg::Message& m : m_messages->messages)
+            EXPECT_NE(m.icon, kvmsg::Icon::Error) << c.GyoshuType << " " << m.text.toStdString();
+        m_messages->clear();
+        const auto& rows = DocumentCatalog::PrintRows(DocEdition::Quell, c.category);
+        ASSERT_FALSE(rows.isEmpty());
+        for (const DocPrintRow& row : rows) {
+            const DocEntry* entry = DocumentCatalog::Find(DocEdition::Quell, row.DocIndex);
+            ASSERT_NE(entry, nullptr) << row.Row.toStdString();
+            EXPECT_TRUE(entry->Available()) << entry->Routine.toStdString();
+            m_print.previews.clear();
+            m_window->PreviewPrint(row.DocIndex, false);
+            EXPECT_TRUE(m_messages->messages.isEmpty()) << entry->Routine.toStdString();
+            ASSERT_EQ(m_print.previews.size(), 1) << entry->Routine.toStdString();
+            const PageCanvas* drawn = m_window->printDispatcher()->lastDrawn();
+            ASSERT_NE(drawn, nullptr);
+            ASSERT_FALSE(drawn->pages().empty());
+            for (const auto& page : drawn->pages())
+                EXPECT_EQ(page.orientation, entry->Preview) << entry->Routine.toStdString();
+            if (c.pages.contains(row.DocIndex)) {
+                EXPECT_EQ(m_print.previews[0].first, c.pages.value(row.DocIndex))
+                    << entry->Routine.toStdString();
+            }
+        }
+    }
+}

@@ -287,13 +287,13 @@ TEST_F(StaffFixture, NumberEditorWritesGroupedAndEnterMovesDown)
     QTest::keyClicks(editor, "12a");
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(grid->currentRow(), last);
-    EXPECT_EQ(grid->cell(last, 2), "12a") << "a count that is no number is kept";
+    EXPECT_EQ(grid->cell(last, 2), "12") << "a count takes digits only";
 
     writeAll();
     const QList<GridRecord> items = workingList(listPath("Tatemono"));
     ASSERT_EQ(items.size(), 18);
     EXPECT_EQ(items[0].value("Shokuinsu2"), "1,234");
-    EXPECT_EQ(items[17].value("Shokuinsu1"), "12a");
+    EXPECT_EQ(items[17].value("Shokuinsu1"), "12");
     // The names in column 1 and the hidden codes are never edited.
     grid->setCurrentCell(0, 1);
     QApplication::processEvents();

@@ -4,6 +4,8 @@
 #include "DateEdit.h"
 #include "ImeMode.h"
 #include "KanaEdit.h"
+#include "KatakanaEdit.h"
+#include "Messages.h"
 #include "PostalCodeEdit.h"
 
 #include <QAbstractItemView>
@@ -42,6 +44,18 @@ void sendIm(QWidget* target, const ImStep& step)
     if (!step.commit.isNull())
         event.setCommitString(step.commit);
     QApplication::sendEvent(target, &event);
+}
+
+// Types as a user does: ASCII through the keyboard, anything else committed by the input
+// method one character at a time.
+void typeText(QWidget* target, const QString& text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(target, ch.toLatin1());
+        else
+            sendIm(target, {{}, QString(ch)});
+    }
 }
 
 // A window with the widget under test and a plain edit after it, shown and active so
@@ -184,6 +198,38 @@ TEST(KanaEdit, ReadOnlyEditTakesNoReading)
     EXPECT_TRUE(reading.text().isEmpty());
 }
 
+TEST(KatakanaEdit, LeavingTheFieldGivesFullWidthKatakana)
+{
+    const struct
+    {
+        const char* typed;
+        const char* left;
+    } cases[] = {
+        {"さんぷる　たろう", "サンプル　タロウ"},
+        {"ｻﾝﾌﾟﾙ ﾀﾛｳ", "サンプル タロウ"}, // voiced and semi-voiced marks joined
+        {"ｶﾞｯｺｳ", "ガッコウ"},
+        {"だいひょうとりしまりやく", "ダイヒョウトリシマリヤク"},
+        {"ゝゞ", "ヽヾ"},
+        {"サンプル", "サンプル"},
+        // Anything else is left for the check before saving to report.
+        {"Sample ｻﾝﾌﾟﾙ 1", "Sample サンプル 1"},
+        {"山田たろう", "山田タロウ"},
+        {"", ""},
+    };
+    FocusWindow window;
+    auto* edit = window.add(new KatakanaEdit);
+    window.show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        edit->clear();
+        edit->setFocus(Qt::TabFocusReason);
+        typeText(edit, QString::fromUtf8(c.typed));
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed)) << "unchanged while typing";
+        window.next()->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.left));
+    }
+}
+
 struct ImeCase
 {
     ImeMode mode;
@@ -299,21 +345,31 @@ TEST_F(CalcEditTest, TypedAmountIsShownGroupedAndStoredPlain)
         {"1234567", "1,234,567", "1234567"},
         {"999", "999", "999"},
         {"-1234", "-1,234", "-1234"},
-        {"1234.5", "1,235", "1235"},
-        {"-0.4", "0", "0"},
+        // Digits and a leading minus only: no decimals, no letters, no units.
+        {"1234.5", "12,345", "12345"},
+        {"-0.4", "-4", "-4"},
         {"007", "7", "7"},
         // 17 digits are more than a double holds: no digit may change.
         {"12345678901234567", "12,345,678,901,234,567", "12345678901234567"},
         {"99999999999999999", "99,999,999,999,999,999", "99999999999999999"},
-        {"12a", "12a", "12a"},
-        {"1,2a", "12a", "12a"},
+        {"12a", "12", "12"},
+        {"1,2a", "12", "12"},
+        {"12abc34", "1,234", "1234"},
+        {"約85万", "85", "85"},
+        {"1-2", "12", "12"},
+        {"-", "", ""},
+        // Typed with the input method on: full-width digits, commas and minus.
+        {"１２３４", "1,234", "1234"},
+        {"１，２３４", "1,234", "1234"},
+        {"－５０", "-50", "-50"},
+        {"ー１０", "-10", "-10"},
         {"", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         m_edit->setStoredText(QString());
         enter();
-        QTest::keyClicks(m_edit, QString::fromUtf8(c.typed));
+        typeText(m_edit, QString::fromUtf8(c.typed));
         EXPECT_EQ(m_edit->storedText(), QString::fromUtf8(c.stored));
         leave();
         EXPECT_EQ(m_edit->text(), QString::fromUtf8(c.shown));
@@ -341,9 +397,47 @@ TEST_F(CalcEditTest, RefusesMoreThanSeventeenCharacters)
     QTest::keyClicks(m_edit, "123456789012345678");
     EXPECT_EQ(m_edit->storedText(), QStringLiteral("12345678901234567"));
     leave();
+    m_edit->setStoredText(QString());
     enter();
-    QTest::keyClicks(m_edit, "abcdefghijklmnopqrs");
-    EXPECT_EQ(m_edit->storedText(), QStringLiteral("abcdefghijklmnopq"));
+    // Commas do not count; full-width digits count as the digits they become.
+    QTest::keyClicks(m_edit, "-1,234,567,890,123,456,7");
+    EXPECT_EQ(m_edit->storedText(), QStringLiteral("-1234567890123456"));
+    m_edit->setStoredText(QString());
+    typeText(m_edit, QStringLiteral("１２３４５６７８９０１２３４５６７８"));
+    EXPECT_EQ(m_edit->storedText(), QStringLiteral("12345678901234567"));
+}
+
+TEST_F(CalcEditTest, InputMethodCommitsBecomeHalfWidth)
+{
+    enter();
+    // The input method shows the digits under composition, then commits them.
+    sendIm(m_edit, {QStringLiteral("１２"), {}});
+    sendIm(m_edit, {{}, QStringLiteral("１２")});
+    sendIm(m_edit, {{}, QStringLiteral("，３４５")});
+    EXPECT_EQ(m_edit->text(), QStringLiteral("12,345"));
+    sendIm(m_edit, {{}, QStringLiteral("万円")});
+    EXPECT_EQ(m_edit->text(), QStringLiteral("12,345"));
+    leave();
+    EXPECT_EQ(m_edit->storedText(), QStringLiteral("12345"));
+    EXPECT_EQ(m_edit->text(), QStringLiteral("12,345"));
+}
+
+TEST_F(CalcEditTest, StoredTextThatIsNoNumberIsShownAsStored)
+{
+    // Files written before the field took digits only may hold anything.
+    m_edit->setStoredText(QStringLiteral("約85万"));
+    EXPECT_EQ(m_edit->text(), QStringLiteral("約85万"));
+    EXPECT_EQ(m_edit->storedText(), QStringLiteral("約85万"));
+    enter();
+    EXPECT_EQ(m_edit->text(), QStringLiteral("約85万"));
+    leave();
+    EXPECT_EQ(m_edit->storedText(), QStringLiteral("約85万"));
+    // Replacing it, the user is held to digits again.
+    enter();
+    m_edit->selectAll();
+    QTest::keyClicks(m_edit, "850x");
+    leave();
+    EXPECT_EQ(m_edit->storedText(), QStringLiteral("850"));
 }
 
 TEST_F(CalcEditTest, PastedSeparatorsAreNotStored)
@@ -354,6 +448,13 @@ TEST_F(CalcEditTest, PastedSeparatorsAreNotStored)
     EXPECT_EQ(m_edit->storedText(), QStringLiteral("1234"));
     leave();
     EXPECT_EQ(m_edit->text(), QStringLiteral("1,234"));
+    // A pasted text with anything but a number in it is refused whole.
+    QApplication::clipboard()->setText(QStringLiteral("5,000円"));
+    enter();
+    m_edit->selectAll();
+    m_edit->paste();
+    leave();
+    EXPECT_EQ(m_edit->storedText(), QStringLiteral("1234"));
 }
 
 TEST_F(CalcEditTest, SignalsTheStoredValue)
@@ -405,10 +506,18 @@ TEST_F(DateEditTest, TypedDates)
     {
         const char* typed;
         const char* stored;
+        bool wrong;
     } cases[] = {
-        {"2027/04/01", "2027/04/01"}, {"20270401", "2027/04/01"}, {"2027/4/1", "2027/04/01"},
-        {"0794/10/22", "0794/10/22"}, // dates before 1900 are typed, not picked
-        {"2024/02/29", "2024/02/29"}, {"2027/02/30", ""},         {"2027/04", ""},
+        {"2027/04/01", "2027/04/01", false},
+        {"20270401", "2027/04/01", false},
+        {"2027/4/1", "2027/04/01", false},
+        {"0794/10/22", "0794/10/22", false}, // dates before 1900 are typed, not picked
+        {"2024/02/29", "2024/02/29", false},
+        // No such day, or no day at all: kept as typed and marked, never emptied.
+        {"2027/02/30", "2027/02/30", true},
+        {"2027/13/01", "2027/13/01", true},
+        {"2027/04", "2027/04/", true},
+        {"", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -417,20 +526,72 @@ TEST_F(DateEditTest, TypedDates)
         QTest::keyClicks(line(), QString::fromUtf8(c.typed));
         leave();
         EXPECT_EQ(m_edit->storedText(), QString::fromUtf8(c.stored));
+        EXPECT_EQ(m_edit->isInvalid(), c.wrong);
+        EXPECT_EQ(m_edit->date().isValid(), c.stored[0] && !c.wrong);
         // What is left on screen is what is stored.
         EXPECT_EQ(line()->text(), c.stored[0] ? QString::fromUtf8(c.stored) : "//");
+        EXPECT_EQ(line()->toolTip().isEmpty(), !c.wrong);
     }
 }
 
-TEST_F(DateEditTest, NoDateTypedOverADateGoesBackToIt)
+class DateEditWarningTest : public DateEditTest
+{
+protected:
+    void SetUp() override
+    {
+        DateEditTest::SetUp();
+        m_edit->lineEdit()->setAccessibleName(QStringLiteral("創業年月日"));
+        m_old = kvmsg::setHandler([this](const kvmsg::Message& m) {
+            m_told.append(m);
+            return kvmsg::Answer::Ok;
+        });
+    }
+    void TearDown() override { kvmsg::setHandler(m_old); }
+    void type(const char* keys)
+    {
+        enter();
+        line()->selectAll();
+        if (*keys)
+            QTest::keyClicks(line(), QString::fromUtf8(keys));
+        else
+            QTest::keyClick(line(), Qt::Key_Delete);
+        leave();
+        QApplication::processEvents();
+    }
+
+    kvmsg::Handler m_old;
+    QList<kvmsg::Message> m_told;
+};
+
+TEST_F(DateEditWarningTest, LeavingAWrongDateSaysSoOnce)
 {
     m_edit->setStoredText(QStringLiteral("2027/04/01"));
+    type("2027/02/30");
+    ASSERT_EQ(m_told.size(), 1);
+    EXPECT_EQ(m_told[0].text, QStringLiteral("日付が正しくありません\r\n創業年月日：2027/02/30"));
+    EXPECT_EQ(m_told[0].caption, QStringLiteral("確認"));
+    EXPECT_EQ(m_edit->storedText(), QStringLiteral("2027/02/30"));
+
+    // Passing through again without a change says nothing new.
     enter();
-    line()->setCursorPosition(5);
-    QTest::keyClicks(line(), "13"); // month 13
-    EXPECT_EQ(m_edit->storedText(), QStringLiteral("2027/04/01"));
     leave();
-    EXPECT_EQ(line()->text(), QStringLiteral("2027/04/01"));
+    QApplication::processEvents();
+    EXPECT_EQ(m_told.size(), 1);
+    EXPECT_EQ(m_edit->storedText(), QStringLiteral("2027/02/30"));
+
+    // Put right, the mark goes; a new wrong date is told again.
+    type("2027/02/28");
+    EXPECT_FALSE(m_edit->isInvalid());
+    EXPECT_EQ(m_edit->storedText(), QStringLiteral("2027/02/28"));
+    EXPECT_NE(line()->palette().color(QPalette::Base), QColor(QRgb(0xFFC8C8)));
+    type("2027/02/31");
+    EXPECT_EQ(m_told.size(), 2);
+    EXPECT_TRUE(m_edit->isInvalid());
+    EXPECT_EQ(line()->palette().color(QPalette::Base), QColor(QRgb(0xFFC8C8)));
+    // Good dates and the empty field say nothing.
+    type("");
+    EXPECT_EQ(m_told.size(), 2);
+    EXPECT_EQ(m_edit->storedText(), QString());
 }
 
 TEST_F(DateEditTest, ClearingTheTextEmptiesTheDate)
@@ -453,17 +614,28 @@ TEST_F(DateEditTest, StoredValues)
     {
         const char* stored;
         const char* again;
+        bool wrong;
     } cases[] = {
-        {"2027/04/01", "2027/04/01"}, {"2027/4/1", "2027/04/01"},   {"1899/12/31", ""},
-        {"1899/12/30", ""},           {"1899/12/29", "1899/12/29"}, {"", ""},
-        {"not a date", ""},           {"2027/13/01", ""},
+        {"2027/04/01", "2027/04/01", false},
+        {"2027/4/1", "2027/04/01", false},
+        {"1899/12/31", "", false},
+        {"1899/12/30", "", false},
+        {"1899/12/29", "1899/12/29", false},
+        {"", "", false},
+        // What is no date stays as the file holds it, marked, until the user changes it.
+        {"not a date", "not a date", true},
+        {"2027/13/01", "2027/13/01", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         m_edit->setStoredText(QStringLiteral("2000/01/01"));
         m_edit->setStoredText(QString::fromUtf8(c.stored));
         EXPECT_EQ(m_edit->storedText(), QString::fromUtf8(c.again));
-        EXPECT_EQ(m_edit->date().isValid(), c.again[0] != '\0');
+        EXPECT_EQ(m_edit->isInvalid(), c.wrong);
+        EXPECT_EQ(m_edit->date().isValid(), c.again[0] != '\0' && !c.wrong);
+        enter();
+        leave();
+        EXPECT_EQ(m_edit->storedText(), QString::fromUtf8(c.again)) << "passing through";
     }
 }
 

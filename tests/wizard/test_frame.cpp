@@ -6,10 +6,12 @@
 #include "MenuPage.h"
 #include "PrintDispatcher.h"
 #include "SavePage.h"
+#include "StartGeometry.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -260,3 +262,30 @@ TEST_P(FrameTest, TheLabelButtonPreviewsTheEditionsLabelDocument)
 
 INSTANTIATE_TEST_SUITE_P(Editions, FrameTest, ::testing::ValuesIn(allEditions()),
                          [](const auto& info) { return info.param.name.toStdString(); });
+
+TEST(StartGeometry, OpensWithinTheScreensAvailableArea)
+{
+    const QMargins frame(4, 30, 4, 4);
+    const struct
+    {
+        const char* name;
+        QRect available;
+        QRect geometry;
+        bool maximised;
+    } cases[] = {
+        // Room to spare: the wanted size, centred below the title bar.
+        {"1920x1080", QRect(0, 0, 1920, 1040), QRect(448, 149, 1024, 768), false},
+        {"just fits", QRect(0, 0, 1032, 802), QRect(4, 30, 1024, 768), false},
+        // A screen of the window's own size, less its panel: fitted and maximised.
+        {"1024x768", QRect(0, 0, 1024, 740), QRect(4, 30, 1016, 706), true},
+        {"1280x720", QRect(0, 27, 1280, 693), QRect(128, 57, 1024, 659), true},
+        {"second screen", QRect(1920, 0, 1280, 1024), QRect(2048, 141, 1024, 768), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StartGeometry start = startGeometry(c.available, QSize(1024, 768), frame);
+        EXPECT_EQ(start.geometry, c.geometry);
+        EXPECT_EQ(start.maximised, c.maximised);
+        EXPECT_TRUE(c.available.contains(start.geometry.marginsAdded(frame)));
+    }
+}

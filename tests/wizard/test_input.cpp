@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -224,4 +225,59 @@ TEST_F(InputTest, TabReachesEveryButtonOfTheMenuAndTheSavePage)
          {"plKEdtTargetFilepath", "plButton416", "plbtnQX9Save_Save", "plbtnQX9Save_LabelPrint",
           "plbtnQX9Save_gotoTop", "plBtnPrevious", "plBtnSuspend", "plBtnClose"})
         EXPECT_TRUE(seen.contains(name)) << name;
+}
+
+namespace {
+
+// Sends a key as the user presses it, shortcuts included, to whatever has the focus.
+void pressKeys(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key, modifiers);
+}
+
+} // namespace
+
+TEST_F(InputTest, AltArrowsMoveBetweenPagesFromInsideAField)
+{
+    startNew(GyoshuCategory::Buppin);
+    ASSERT_EQ(activePage(), 1);
+    // Captions unchanged; the tooltips tell the keys.
+    EXPECT_EQ(m_window->plBtnPrevious()->text(), "前へ");
+    EXPECT_EQ(m_window->plBtnNext()->text(), "次へ");
+    EXPECT_TRUE(m_window->plBtnPrevious()->toolTip().contains("Alt+←"));
+    EXPECT_TRUE(m_window->plBtnNext()->toolTip().contains("Alt+→"));
+
+    m_page->e1->setFocus();
+    QTest::keyClicks(m_page->e1, "abc");
+    pressKeys(Qt::Key_Right, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return activePage() == 2; }, 2000));
+    pressKeys(Qt::Key_Left, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return activePage() == 1; }, 2000));
+    EXPECT_EQ(m_page->e1->text(), "abc");
+    // On the first page 前へ is disabled, and so is its key.
+    m_page->e1->setFocus();
+    pressKeys(Qt::Key_Left, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(activePage(), 1);
+}
+
+TEST_F(InputTest, CtrlSSavesOnTheSavePageOnly)
+{
+    startNew(GyoshuCategory::Buppin);
+    m_page->e1->setFocus();
+    pressKeys(Qt::Key_S, Qt::ControlModifier);
+    QTest::qWait(300);
+    EXPECT_TRUE(m_messages->messages.isEmpty()) << "nothing saved from an entry page";
+
+    while (m_window->plBtnNext()->isEnabled())
+        click(m_window->plBtnNext());
+    QPushButton* save = m_window->savePage()->plbtnQX9Save_Save();
+    EXPECT_EQ(save->text(), "保存");
+    EXPECT_TRUE(save->toolTip().contains("Ctrl+S"));
+    m_window->savePage()->plKEdtTargetFilepath()->setFocus();
+    pressKeys(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_messages->saw("処理が完了しました"); }, 2000));
+    EXPECT_TRUE(QFile::exists(m_window->savePage()->plKEdtTargetFilepath()->text()));
 }

@@ -258,7 +258,34 @@ class CloseTest : public WizardFixture, public ::testing::WithParamInterface<Edi
 {
 };
 
-TEST_P(CloseTest, QuellAndDarnowAskBeforeClosingVelmarDoesNot)
+TEST_P(CloseTest, MidEntryEveryEditionAsksBeforeClosing)
+{
+    install(GetParam());
+    TMainFrame* w = openWindow();
+    startNew(GyoshuCategory::Koji);
+    click(w->plBtnNext());
+    ASSERT_EQ(activePage(), 2);
+    m_messages->clear();
+    click(w->plBtnClose()); // answered No
+    ASSERT_EQ(m_messages->messages.size(), 1);
+    EXPECT_EQ(m_messages->messages[0].text,
+              "システムを終了してもよろしいですか？\r\n※未保存のデータは破棄されます");
+    EXPECT_EQ(m_messages->messages[0].caption, "確認");
+    EXPECT_EQ(m_messages->messages[0].icon, kvmsg::Icon::Information);
+    EXPECT_EQ(m_messages->messages[0].buttons, kvmsg::Buttons::YesNo);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(activePage(), 2);
+    // The title bar's close button asks the same question.
+    w->close();
+    EXPECT_EQ(m_messages->messages.size(), 2);
+    EXPECT_TRUE(w->isVisible());
+    m_messages->answer(kvmsg::Answer::Yes);
+    click(w->plBtnClose());
+    EXPECT_EQ(m_messages->messages.size(), 3);
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_P(CloseTest, OnTheMenuPageOnlyQuellAndDarnowAsk)
 {
     install(GetParam());
     const bool asks = GetParam().name != "velmar";
@@ -267,22 +294,6 @@ TEST_P(CloseTest, QuellAndDarnowAskBeforeClosingVelmarDoesNot)
         click(w->plBtnClose()); // answered No
         ASSERT_EQ(m_messages->messages.size(), 1);
         EXPECT_EQ(m_messages->messages[0].text, "システムを終了してもよろしいですか？");
-        EXPECT_EQ(m_messages->messages[0].caption, "確認");
-        EXPECT_EQ(m_messages->messages[0].icon, kvmsg::Icon::Information);
-        EXPECT_EQ(m_messages->messages[0].buttons, kvmsg::Buttons::YesNo);
-        EXPECT_TRUE(w->isVisible());
-
-        startNew(GyoshuCategory::Koji);
-        m_messages->clear();
-        click(w->plBtnClose());
-        ASSERT_EQ(m_messages->messages.size(), 1);
-        EXPECT_EQ(m_messages->messages[0].text,
-                  "システムを終了してもよろしいですか？\r\n※未保存のデータは破棄されます");
-        EXPECT_TRUE(w->isVisible());
-        // The title bar's close button asks the same question.
-        m_messages->clear();
-        w->close();
-        EXPECT_EQ(m_messages->messages.size(), 1);
         EXPECT_TRUE(w->isVisible());
         m_messages->answer(kvmsg::Answer::Yes);
     }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class KvCanvas;
+class TXMLIniFile;
+struct DocListItem;
+
+// The management-examination check sheet (経審確認表) of the Marsk editions, one A4 portrait
+// page: the applicant's figures, thirty business types with their scores and staff, the
+// totals and the X2/Y/W scores. The editions differ only in a few words and in how they
+// fill the applicant block; those are data here.
+struct KeishinCheckSheetWording
+{
+    QString header;                                       // above the title; empty: none
+    QString capitalCaption = QStringLiteral("総資本");    // the first of the figures captions
+    QString averageCaption = QStringLiteral("2/3年平均"); // under both average columns
+};
+
+// The fixed form: title, captions, formula line, the table of the thirty types (the rows
+// close into the totals row with a blank band), the totals row and the small score table.
+void drawKeishinCheckSheetForm(KvCanvas& c, const KeishinCheckSheetWording& wording);
+
+// From /KeishinJoho: the examination date and permit, the totals and the X2, Y, W scores
+// ("#,##0"); the store's current node is kept.
+void drawKeishinCheckSheetTotals(KvCanvas& c, TXMLIniFile& xml);
+
+// One business type's figures on table row `row` (1 … 30); the permit type is left out on
+// the last row ("その他"), whose permit column is closed.
+void drawKeishinCheckSheetRow(KvCanvas& c, const DocListItem& item, int row);
+
+// The right edge of the applicant figures (capital, equity, years), at vertical middles 615,
+// 655 and 695.
+inline constexpr int kKeishinFigureX = 1870;
