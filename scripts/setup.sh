@@ -10,13 +10,24 @@ KV_PACKAGES=(
   libgtest-dev libgmock-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
   xvfb xauth poppler-utils
+  ccache
   qt6-translations-l10n
   desktop-file-utils shared-mime-info libglib2.0-bin xdg-utils
 )
 
+# The benchmarks are built on request only (KV_BUILD_BENCH=ON in the environment, or a
+# build folder configured with it), and only then is their library needed.
+kv_bench_wanted() {
+  local root
+  root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  [[ "${KV_BUILD_BENCH:-}" == ON ]] ||
+    grep -qs '^KV_BUILD_BENCH:BOOL=ON' "$root/build/CMakeCache.txt"
+}
+
 kv_install_packages() {
-  local missing=()
-  for p in "${KV_PACKAGES[@]}"; do
+  local missing=() wanted=("${KV_PACKAGES[@]}")
+  kv_bench_wanted && wanted+=(libbenchmark-dev)
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if ((${#missing[@]})); then
@@ -31,6 +42,12 @@ kv_install_packages() {
 kv_build() {
   local root
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-  cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  # A rebuild after a small change should take seconds, so the compiler goes through
+  # ccache whenever it is there.
+  local options=()
+  command -v ccache >/dev/null && options=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  kv_bench_wanted && options+=(-DKV_BUILD_BENCH=ON)
+  cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "${options[@]}" "$@" >/dev/null
   cmake --build "$root/build" -j "$(nproc)"
 }

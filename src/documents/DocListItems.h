@@ -6,7 +6,7 @@
 
 class TXMLIniFile;
 
-// One child element of a list section (an "Item" row): its named values as text.
+// One item of a list section as the documents see it: its named values as text.
 struct DocListItem
 {
     QHash<QString, QString> values;
@@ -15,6 +15,7 @@ struct DocListItem
     QString value(const QString& key) const { return values.value(key); }
 };
 
-// The items of a list section in document order, read with the store's text form.
-// A missing section gives no items. The store's current node is left where it was.
+// The items of a list section in document order, read by the store's one list reader
+// (listitems::read), so a document prints the rows a page shows. A missing section
+// gives no items. The store's current node is left where it was.
 QList<DocListItem> DocReadListItems(TXMLIniFile& xml, const QString& listXPath);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Edition.h"
 #include "KvCanvasTypes.h"
 
 #include <QList>
@@ -8,13 +9,9 @@
 
 class TKV_Docs_Base;
 
-// The three municipalities, each with its own document printer and dispatch table.
-enum class DocEdition : int
-{
-    Velmar,
-    Quell,
-    Darnow
-};
+// Each edition has its own document printer and dispatch table. The documents' name
+// for the one edition value.
+using DocEdition = Edition;
 
 // The print pages' business categories, in the same order as the wizard's categories,
 // so that a page can hand its own category over with a plain cast.

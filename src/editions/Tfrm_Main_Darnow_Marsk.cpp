@@ -36,63 +36,42 @@ QStringList printMemo(bool withdrawn)
 EditionTables Tfrm_Main_Darnow_Marsk::Tables()
 {
     EditionTables t;
+    t.edition = Edition::Darnow;
     t.className = QStringLiteral("Tfrm_Main_Darnow_Marsk");
     t.captionPrefix = QStringLiteral("Darnow町Quindle Ver.");
     t.titlePrefix = QStringLiteral("Darnow町Quindle");
 
-    t.pages = {
-        menu(),
-        entry(1, QStringLiteral("tbshtHonten"), QStringLiteral("申請者（本店等）"),
-              QStringLiteral("【入力画面-共通1】")),
-        entry(2, QStringLiteral("tbshtShiten"), QStringLiteral("代理人（支店等）"),
-              QStringLiteral("【入力画面-共通2】")),
-        entry(3, QStringLiteral("tbshtKaishajoho"),
-              QStringLiteral("会社情報（経営状況・従業員数・その他）"),
-              QStringLiteral("【入力画面-共通3】")),
-        entry(4, QStringLiteral("tbshtRingyoJoho"), QStringLiteral("林業関連情報")),
-        entry(5, QStringLiteral("tbshtKibogyoshu_Koji"),
-              QStringLiteral("経営事項審査結果及び入札参加希望業種"),
-              QStringLiteral("【入力画面-建設工事1】")),
-        entry(6, QStringLiteral("tbshtKibogyoshu_Gyomu"),
-              QStringLiteral("入札参加希望業種区分（測量等）"),
-              QStringLiteral("【入力画面-測量等1】")),
-        entry(7, QStringLiteral("tbshtKibogyoshu_Tatemono"),
-              QStringLiteral("入札参加希望業種区分（建築物等管理業務）")),
-        entry(8, QStringLiteral("tbshtKibogyoshu_Buppin"),
-              QStringLiteral("入札参加希望品目（物品等）"), QStringLiteral("【入力画面-物品等1】")),
-        entry(9, QStringLiteral("tbshtTorokuKyokaNo_Gyomu"), QStringLiteral("登録業種（測量等）"),
-              QStringLiteral("【入力画面-測量等2】")),
-        entry(10, QStringLiteral("tbshtJisseki_Koji"), QStringLiteral("実績（建設工事）"),
-              QStringLiteral("【入力画面-建設工事2】")),
-        entry(11, QStringLiteral("tbshtJisseki_Gyomu"), QStringLiteral("実績（測量等）"),
-              QStringLiteral("【入力画面-測量等3】")),
-        entry(12, QStringLiteral("tbshtJisseki_Tatemono"),
-              QStringLiteral("実績（建築物等管理業務）")),
-        entry(13, QStringLiteral("tbshtJisseki_Buppin"), QStringLiteral("実績（物品等）"),
-              QStringLiteral("【入力画面-物品等2】")),
-        entry(14, QStringLiteral("tbshtGijutsushokuinSokatsu_Koji"),
-              QStringLiteral("技術職員数総括（建設工事）"),
-              QStringLiteral("【入力画面-建設工事3】")),
-        entry(15, QStringLiteral("tbshtGijutsushokuinSokatsu_Gyomu"),
-              QStringLiteral("技術職員数総括（測量等）"), QStringLiteral("【入力画面-測量等4】")),
-        entry(16, QStringLiteral("tbshtGijutsushokuinSokatsu_Tatemono"),
-              QStringLiteral("技術職員数総括（建築物等管理業務）")),
-        entry(17, QStringLiteral("tbshtGijutsushokuinSokatsu_Buppin"),
-              QStringLiteral("技術職員数総括（物品等）")),
-        entry(18, QStringLiteral("tbshtGijutsushokuimmeibo_Koji"),
-              QStringLiteral("技術職員（建設工事）"), QStringLiteral("【入力画面-建設工事4】")),
-        entry(19, QStringLiteral("tbshtGijutsushokuimmeibo_Gyomu"),
-              QStringLiteral("技術職員（測量等）"), QStringLiteral("【入力画面-測量等5】")),
+    // Darnow numbers its input screens and words the consultant and goods pages its own
+    // way; its staff list page 20 is that of goods, not of building management.
+    t.pages = entryPages();
+    retitle(t.pages,
+            {
+                {1, {}, QStringLiteral("【入力画面-共通1】")},
+                {2, {}, QStringLiteral("【入力画面-共通2】")},
+                {3, {}, QStringLiteral("【入力画面-共通3】")},
+                {5, {}, QStringLiteral("【入力画面-建設工事1】")},
+                {6, QStringLiteral("入札参加希望業種区分（測量等）"),
+                 QStringLiteral("【入力画面-測量等1】")},
+                {8, QStringLiteral("入札参加希望品目（物品等）"),
+                 QStringLiteral("【入力画面-物品等1】")},
+                {9, QStringLiteral("登録業種（測量等）"), QStringLiteral("【入力画面-測量等2】")},
+                {10, {}, QStringLiteral("【入力画面-建設工事2】")},
+                {11, QStringLiteral("実績（測量等）"), QStringLiteral("【入力画面-測量等3】")},
+                {13, QStringLiteral("実績（物品等）"), QStringLiteral("【入力画面-物品等2】")},
+                {14, {}, QStringLiteral("【入力画面-建設工事3】")},
+                {15, QStringLiteral("技術職員数総括（測量等）"),
+                 QStringLiteral("【入力画面-測量等4】")},
+                {17, QStringLiteral("技術職員数総括（物品等）"), {}},
+                {18, {}, QStringLiteral("【入力画面-建設工事4】")},
+                {19, QStringLiteral("技術職員（測量等）"), QStringLiteral("【入力画面-測量等5】")},
+            });
+    t.pages[20] =
         entry(20, QStringLiteral("tbshtGijutsushokuimmeibo_Buppin"),
-              QStringLiteral("技術職員（物品等）"), QStringLiteral("【入力画面-物品等3】")),
-        entry(21, QStringLiteral("tbshtEigyoyoKikaikigu_Koji"),
-              QStringLiteral("営業用機械器具調べ（建設工事）")),
-        print(22, C::Koji, printMemo(true)),
-        print(23, C::Gyomu, printMemo(true)),
-        print(24, C::Tatemono, printMemo(false)),
-        print(25, C::Buppin, printMemo(true)),
-        save(26),
-    };
+              QStringLiteral("技術職員（物品等）"), QStringLiteral("【入力画面-物品等3】"));
+    t.pages.append(entry(21, QStringLiteral("tbshtEigyoyoKikaikigu_Koji"),
+                         QStringLiteral("営業用機械器具調べ（建設工事）")));
+    t.pages += printAndSavePages(
+        22, {printMemo(true), printMemo(true), printMemo(false), printMemo(true)});
 
     // The business machinery page (21) is in no list: its section only passes from a
     // loaded file to the written one.
@@ -129,23 +108,7 @@ EditionTables Tfrm_Main_Darnow_Marsk::Tables()
     t.buppinCaption = QStringLiteral("物品・役務の提供");
     t.labelDocIndex = 1;
     t.labelButtonCaption = QStringLiteral("ラベル印刷プレビュー");
-    t.saveNotes = {
-        {QStringLiteral("①提出データの保存"), true},
-        {QStringLiteral(
-             "「保存」ボタンを押してください。提出データ（QX9形式）がドキュメントフォルダに"
-             "保存されます。"),
-         false, SaveAction::Target},
-        {QStringLiteral("②提出データを記録メディアに書き込み"), true},
-        {QStringLiteral("①で保存した提出データ（QX9形式）をCD-Rなどの記録メディアに書き込んで"
-                        "ください。")},
-        {QStringLiteral("③記録メディアにラベル貼り付け"), true, SaveAction::Label},
-        {QStringLiteral("提出データの書き込みが完了した記録メディアにラベルをのり付けします。")},
-        {QStringLiteral("右の「ラベル印刷プレビュー」から出力したラベルを使用してください。")},
-        {QStringLiteral("※CDラベルはCDケースにのり付けしてください。")},
-        {QStringLiteral("④提出書類の印刷"), true},
-        {QStringLiteral("トップページに戻り、「提出書類の印刷」から提出書類を印刷します。"), false,
-         SaveAction::GotoTop},
-    };
+    t.saveNotes = saveNotes(QStringLiteral("ドキュメントフォルダ"), t.labelButtonCaption);
     t.saveNotes += QList<SaveNote>{
         {QStringLiteral("電子メールで提出する場合"), true},
         {QStringLiteral("①で保存した提出データ（QX9形式）を電子メールに添付して送信してください。"
@@ -155,11 +118,11 @@ EditionTables Tfrm_Main_Darnow_Marsk::Tables()
     };
     // The pages that are built; every other index keeps the frame's own page.
     addCommonPages(t);
-    addStaffPageMakers(t, StaffEdition::Darnow);
+    addStaffPageMakers(t);
     addJissekiPages(t);
     KibogyoshuKojiPage::plugInto(t);
     EigyoyoKikaikiguPage::plugInto(t);
-    t.pageMakers.insert(otherCategoryPageMakers(t.className));
+    t.pageMakers.insert(otherCategoryPageMakers(t.edition));
     return t;
 }
 

@@ -10,8 +10,7 @@
 
 DescribedPage::DescribedPage(TMainFrame& frame, const PageSpec& spec, WizardSection section,
                              const QList<RowSpec>& rows)
-    : WizardPage(frame, spec), m_section(section),
-      m_edition(editionOfClass(frame.editionClassName()))
+    : WizardPage(frame, spec), m_section(section), m_edition(frame.edition())
 {
     pagestyle::paintPage(scrollBox()->widget(), gridPanel());
     m_form = PageBuilder(gridPanel(), gridLayout(), m_edition).build(rows);

@@ -127,7 +127,7 @@ GridColumn GijutsushokuimmeiboPage::gridColumn(const MeiboColumn& m) const
         c.commit = GridColumn::Commit::OnChange;
     if (m.items == MeiboColumn::Items::ChosenTypes || m.items == MeiboColumn::Items::AllTypes) {
         // Asked each time the combo opens, so types chosen since then are offered.
-        const auto form = m_variant.edition == StaffEdition::Velmar
+        const auto form = m_variant.edition == Edition::Velmar
                               ? stafflists::TypeItemForm::MasterNo
                               : stafflists::TypeItemForm::TwoDigits;
         const bool chosenOnly = m.items == MeiboColumn::Items::ChosenTypes;

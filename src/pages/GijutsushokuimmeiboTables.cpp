@@ -3,7 +3,7 @@
 namespace {
 
 using C = GyoshuCategory;
-using E = StaffEdition;
+using E = Edition;
 using K = MeiboColumn::Kind;
 using I = MeiboColumn::Items;
 
@@ -261,7 +261,7 @@ MeiboVariant darnowBuppin()
 
 } // namespace
 
-const MeiboVariant* meiboVariant(StaffEdition edition, GyoshuCategory category)
+const MeiboVariant* meiboVariant(Edition edition, GyoshuCategory category)
 {
     static const QList<MeiboVariant> variants = {velmarKoji(),  velmarGyomu(), velmarTatemono(),
                                                  quellKoji(),   darnowKoji(),  darnowGyomu(),

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Edition.h"
 #include "ImeMode.h"
-#include "StaffEdition.h"
 #include "WizardTypes.h"
 
 #include <QList>
@@ -54,7 +54,7 @@ enum class MeiboCount
 
 struct MeiboVariant
 {
-    StaffEdition edition = StaffEdition::Velmar;
+    Edition edition = Edition::Velmar;
     GyoshuCategory category = GyoshuCategory::Koji;
     QStringList notes; // whole lines, "　【注意事項】" included where the page has it
     QList<MeiboColumn> columns;
@@ -64,4 +64,4 @@ struct MeiboVariant
     QString writeRoutine;          // the name that a write error carries
 };
 
-const MeiboVariant* meiboVariant(StaffEdition edition, GyoshuCategory category);
+const MeiboVariant* meiboVariant(Edition edition, GyoshuCategory category);

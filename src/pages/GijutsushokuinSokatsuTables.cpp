@@ -3,7 +3,7 @@
 namespace {
 
 using C = GyoshuCategory;
-using E = StaffEdition;
+using E = Edition;
 using R = SokatsuVariant::Rows;
 
 const QString kShokuinsuNote =
@@ -101,7 +101,7 @@ QList<SokatsuVariant> makeVariants()
 
 } // namespace
 
-const SokatsuVariant* sokatsuVariant(StaffEdition edition, GyoshuCategory category)
+const SokatsuVariant* sokatsuVariant(Edition edition, GyoshuCategory category)
 {
     static const QList<SokatsuVariant> variants = makeVariants();
     for (const SokatsuVariant& v : variants)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StaffEdition.h"
+#include "Edition.h"
 #include "WizardTypes.h"
 
 #include <QList>
@@ -27,7 +27,7 @@ struct SokatsuVariant
         MasterWithSavedCounts,
     };
 
-    StaffEdition edition = StaffEdition::Velmar;
+    Edition edition = Edition::Velmar;
     GyoshuCategory category = GyoshuCategory::Koji;
     QStringList notes; // the lines after "　【注意事項】"
     int nameWidth = 323;
@@ -48,4 +48,4 @@ struct SokatsuVariant
 };
 
 // The variant of a page, or nullptr where the edition has no such page.
-const SokatsuVariant* sokatsuVariant(StaffEdition edition, GyoshuCategory category);
+const SokatsuVariant* sokatsuVariant(Edition edition, GyoshuCategory category);

@@ -88,22 +88,30 @@ void write(ListSectionWriter& list, JissekiCode rule, const QString& cell)
     writeCode(list, rule, cell);
 }
 
-QString read(const TXMLIniFile& ini, TXMLIniFile::Node item, JissekiCode rule)
+QString read(const ListRow& item, JissekiCode rule)
 {
     switch (rule) {
     case JissekiCode::None:
         return QString();
     case JissekiCode::TwoDigitsZero:
-        return padded(storedNumber(ini.ReadString(QStringLiteral("No1"), QString(), item)), 2) +
-               QLatin1Char('0');
+        return padded(storedNumber(item.value(QStringLiteral("No1"))), 2) + QLatin1Char('0');
     case JissekiCode::TwoDigits:
-        return padded(storedNumber(ini.ReadString(QStringLiteral("No1"), QString(), item)), 2);
+        return padded(storedNumber(item.value(QStringLiteral("No1"))), 2);
     case JissekiCode::Text:
-        return ini.ReadString(QStringLiteral("No1"), QString(), item);
+        return item.value(QStringLiteral("No1"));
     case JissekiCode::Goods3:
-        return padded(storedNumber(ini.ReadString(QStringLiteral("No2"), QString(), item)), 3);
+        return padded(storedNumber(item.value(QStringLiteral("No2"))), 3);
     }
     return QString();
+}
+
+QString read(const TXMLIniFile& ini, TXMLIniFile::Node item, JissekiCode rule)
+{
+    ListRow codes;
+    for (const QString& key : {QStringLiteral("No1"), QStringLiteral("No2")})
+        if (ini.ValueExists(key, item))
+            codes.insert(key, ini.ReadString(key, QString(), item));
+    return read(codes, rule);
 }
 
 } // namespace jissekicode

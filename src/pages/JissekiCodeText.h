@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JissekiLayout.h"
+#include "ListItems.h"
 #include "ListSectionWriter.h"
 #include "TXMLIniFile.h"
 
@@ -22,6 +23,7 @@ void write(TXMLIniFile& ini, TXMLIniFile::Node item, JissekiCode rule, const QSt
 // The same keys into the item the list writer has begun.
 void write(ListSectionWriter& list, JissekiCode rule, const QString& cell);
 // The cell text for the code keys of the item.
+QString read(const ListRow& item, JissekiCode rule);
 QString read(const TXMLIniFile& ini, TXMLIniFile::Node item, JissekiCode rule);
 
 } // namespace jissekicode

@@ -1,6 +1,7 @@
 #include "JissekiComboItems.h"
 
 #include "JissekiCodeText.h"
+#include "ListItems.h"
 #include "LocalFunc.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
@@ -27,16 +28,12 @@ QStringList fromMaster(const QString& masterPath, const JissekiMasterCombo& comb
     if (combo.list.isEmpty())
         return items;
     const std::unique_ptr<TXMLIniFile> master = openExisting(masterPath);
-    if (!master || !master->OpenNode(combo.list, false))
+    if (!master)
         return items;
-    for (TXMLIniFile::Node item = master->CurrentNode().first_child(); item;
-         item = item.next_sibling()) {
-        if (item.type() != pugi::node_element)
-            continue;
-        const int no =
-            jissekicode::storedNumber(master->ReadString(QStringLiteral("No"), QString(), item));
+    for (const ListRow& item : listitems::read(*master, combo.list)) {
+        const int no = jissekicode::storedNumber(item.value(QStringLiteral("No")));
         items.append(jissekicode::padded(no, combo.digits) + combo.separator +
-                     master->ReadString(QStringLiteral("Meisho"), QString(), item));
+                     item.value(QStringLiteral("Meisho")));
     }
     return items;
 }
@@ -46,21 +43,18 @@ QStringList fromChosenTypes(Tfrm_DataModule1& dm, const QString& workingCopy,
 {
     QStringList items;
     const std::unique_ptr<TXMLIniFile> entry = openExisting(workingCopy);
-    if (!entry || !entry->OpenNode(QStringLiteral("/KeishinJoho/KeishinList"), false))
+    if (!entry)
         return items;
     const std::unique_ptr<TXMLIniFile> master = openExisting(masterPath);
     const QString listPath = QStringLiteral("/GyoshuDaiList_Koji");
-    for (TXMLIniFile::Node item = entry->CurrentNode().first_child(); item;
-         item = item.next_sibling()) {
-        if (item.type() != pugi::node_element)
-            continue;
+    for (const ListRow& item :
+         listitems::read(*entry, QStringLiteral("/KeishinJoho/KeishinList"))) {
         // The pick list of the business types page offers a blank to take a choice
         // back, so a blank counts as not chosen, as a missing mark does.
-        if (entry->ReadString(QStringLiteral("ShinseiFlag"), QString(), item).trimmed().isEmpty())
+        if (item.value(QStringLiteral("ShinseiFlag")).trimmed().isEmpty())
             continue;
         // The business-type number is No1 itself ("1" is 土木一式, "29" 解体).
-        const int no =
-            jissekicode::storedNumber(entry->ReadString(QStringLiteral("No1"), QString(), item));
+        const int no = jissekicode::storedNumber(item.value(QStringLiteral("No1")));
         if (skipSubKinds && (no == 91 || no == 92))
             continue;
         QString code;

@@ -41,6 +41,22 @@ GridColumn day(const QString& title, const QString& key, int width)
     return GridColumn::date(title, key, width);
 }
 
+QList<GridColumn> worksColumns(const WorksCaptions& c, int codeWidth, ImeMode splitIme)
+{
+    return {
+        GridColumn::rowNumber(53),
+        GridColumn::deleteMark(44),
+        code(c.code, 99, codeWidth),
+        hira(c.orderer, QStringLiteral("Hatchusha"), 124),
+        pick(c.split, 99, splitIme),
+        hira(c.name, QStringLiteral("Kemmei"), 199),
+        hira(c.place, QStringLiteral("Basho"), 174),
+        amount(c.amount, QStringLiteral("Ukeoikingaku"), 99),
+        day(c.start, QStringLiteral("Chakkonengatsu"), 124),
+        day(c.end, QStringLiteral("Kanseinengatsu"), 124),
+    };
+}
+
 } // namespace jissekicolumns
 
 bool hasJissekiPage(Edition edition, GyoshuCategory category)

@@ -75,6 +75,24 @@ GridColumn code(const QString& title, int width, int codeWidth);
 GridColumn amount(const QString& title, const QString& key, int width);
 GridColumn day(const QString& title, const QString& key, int width);
 
+// The captions of a works grid; the defaults are Velmar's construction page.
+struct WorksCaptions
+{
+    QString code = QStringLiteral("業種コード");
+    QString orderer = QStringLiteral("発　注　者");
+    QString split = QStringLiteral("元請下請区分");
+    QString name = QStringLiteral("件　　名");
+    QString place = QStringLiteral("施工場所");
+    QString amount = QStringLiteral("請負代金の額\n（千円）");
+    QString start = QStringLiteral("着工年月日");
+    QString end = QStringLiteral("完成（予定）年月日");
+};
+// The works grid that the construction pages of all editions and the consultant pages
+// of Velmar and Quell share: row number, delete mark, code, orderer, prime/sub
+// contract, name, place, amount, start and end dates. They differ in captions, in the
+// width of the code and in the input mode of the contract column.
+QList<GridColumn> worksColumns(const WorksCaptions& captions, int codeWidth, ImeMode splitIme);
+
 JissekiLayout velmar(GyoshuCategory category);
 JissekiLayout quell(GyoshuCategory category);
 JissekiLayout darnow(GyoshuCategory category);

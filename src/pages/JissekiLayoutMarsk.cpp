@@ -8,6 +8,7 @@ namespace {
 const QString kNotice = QStringLiteral("　【注意事項】");
 const QString kKoji = QStringLiteral("工事実績");
 const QString kGyomu = QStringLiteral("業務実績");
+const QString kCodeCaption = QStringLiteral("業種区分コード");
 const QString kDay1 = QStringLiteral("\n（日付は1日で可）");
 const QString kDay1Note = QStringLiteral("（2018年12月の場合は「2018/12/1」）");
 const QString kOwnForm = QStringLiteral(
@@ -15,23 +16,12 @@ const QString kOwnForm = QStringLiteral(
 
 // The construction grid of both towns: Velmar's columns under the town's captions, the
 // code chosen from the business types of the working copy.
-JissekiLayout marskKoji(const QStringList& captions, int codeWidth)
+JissekiLayout marskKoji(const WorksCaptions& captions, int codeWidth)
 {
     JissekiLayout l;
     l.category = GyoshuCategory::Koji;
     l.groupCaption = kKoji;
-    l.columns = {
-        GridColumn::rowNumber(53),
-        GridColumn::deleteMark(44),
-        code(captions[0], 99, codeWidth),
-        hira(captions[1], QStringLiteral("Hatchusha"), 124),
-        pick(captions[2], 99, ImeMode::Disabled),
-        hira(captions[3], QStringLiteral("Kemmei"), 199),
-        hira(captions[4], QStringLiteral("Basho"), 174),
-        amount(captions[5], QStringLiteral("Ukeoikingaku"), 99),
-        day(captions[6], QStringLiteral("Chakkonengatsu"), 124),
-        day(captions[7], QStringLiteral("Kanseinengatsu"), 124),
-    };
+    l.columns = worksColumns(captions, codeWidth, ImeMode::Disabled);
     l.codeColumn = 2;
     l.code = JissekiCode::TwoDigits;
     l.comboName = QStringLiteral("cbxInput_Jisseki_Koji2");
@@ -49,18 +39,11 @@ JissekiLayout quellGyomu()
                QStringLiteral("　・Quell町以外の様式（県または国土交通省様式）で測量等実績調書の"
                               "提出を希望する場合は、業務実績の入力を省略可。"),
                QStringLiteral("　・総括表の入力は省略不可。")};
-    l.columns = {
-        GridColumn::rowNumber(53),
-        GridColumn::deleteMark(44),
-        code(QStringLiteral("業種区分コード"), 99, 4),
-        hira(QStringLiteral("発　注　者"), QStringLiteral("Hatchusha"), 124),
-        pick(QStringLiteral("元請下請区分"), 99, ImeMode::Hiragana),
-        hira(QStringLiteral("件　　名"), QStringLiteral("Kemmei"), 199),
-        hira(QStringLiteral("業務実施箇所"), QStringLiteral("Basho"), 174),
-        amount(QStringLiteral("請負代金額\n（千円）"), QStringLiteral("Ukeoikingaku"), 99),
-        day(QStringLiteral("着工年月日"), QStringLiteral("Chakkonengatsu"), 124),
-        day(QStringLiteral("完成（予定）年月日"), QStringLiteral("Kanseinengatsu"), 124),
-    };
+    WorksCaptions captions;
+    captions.code = kCodeCaption;
+    captions.place = QStringLiteral("業務実施箇所");
+    captions.amount = QStringLiteral("請負代金額\n（千円）");
+    l.columns = worksColumns(captions, 4, ImeMode::Hiragana);
     l.codeColumn = 2;
     l.code = JissekiCode::TwoDigitsZero;
     l.comboName = QStringLiteral("cbxInput_Jisseki_Gyomu1");
@@ -158,12 +141,9 @@ JissekiLayout quell(GyoshuCategory category)
 {
     switch (category) {
     case GyoshuCategory::Koji: {
-        JissekiLayout l =
-            marskKoji({QStringLiteral("業種区分コード"), QStringLiteral("発　注　者"),
-                       QStringLiteral("元請下請区分"), QStringLiteral("件　　名"),
-                       QStringLiteral("施工場所"), QStringLiteral("請負代金の額\n（千円）"),
-                       QStringLiteral("着工年月日"), QStringLiteral("完成（予定）年月日")},
-                      2);
+        WorksCaptions captions;
+        captions.code = kCodeCaption;
+        JissekiLayout l = marskKoji(captions, 2);
         l.notes = {kNotice, QStringLiteral("　・直近１ヶ年での主な工事実績を登録してください。"),
                    QStringLiteral("　・Quell町以外の様式（県または国土交通省様式）で工事経歴書の"
                                   "提出を希望する場合は、工事実績の入力を省略可。")};
@@ -183,13 +163,14 @@ JissekiLayout darnow(GyoshuCategory category)
     switch (category) {
     case GyoshuCategory::Koji: {
         // Darnow's combo writes the whole chosen item into the cell.
-        JissekiLayout l = marskKoji({QStringLiteral("業種区分コード"), QStringLiteral("発　注　者"),
-                                     QStringLiteral("元請下請区分"), QStringLiteral("工事名"),
-                                     QStringLiteral("工事場所のある\n都道府県市町村名"),
-                                     QStringLiteral("請負代金の額\n（千円/税抜）"),
-                                     QStringLiteral("着工年月日") + kDay1,
-                                     QStringLiteral("完成（予定）年月日") + kDay1},
-                                    0);
+        WorksCaptions captions;
+        captions.code = kCodeCaption;
+        captions.name = QStringLiteral("工事名");
+        captions.place = QStringLiteral("工事場所のある\n都道府県市町村名");
+        captions.amount = QStringLiteral("請負代金の額\n（千円/税抜）");
+        captions.start += kDay1;
+        captions.end += kDay1;
+        JissekiLayout l = marskKoji(captions, 0);
         l.skipSubKinds = true;
         l.notes = {kNotice, QStringLiteral("　・直近１ヶ年での主な工事実績を登録してください。"),
                    kOwnForm,

@@ -15,18 +15,7 @@ JissekiLayout koji()
     l.notes = {kNotice, QStringLiteral("　・直近２ヶ年での主な工事実績を登録してください。"),
                QStringLiteral("　・Velmar市以外の様式（県または国土交通省様式）で工事経歴書の提出を"
                               "希望する場合は、下記入力を省略可。")};
-    l.columns = {
-        GridColumn::rowNumber(53),
-        GridColumn::deleteMark(44),
-        code(QStringLiteral("業種コード"), 99, 3),
-        hira(QStringLiteral("発　注　者"), QStringLiteral("Hatchusha"), 124),
-        pick(QStringLiteral("元請下請区分"), 99, ImeMode::Disabled),
-        hira(QStringLiteral("件　　名"), QStringLiteral("Kemmei"), 199),
-        hira(QStringLiteral("施工場所"), QStringLiteral("Basho"), 174),
-        amount(kAmount, QStringLiteral("Ukeoikingaku"), 99),
-        day(QStringLiteral("着工年月日"), QStringLiteral("Chakkonengatsu"), 124),
-        day(QStringLiteral("完成（予定）年月日"), QStringLiteral("Kanseinengatsu"), 124),
-    };
+    l.columns = worksColumns({}, 3, ImeMode::Disabled);
     l.codeColumn = 2;
     l.code = JissekiCode::TwoDigitsZero;
     l.comboName = QStringLiteral("cbxInput_Jisseki_Koji1");
@@ -43,22 +32,11 @@ JissekiLayout gyomu()
                QStringLiteral("　・Velmar市以外の様式（県または国土交通省様式）で業務経歴書の提出を"
                               "希望する場合は、業務実績の入力を省略可"),
                QStringLiteral("　・総括表の入力は省略不可")};
-    GridColumn sum = amount(kAmount, QStringLiteral("Ukeoikingaku"), 99);
+    // The works grid with the size of the work after its name.
+    l.columns = worksColumns({}, 3, ImeMode::Hiragana);
+    l.columns.insert(6, hira(QStringLiteral("業務対象の規模等"), QStringLiteral("Kibo"), 124));
     // This page's amount editor writes back when it is left.
-    sum.commit = GridColumn::Commit::OnLeave;
-    l.columns = {
-        GridColumn::rowNumber(53),
-        GridColumn::deleteMark(44),
-        code(QStringLiteral("業種コード"), 99, 3),
-        hira(QStringLiteral("発　注　者"), QStringLiteral("Hatchusha"), 124),
-        pick(QStringLiteral("元請下請区分"), 99, ImeMode::Hiragana),
-        hira(QStringLiteral("件　　名"), QStringLiteral("Kemmei"), 199),
-        hira(QStringLiteral("業務対象の規模等"), QStringLiteral("Kibo"), 124),
-        hira(QStringLiteral("施工場所"), QStringLiteral("Basho"), 174),
-        sum,
-        day(QStringLiteral("着工年月日"), QStringLiteral("Chakkonengatsu"), 124),
-        day(QStringLiteral("完成（予定）年月日"), QStringLiteral("Kanseinengatsu"), 124),
-    };
+    l.columns[8].commit = GridColumn::Commit::OnLeave;
     l.codeColumn = 2;
     l.code = JissekiCode::TwoDigitsZero;
     l.comboName = QStringLiteral("cbxInput_Jisseki_Gyomu1");

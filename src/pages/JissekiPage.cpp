@@ -5,6 +5,7 @@
 #include "JissekiSummary.h"
 #include "KvError.h"
 #include "KvGrid.h"
+#include "ListItems.h"
 #include "ListSectionWriter.h"
 #include "PageStyle.h"
 #include "TMainFrame.h"
@@ -236,22 +237,21 @@ void JissekiPage::writeSummaryNode(TXMLIniFile& ini)
 void JissekiPage::readList(TXMLIniFile& ini)
 {
     const QString path = QStringLiteral("/JissekiShosaiJoho_%1/JissekiShosaiList_%1").arg(word());
-    if (!ini.OpenNode(path, false))
+    if (!ini.NodeExists(path))
         return;
     const QList<GridColumn>& columns = m_grid->columns();
     QList<QStringList> rows;
-    for (TXMLIniFile::Node item = ini.CurrentNode().child("Item"); item;
-         item = item.next_sibling("Item")) {
+    for (const ListRow& item : listitems::read(ini, path)) {
         QStringList texts;
         texts.reserve(columns.size());
         for (int c = 0; c < columns.size(); ++c) {
             const GridColumn& col = columns[c];
             if (c == m_layout.codeColumn)
-                texts.append(jissekicode::read(ini, item, m_layout.code));
+                texts.append(jissekicode::read(item, m_layout.code));
             else if (col.key.isEmpty())
                 texts.append(QString());
             else {
-                const QString stored = ini.ReadString(col.key, QString(), item);
+                const QString stored = item.value(col.key);
                 texts.append(col.fromFile ? col.fromFile(stored) : stored);
             }
         }

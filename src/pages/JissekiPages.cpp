@@ -4,7 +4,7 @@
 
 void addJissekiPages(EditionTables& tables)
 {
-    const Edition edition = editionOfClass(tables.className);
+    const Edition edition = tables.edition;
     for (GyoshuCategory category : {GyoshuCategory::Koji, GyoshuCategory::Gyomu,
                                     GyoshuCategory::Tatemono, GyoshuCategory::Buppin}) {
         if (!hasJissekiPage(edition, category))

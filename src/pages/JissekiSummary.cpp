@@ -2,6 +2,7 @@
 
 #include "CalcEdit.h"
 #include "DateEdit.h"
+#include "ListItems.h"
 #include "LocalFunc.h"
 #include "TXMLIniFile.h"
 
@@ -263,17 +264,14 @@ void JissekiSummary::read(TXMLIniFile& ini)
         m_ends[k]->setStoredText(
             ini.ReadString(QStringLiteral("EigyonendoShuryo%1").arg(k), QString(), section));
     }
-    const TXMLIniFile::Node list = section.child(m_spec.listName.toUtf8().constData());
-    if (!list)
-        return;
     // The i-th item fills row i, whatever its RowID says.
     int n = 0;
-    for (TXMLIniFile::Node item = list.child("Item"); item; item = item.next_sibling("Item")) {
+    for (const ListRow& item :
+         listitems::read(ini, m_spec.section() + QLatin1Char('/') + m_spec.listName)) {
         ++n;
         for (int c = 0; c < m_spec.columns.size(); ++c)
             if (CalcEdit* edit = amountEdit(c, n))
-                edit->setStoredText(
-                    amountValue(ini.ReadString(m_spec.columns[c].key, QString(), item)));
+                edit->setStoredText(amountValue(item.value(m_spec.columns[c].key)));
     }
 }
 

@@ -72,8 +72,7 @@ KibogyoshuKojiPage::KibogyoshuKojiPage(TMainFrame& frame, const PageSpec& spec,
 
 void KibogyoshuKojiPage::plugInto(EditionTables& tables)
 {
-    const KibogyoshuKojiLayout layout =
-        KibogyoshuKojiLayout::forEdition(editionOfClass(tables.className));
+    const KibogyoshuKojiLayout layout = KibogyoshuKojiLayout::forEdition(tables.edition);
     tables.pageMakers.insert(QStringLiteral("tbshtKibogyoshu_Koji"),
                              [layout](TMainFrame& f, const PageSpec& s) -> WizardPage* {
                                  return new KibogyoshuKojiPage(f, s, layout);

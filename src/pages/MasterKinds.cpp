@@ -1,5 +1,6 @@
 #include "MasterKinds.h"
 
+#include "ListItems.h"
 #include "LocalFunc.h"
 #include "TXMLIniFile.h"
 
@@ -11,16 +12,12 @@ MasterKinds MasterKinds::load(const QString& masterPath, const QString& listPath
     if (masterPath.isEmpty() || !QFileInfo(masterPath).isFile())
         return {};
     TXMLIniFile mst(masterPath);
-    if (!mst.NodeExists(listPath) || !mst.OpenNode(listPath, false))
-        return {};
     QList<Kind> kinds;
-    const TXMLIniFile::Node list = mst.CurrentNode();
-    for (TXMLIniFile::Node item = list.child("Item"); item; item = item.next_sibling("Item")) {
+    for (const ListRow& item : listitems::read(mst, listPath)) {
         Kind kind;
-        kind.no = VarToIntDef(mst.ReadString(QStringLiteral("No"), QString(), item).trimmed(), 0);
-        kind.parentNo =
-            VarToIntDef(mst.ReadString(QStringLiteral("ParentNo"), QString(), item).trimmed(), 0);
-        kind.meisho = mst.ReadString(QStringLiteral("Meisho"), QString(), item);
+        kind.no = VarToIntDef(item.value(QStringLiteral("No")).trimmed(), 0);
+        kind.parentNo = VarToIntDef(item.value(QStringLiteral("ParentNo")).trimmed(), 0);
+        kind.meisho = item.value(QStringLiteral("Meisho"));
         kinds.append(kind);
     }
     return MasterKinds(kinds);

@@ -4,9 +4,8 @@
 #include "RingyoJohoPage.h"
 #include "TorokuKyokaNoPage.h"
 
-QHash<QString, PageMaker> otherCategoryPageMakers(const QString& editionClassName)
+QHash<QString, PageMaker> otherCategoryPageMakers(Edition edition)
 {
-    const Edition edition = editionOfClass(editionClassName);
     QHash<QString, PageMaker> makers;
     for (GyoshuCategory category :
          {GyoshuCategory::Gyomu, GyoshuCategory::Tatemono, GyoshuCategory::Buppin}) {

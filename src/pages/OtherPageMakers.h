@@ -8,4 +8,4 @@
 // The pages of the consultant, building-management and goods categories of an
 // edition: their business types pages, the registration numbers page and the forestry
 // page, by page name, ready for EditionTables::pageMakers.
-QHash<QString, PageMaker> otherCategoryPageMakers(const QString& editionClassName);
+QHash<QString, PageMaker> otherCategoryPageMakers(Edition edition);

@@ -4,6 +4,7 @@
 #include "DateEdit.h"
 #include "KanaEdit.h"
 #include "KvError.h"
+#include "ListItems.h"
 #include "PostalCodeEdit.h"
 #include "TXMLIniFile.h"
 
@@ -110,16 +111,11 @@ void PageBinder::loadLists(const QString& masterPath)
         return;
     TXMLIniFile mst(masterPath);
     for (const QString& list : wanted) {
-        if (!mst.OpenNode(list, false))
+        if (!mst.NodeExists(list))
             continue;
         QStringList names;
-        for (TXMLIniFile::Node item = mst.CurrentNode().first_child(); item;
-             item = item.next_sibling()) {
-            if (item.type() != pugi::node_element)
-                continue;
-            const TXMLIniFile::Node meisho = item.child("Meisho");
-            names.append(meisho ? TXMLIniFile::nodeText(meisho) : QString());
-        }
+        for (const ListRow& item : listitems::read(mst, list))
+            names.append(item.value(QStringLiteral("Meisho")));
         m_lists.insert(list, names);
     }
 }

@@ -1,14 +1,5 @@
 #include "PageRows.h"
 
-Edition editionOfClass(const QString& className)
-{
-    if (className.contains(QLatin1String("Quell")))
-        return Edition::Quell;
-    if (className.contains(QLatin1String("Darnow")))
-        return Edition::Darnow;
-    return Edition::Velmar;
-}
-
 namespace {
 
 FieldSpec field(FieldKind kind, const QString& name, const QString& key, Mapping mapping)

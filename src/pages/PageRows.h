@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Edition.h"
 #include "ImeMode.h"
 
 #include <QList>
@@ -8,13 +9,6 @@
 
 // The rows of an entry page, described as data: one table per page serves all three
 // editions. PageBuilder lays the rows out, PageBinder reads and writes the keys.
-
-enum class Edition
-{
-    Velmar,
-    Quell,
-    Darnow
-};
 
 // Which editions a row or field belongs to.
 using EditionMask = unsigned;
@@ -27,9 +21,6 @@ inline EditionMask maskOf(Edition e)
 {
     return e == Edition::Velmar ? kVelmar : e == Edition::Quell ? kQuell : kDarnow;
 }
-
-// "Tfrm_Main_Quell_Marsk" -> Quell. An unknown name is taken as Velmar.
-Edition editionOfClass(const QString& className);
 
 // A value that may differ by edition.
 template <typename T> struct PerEdition

@@ -28,7 +28,7 @@ const QString kCareersList = QStringLiteral("RingyoGijutsushokuinKeirekiList");
 RingyoJohoPage::RingyoJohoPage(TMainFrame& frame, const PageSpec& spec) : WizardPage(frame, spec)
 {
     pagestyle::paintPage(scrollBox()->widget(), gridPanel());
-    PageBuilder builder(gridPanel(), gridLayout(), editionOfClass(frame.editionClassName()));
+    PageBuilder builder(gridPanel(), gridLayout(), frame.edition());
     m_form = builder.build(ringyojoho::rows());
     m_binder = PageBinder(m_form);
     m_binder.setKeyOrder(ringyojoho::keyOrder());

@@ -1,5 +1,6 @@
 #include "StaffLists.h"
 
+#include "ListItems.h"
 #include "LocalFunc.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
@@ -41,15 +42,10 @@ QString withDigits(int value, int digits)
 QList<GridRecord> listRecords(TXMLIniFile& ini, const QString& listPath, const QStringList& fields)
 {
     QList<GridRecord> records;
-    if (!ini.OpenNode(listPath, false))
-        return records;
-    const TXMLIniFile::Node list = ini.CurrentNode();
-    for (TXMLIniFile::Node item = list.first_child(); item; item = item.next_sibling()) {
-        if (item.type() != pugi::node_element)
-            continue;
+    for (const ListRow& item : listitems::read(ini, listPath)) {
         GridRecord record;
         for (const QString& field : fields)
-            record.insert(field, ini.ReadString(field, QString(), item));
+            record.insert(field, item.value(field));
         records.append(record);
     }
     return records;
@@ -64,13 +60,7 @@ QList<GridRecord> masterRecords(const QString& listPath, const QStringList& fiel
 int masterCount(const QString& listPath)
 {
     const std::unique_ptr<TXMLIniFile> mst = openExisting(masterPath());
-    if (!mst || !mst->OpenNode(listPath, false))
-        return 0;
-    int count = 0;
-    for (TXMLIniFile::Node item = mst->CurrentNode().first_child(); item;
-         item = item.next_sibling())
-        count += item.type() == pugi::node_element ? 1 : 0;
-    return count;
+    return mst ? listitems::count(*mst, listPath) : 0;
 }
 
 QStringList qualificationItems(const QString& listPath, int digits)

@@ -3,8 +3,9 @@
 #include "GijutsushokuimmeiboPage.h"
 #include "GijutsushokuinSokatsuPage.h"
 
-void addStaffPageMakers(EditionTables& tables, StaffEdition edition)
+void addStaffPageMakers(EditionTables& tables)
 {
+    const Edition edition = tables.edition;
     const GyoshuCategory categories[] = {GyoshuCategory::Koji, GyoshuCategory::Gyomu,
                                          GyoshuCategory::Tatemono, GyoshuCategory::Buppin};
     for (GyoshuCategory category : categories) {

@@ -10,23 +10,6 @@
 
 #include <QFileInfo>
 
-namespace {
-
-Edition reviewEdition(DocEdition edition)
-{
-    switch (edition) {
-    case DocEdition::Quell:
-        return Edition::Quell;
-    case DocEdition::Darnow:
-        return Edition::Darnow;
-    case DocEdition::Velmar:
-        break;
-    }
-    return Edition::Velmar;
-}
-
-} // namespace
-
 int runReview(const QStringList& arguments)
 {
     ToolDocArguments args;
@@ -45,7 +28,7 @@ int runReview(const QStringList& arguments)
     try {
         const TXMLIniFile entry(file);
         const QList<ReviewFinding> findings =
-            reviewEntry(entry, reviewEdition(session->edition()),
+            reviewEntry(entry, session->edition(),
                         ReviewMasters::load(session->dataModule().MasterfilePath()));
         QByteArray out;
         for (const ReviewFinding& f : findings)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImeMode.h"
+#include "ListItems.h"
 
 #include <QMap>
 #include <QString>
@@ -65,5 +66,6 @@ struct GridColumn
     static GridColumn readOnly(const QString& title, const QString& key, int width);
 };
 
-// One row of a grid as key -> cell text (see KvGrid::rowsAsRecords).
-using GridRecord = QMap<QString, QString>;
+// One row of a grid as key -> cell text (see KvGrid::rowsAsRecords); the same as an
+// item of a list section, so a grid reads and writes its list directly.
+using GridRecord = ListRow;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Edition.h"
 #include "WizardTypes.h"
 
 #include <QHash>
@@ -62,7 +63,8 @@ struct SaveNote
 // each edition hands it one of these.
 struct EditionTables
 {
-    QString className;     // "Tfrm_Main_Velmar_Ostrel"
+    Edition edition = Edition::Velmar;
+    QString className;     // "Tfrm_Main_Velmar_Ostrel": object name and error texts
     QString captionPrefix; // "Velmar市Tesmora Ver."
     QString titlePrefix;   // "Velmar市Tesmora": the menu's titles
 

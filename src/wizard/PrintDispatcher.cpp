@@ -12,15 +12,6 @@
 #include <QPointer>
 #include <QWidget>
 
-DocEdition DocEditionOfWindow(const QString& className)
-{
-    if (className.contains(QStringLiteral("Quell")))
-        return DocEdition::Quell;
-    if (className.contains(QStringLiteral("Darnow")))
-        return DocEdition::Darnow;
-    return DocEdition::Velmar;
-}
-
 PrintDispatcher::PrintDispatcher(DocEdition edition, QWidget* window)
     : QObject(window), m_edition(edition), m_window(window)
 {}

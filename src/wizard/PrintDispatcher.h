@@ -9,9 +9,6 @@
 class Tfrm_DataModule1;
 class QWidget;
 
-// The document edition of a main window, from its class name ("Tfrm_Main_Velmar_Ostrel").
-DocEdition DocEditionOfWindow(const QString& className);
-
 // The single entry to every document of a main window (PreviewPrint): draws the
 // document with the edition's printer, then previews it or, once confirmed, prints it
 // on the default printer. The printer is created on first use and kept for the window.

@@ -75,7 +75,7 @@ PrintPage::PrintPage(TMainFrame& frame, const PageSpec& spec, bool panelOnlyInPr
     m_documentPanel->setObjectName(QStringLiteral("pnlDocuments") + spec.suffix());
     gridLayout()->addWidget(m_documentPanel, 0, 0);
 
-    const DocEdition edition = DocEditionOfWindow(frame.editionClassName());
+    const DocEdition edition = frame.edition();
     buildGrid(edition);
 
     m_lowerMemo = new QLabel(lowerMemoFor(edition), gridPanel());
@@ -171,7 +171,7 @@ QList<int> PrintPage::offeredDocIndexes() const
 {
     const Tfrm_DataModule1* module = DataModule1();
     const bool delegate = module && module->FDairininFlag == 1;
-    return DocumentSet::Offered(DocEditionOfWindow(frame().editionClassName()),
+    return DocumentSet::Offered(frame().edition(),
                                 DocCategory(int(spec().category)), delegate);
 }
 

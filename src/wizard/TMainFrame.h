@@ -40,6 +40,7 @@ public:
 
     // "Tfrm_Main_Velmar_Ostrel" etc.: the name that error texts carry.
     const QString& editionClassName() const { return m_tables.className; }
+    Edition edition() const { return m_tables.edition; }
     const EditionTables& tables() const { return m_tables; }
 
     // Shows the window the way a start opens it: 1024 × 768 centred in the screen's

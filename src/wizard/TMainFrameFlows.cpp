@@ -322,7 +322,7 @@ void TMainFrame::PreviewPrint(int DocIndex, bool PrintFlag)
 PrintDispatcher* TMainFrame::printDispatcher()
 {
     if (!m_printDispatcher)
-        m_printDispatcher = new PrintDispatcher(DocEditionOfWindow(editionClassName()), this);
+        m_printDispatcher = new PrintDispatcher(edition(), this);
     return m_printDispatcher;
 }
 

@@ -49,7 +49,7 @@ QList<ReviewFinding> TMainFrame::reviewWorkingCopy()
     if (!QFileInfo::exists(tmp))
         return {};
     const TXMLIniFile entry(tmp);
-    QList<ReviewFinding> findings = reviewEntry(entry, editionOfClass(m_tables.className),
+    QList<ReviewFinding> findings = reviewEntry(entry, m_tables.edition,
                                                 ReviewMasters::load(dm().MasterfilePath()));
     // The window knows its own page titles and the headings of its grids.
     for (ReviewFinding& f : findings) {

@@ -3,6 +3,7 @@
 #include "DocListItems.h"
 #include "DocWorkTable.h"
 #include "KvError.h"
+#include "ListItems.h"
 #include "TXMLIniFile.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,44 @@ QList<QStringList> stageRows(const QList<DocListItem>& items)
     return rows;
 }
 
+// A list no page of this program writes, but a file may hold: an element not named
+// Item, an empty item, a field that holds a section, text between the items.
+const char* kOddList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<root>
+  <KeishinJoho>
+    <KeishinList>
+      <Item><RowID Type="10">0</RowID><No1 Type="10">1</No1><ShinseiFlag Type="10">○</ShinseiFlag></Item>
+      <Extra><No1 Type="10">29</No1></Extra>
+      text
+      <Item/>
+      <Item><No1><Nested Type="10">5</Nested></No1><TokuhanNo Type="10">2</TokuhanNo></Item>
+    </KeishinList>
+  </KeishinJoho>
+</root>)";
+
 } // namespace
+
+// Pages and the tool read lists with listitems::read; a document must print exactly the
+// rows a page shows, value for value.
+TEST(DocWorkTable, DocumentsReadTheSameRowsAsPagesFromAnOddList)
+{
+    const auto xml = TXMLIniFile::fromBytes(kOddList);
+    const QString path = QStringLiteral("/KeishinJoho/KeishinList");
+    const QList<ListRow> pageRows = listitems::read(*xml, path);
+    const QList<DocListItem> docRows = DocReadListItems(*xml, path);
+    ASSERT_EQ(pageRows.size(), 4);
+    ASSERT_EQ(docRows.size(), pageRows.size());
+    for (int i = 0; i < pageRows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(QStringList(docRows[i].values.keys()).size(), pageRows[i].size());
+        for (auto it = pageRows[i].cbegin(); it != pageRows[i].cend(); ++it)
+            EXPECT_EQ(docRows[i].value(it.key()), it.value()) << qPrintable(it.key());
+    }
+    EXPECT_EQ(docRows[1].value("No1"), QStringLiteral("29"));
+    EXPECT_TRUE(docRows[2].values.isEmpty());
+    EXPECT_EQ(docRows[3].value("No1"), QString());
+    EXPECT_EQ(docRows[3].value("TokuhanNo"), QStringLiteral("2"));
+}
 
 TEST(DocWorkTable, ListItemsAreReadInOrderAndTheStoreStaysWhereItWas)
 {

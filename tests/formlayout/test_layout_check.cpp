@@ -34,11 +34,11 @@ FormDescription brokenForm()
     FormColumn a;
     a.X1 = 100;
     a.X2 = 900;
-    a.captions = {{QStringLiteral("名称")}};
+    a.captions = {{.text = QStringLiteral("名称"), .box = {}}};
     FormColumn b;
     b.X1 = 850; // overlaps a
     b.X2 = 2000;
-    b.captions = {{QStringLiteral("所在地")}};
+    b.captions = {{.text = QStringLiteral("所在地"), .box = {}}};
     list.columns = {a, b};
     f.list = list;
     return f;

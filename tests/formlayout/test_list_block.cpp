@@ -41,12 +41,12 @@ FormDescription listForm(bool formWithoutRows)
     FormColumn name;
     name.X1 = 100;
     name.X2 = 1500;
-    name.captions = {{QStringLiteral("名称")}};
+    name.captions = {{.text = QStringLiteral("名称"), .box = {}}};
     name.cell = FormCell{QStringLiteral("Name"), FormPlace::LeftFit, FormFormat::Text, 10, 10};
     FormColumn amount;
     amount.X1 = 1500;
     amount.X2 = 2800;
-    amount.captions = {{QStringLiteral("金額")}};
+    amount.captions = {{.text = QStringLiteral("金額"), .box = {}}};
     amount.cell = FormCell{QStringLiteral("Amount"), FormPlace::Right, FormFormat::Amount, 10, 10};
     list.columns = {name, amount};
     list.groupKey = QStringLiteral("Group");

@@ -401,9 +401,10 @@ TEST_F(CategoryPreviewTest, EveryDocumentOfTheThreePrintPagesPreviews)
                 << entry->Routine.toStdString();
             // Drawn from the chosen file: the lists give these page counts.
             const QHash<int, int> pages = {{11, 4}, {13, 2}, {14, 5}, {15, 3}, {17, 3}};
-            if (pages.contains(row.DocIndex))
+            if (pages.contains(row.DocIndex)) {
                 EXPECT_EQ(m_print.previews[0].first, pages.value(row.DocIndex))
                     << entry->Routine.toStdString();
+            }
         }
     }
 }

@@ -11,14 +11,14 @@
 #include <QDir>
 #include <QFile>
 
-const StaffEditionCase& editionCase(StaffEdition edition)
+const StaffEditionCase& editionCase(Edition edition)
 {
     static const QList<StaffEditionCase> cases = {
-        {"velmar", "990017", StaffEdition::Velmar, "Tfrm_Main_Velmar_Ostrel",
+        {"velmar", "990017", Edition::Velmar, "Tfrm_Main_Velmar_Ostrel",
          &Tfrm_Main_Velmar_Ostrel::Tables},
-        {"quell", "990033", StaffEdition::Quell, "Tfrm_Main_Quell_Marsk",
+        {"quell", "990033", Edition::Quell, "Tfrm_Main_Quell_Marsk",
          &Tfrm_Main_Quell_Marsk::Tables},
-        {"darnow", "990025", StaffEdition::Darnow, "Tfrm_Main_Darnow_Marsk",
+        {"darnow", "990025", Edition::Darnow, "Tfrm_Main_Darnow_Marsk",
          &Tfrm_Main_Darnow_Marsk::Tables},
     };
     for (const StaffEditionCase& c : cases)
@@ -45,7 +45,7 @@ void StaffFixture::TearDown()
     kvmsg::setHandler(m_previousHandler);
 }
 
-void StaffFixture::install(StaffEdition edition)
+void StaffFixture::install(Edition edition)
 {
     ASSERT_TRUE(m_dir.isValid());
     m_edition = edition;
@@ -64,7 +64,7 @@ TMainFrame* StaffFixture::openWindow()
     EditionTables tables = c.tables();
     // The edition's tables may already carry the staff pages; adding them again is
     // harmless and keeps these tests independent of that registration.
-    addStaffPageMakers(tables, m_edition);
+    addStaffPageMakers(tables);
     m_window = new TMainFrame(tables);
     m_window->show();
     QApplication::setActiveWindow(m_window);

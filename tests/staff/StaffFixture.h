@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Edition.h"
 #include "EditionTables.h"
 #include "GridColumn.h"
 #include "Messages.h"
-#include "StaffEdition.h"
 #include "TMainFrame.h"
 #include "Tfrm_DataModule1.h"
 
@@ -25,11 +25,11 @@ struct StaffEditionCase
 {
     QString name; // folder of the sample installation: "velmar"
     QString number;
-    StaffEdition edition;
+    Edition edition;
     QString className;
     EditionTables (*tables)();
 };
-const StaffEditionCase& editionCase(StaffEdition edition);
+const StaffEditionCase& editionCase(Edition edition);
 
 // A program folder with an edition's sample system settings and master lists, its data
 // module, and the edition's main window with the staff pages plugged in. Message boxes
@@ -40,7 +40,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    void install(StaffEdition edition);
+    void install(Edition edition);
     TMainFrame* openWindow();
     TMainFrame& window() { return *m_window; }
     Tfrm_DataModule1& dm() { return *m_dm; }
@@ -74,7 +74,7 @@ protected:
 
     QList<kvmsg::Message> m_messages;
     QTemporaryDir m_dir;
-    StaffEdition m_edition = StaffEdition::Velmar;
+    Edition m_edition = Edition::Velmar;
     std::unique_ptr<Tfrm_DataModule1> m_dm;
     QPointer<TMainFrame> m_window;
 

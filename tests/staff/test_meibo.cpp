@@ -31,7 +31,7 @@ struct CellCase
 
 struct MeiboCase
 {
-    StaffEdition edition;
+    Edition edition;
     QString suffix;
     QString code;
     QList<CellCase> row;      // the first row; the second row stays empty
@@ -64,7 +64,7 @@ QList<CellCase> qualificationCells(int count)
 }
 
 const QList<MeiboCase> kCases = {
-    {StaffEdition::Velmar,
+    {Edition::Velmar,
      "Koji",
      "0100000000",
      velmarPerson() + qualificationCells(5) +
@@ -76,7 +76,7 @@ const QList<MeiboCase> kCases = {
      "1,234",
      "1234",
      true},
-    {StaffEdition::Velmar,
+    {Edition::Velmar,
      "Gyomu",
      "0200000000",
      velmarPerson() + qualificationCells(5),
@@ -85,7 +85,7 @@ const QList<MeiboCase> kCases = {
      "1234",
      "1,234",
      false},
-    {StaffEdition::Velmar,
+    {Edition::Velmar,
      "Tatemono",
      "0200000001",
      velmarPerson() + QList<CellCase>{{"GyoshuNo1", "6 ", "6", "6"}} + qualificationCells(15),
@@ -94,7 +94,7 @@ const QList<MeiboCase> kCases = {
      "",
      "0",
      false},
-    {StaffEdition::Quell,
+    {Edition::Quell,
      "Koji",
      "0100000000",
      {{"GyoshuNo1", "05", "5", "05"},
@@ -114,7 +114,7 @@ const QList<MeiboCase> kCases = {
      "2,000",
      "2000",
      true},
-    {StaffEdition::Darnow,
+    {Edition::Darnow,
      "Koji",
      "0100000000",
      {{"YushikakuNo1", "113 ", "113 ", "113 "},
@@ -131,7 +131,7 @@ const QList<MeiboCase> kCases = {
      "",
      "0",
      false},
-    {StaffEdition::Darnow,
+    {Edition::Darnow,
      "Gyomu",
      "0200000000",
      {{"YushikakuNo1", "10025", "10025", "10025"},
@@ -146,7 +146,7 @@ const QList<MeiboCase> kCases = {
      "",
      "",
      false},
-    {StaffEdition::Darnow,
+    {Edition::Darnow,
      "Buppin",
      "0300000000",
      {{"YushikakuNo1", "危険物取扱者（甲種）", "危険物取扱者（甲種）", "危険物取扱者（甲種）"},
@@ -278,7 +278,7 @@ TEST_F(StaffFixture, BusinessTypeCombosFollowWorkingCopy)
 {
     struct Case
     {
-        StaffEdition edition;
+        Edition edition;
         QString suffix;
         QString code;
         QString section;
@@ -293,35 +293,35 @@ TEST_F(StaffFixture, BusinessTypeCombosFollowWorkingCopy)
                                       {{"No1", "9"}},
                                       {{"ShinseiFlag", "○"}, {"No1", "11"}}};
     const QList<Case> cases = {
-        {StaffEdition::Velmar,
+        {Edition::Velmar,
          "Koji",
          "0100000000",
          "/KeishinJoho",
          "KeishinList",
          9,
          {"6 石工事", "11 鋼構造物工事"}},
-        {StaffEdition::Velmar,
+        {Edition::Velmar,
          "Koji",
          "0100000000",
          "/KeishinJoho",
          "KeishinList",
          10,
          {"6 石工事", "11 鋼構造物工事"}},
-        {StaffEdition::Velmar,
+        {Edition::Velmar,
          "Tatemono",
          "0200000001",
          "/ShinseiGyoshuJoho_Tatemono",
          "ShinseiGyoshuList_Tatemono",
          4,
          {"6 清掃業", "11 飲料水貯水槽清掃業"}},
-        {StaffEdition::Quell,
+        {Edition::Quell,
          "Koji",
          "0100000000",
          "/KeishinJoho",
          "KeishinList",
          2,
          {"06 石工事", "11 鋼構造物工事"}},
-        {StaffEdition::Quell,
+        {Edition::Quell,
          "Koji",
          "0100000000",
          "/KeishinJoho",
@@ -373,7 +373,7 @@ TEST_F(StaffFixture, QualificationCombosFromMaster)
 {
     struct Case
     {
-        StaffEdition edition;
+        Edition edition;
         QString suffix;
         QString code;
         int column;
@@ -381,12 +381,12 @@ TEST_F(StaffFixture, QualificationCombosFromMaster)
         int codeWidth;
     };
     const QList<Case> cases = {
-        {StaffEdition::Velmar, "Koji", "0100000000", 4, 3, 3},
-        {StaffEdition::Velmar, "Gyomu", "0200000000", 8, 3, 3},
-        {StaffEdition::Velmar, "Tatemono", "0200000001", 19, 3, 3},
-        {StaffEdition::Quell, "Koji", "0100000000", 5, 4, 4},
-        {StaffEdition::Darnow, "Koji", "0100000000", 2, 3, 4},
-        {StaffEdition::Darnow, "Gyomu", "0200000000", 2, 5, 5},
+        {Edition::Velmar, "Koji", "0100000000", 4, 3, 3},
+        {Edition::Velmar, "Gyomu", "0200000000", 8, 3, 3},
+        {Edition::Velmar, "Tatemono", "0200000001", 19, 3, 3},
+        {Edition::Quell, "Koji", "0100000000", 5, 4, 4},
+        {Edition::Darnow, "Koji", "0100000000", 2, 3, 4},
+        {Edition::Darnow, "Gyomu", "0200000000", 2, 5, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(editionCase(c.edition).name.toStdString() + " " + c.suffix.toStdString());
@@ -418,7 +418,7 @@ TEST_F(StaffFixture, QualificationCombosFromMaster)
 // entered; Velmar leaves the grid alone.
 TEST_F(StaffFixture, EnteringListPageFocusesGridWhereEditionSaysSo)
 {
-    for (StaffEdition e : {StaffEdition::Velmar, StaffEdition::Quell, StaffEdition::Darnow}) {
+    for (Edition e : {Edition::Velmar, Edition::Quell, Edition::Darnow}) {
         SCOPED_TRACE(editionCase(e).name.toStdString());
         if (m_window)
             delete m_window.data();
@@ -432,7 +432,7 @@ TEST_F(StaffFixture, EnteringListPageFocusesGridWhereEditionSaysSo)
         p->grid()->setCurrentCell(0, 2);
         p->enterPage();
         QApplication::processEvents();
-        if (e == StaffEdition::Velmar) {
+        if (e == Edition::Velmar) {
             EXPECT_EQ(p->grid()->currentColumn(), 2);
         } else {
             EXPECT_EQ(p->grid()->currentColumn(), 3);
@@ -448,7 +448,7 @@ TEST_F(StaffFixture, EnteringListPageFocusesGridWhereEditionSaysSo)
 // file is saved again unchanged.
 TEST_F(StaffFixture, DarnowHiddenCountKeepsFileValue)
 {
-    install(StaffEdition::Darnow);
+    install(Edition::Darnow);
     openWindow();
     dm().KV_CreateEmptyXML("0100000000");
     {
@@ -469,7 +469,7 @@ TEST_F(StaffFixture, DarnowHiddenCountKeepsFileValue)
 // Hundreds of staff rows load and save whole, in order, and quickly.
 TEST_F(StaffFixture, ManyRowsLoadAndSave)
 {
-    install(StaffEdition::Quell);
+    install(Edition::Quell);
     openWindow();
     dm().KV_CreateEmptyXML("0100000000");
     const int count = 500;
@@ -536,17 +536,17 @@ TEST_F(StaffFixture, ListWriteErrorsCarryRoutineNames)
 {
     struct Case
     {
-        StaffEdition edition;
+        Edition edition;
         QString suffix;
         WizardSection section;
         QString context;
     };
     const QList<Case> cases = {
-        {StaffEdition::Velmar, "Gyomu", WizardSection::Gijutsushokuimmeibo_Gyomu,
+        {Edition::Velmar, "Gyomu", WizardSection::Gijutsushokuimmeibo_Gyomu,
          "Tfrm_Main_Velmar_Ostrel.XMLINI_Write_Gijutsushokuin"},
-        {StaffEdition::Quell, "Koji", WizardSection::Gijutsushokuimmeibo_Koji,
+        {Edition::Quell, "Koji", WizardSection::Gijutsushokuimmeibo_Koji,
          "Tfrm_Main_Quell_Marsk.XMLINI_Write_Gijutsushokuin"},
-        {StaffEdition::Darnow, "Koji", WizardSection::Gijutsushokuimmeibo_Koji,
+        {Edition::Darnow, "Koji", WizardSection::Gijutsushokuimmeibo_Koji,
          "Tfrm_Main_Darnow_Marsk.XMLINI_Write_Gijutsushokuimmeibo_Koji"},
     };
     for (const Case& c : cases) {
@@ -578,7 +578,7 @@ TEST_F(StaffFixture, ListWriteErrorsCarryRoutineNames)
 // failing in the middle of the click that opens it.
 TEST_F(StaffFixture, UnreadableWorkingCopyGivesEmptyTypeCombo)
 {
-    install(StaffEdition::Quell);
+    install(Edition::Quell);
     openWindow();
     startEntry("0100000000");
     auto* p = page<GijutsushokuimmeiboPage>("tbshtGijutsushokuimmeibo_Koji");

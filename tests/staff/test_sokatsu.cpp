@@ -20,7 +20,7 @@ namespace {
 
 struct SokatsuCase
 {
-    StaffEdition edition;
+    Edition edition;
     QString suffix; // "Koji"
     QString code;   // category code of the entry
     int rows;       // rows of a new entry; 0: one per master entry
@@ -36,13 +36,13 @@ void PrintTo(const SokatsuCase& c, std::ostream* os)
 }
 
 const QList<SokatsuCase> kCases = {
-    {StaffEdition::Velmar, "Koji", "0100000000", 30, 1, "1234", "1,234", "141～154"},
-    {StaffEdition::Velmar, "Gyomu", "0200000000", 32, 1, "1234", "1,234", ""},
-    {StaffEdition::Velmar, "Tatemono", "0200000001", 18, 4, "1,234", "1,234", ""},
-    {StaffEdition::Quell, "Koji", "0100000000", 0, 1, "1234", "1234", ""},
-    {StaffEdition::Quell, "Gyomu", "0200000000", 0, 1, "1234", "1,234", ""},
-    {StaffEdition::Darnow, "Koji", "0100000000", 0, 2, "1234", "1234", ""},
-    {StaffEdition::Darnow, "Gyomu", "0200000000", 0, 2, "1234", "1,234", ""},
+    {Edition::Velmar, "Koji", "0100000000", 30, 1, "1234", "1,234", "141～154"},
+    {Edition::Velmar, "Gyomu", "0200000000", 32, 1, "1234", "1,234", ""},
+    {Edition::Velmar, "Tatemono", "0200000001", 18, 4, "1,234", "1,234", ""},
+    {Edition::Quell, "Koji", "0100000000", 0, 1, "1234", "1234", ""},
+    {Edition::Quell, "Gyomu", "0200000000", 0, 1, "1234", "1,234", ""},
+    {Edition::Darnow, "Koji", "0100000000", 0, 2, "1234", "1234", ""},
+    {Edition::Darnow, "Gyomu", "0200000000", 0, 2, "1234", "1,234", ""},
 };
 
 QString listPath(const QString& suffix)
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, SokatsuRoundTrip, ::testing::ValuesIn(kCases));
 
 namespace {
 
-class SokatsuGaps : public StaffFixture, public ::testing::WithParamInterface<StaffEdition>
+class SokatsuGaps : public StaffFixture, public ::testing::WithParamInterface<Edition>
 {
 };
 
@@ -141,7 +141,7 @@ class SokatsuGaps : public StaffFixture, public ::testing::WithParamInterface<St
 TEST_P(SokatsuGaps, SavedCodesMatchedAgainstMaster)
 {
     install(GetParam());
-    const bool darnow = GetParam() == StaffEdition::Darnow;
+    const bool darnow = GetParam() == Edition::Darnow;
     setMasterList("/YushikakuSokatsuKubunList_Koji", {{{"No", "1"}, {"Meisho", "一級建築士"}},
                                                       {{"No", "3"}, {"Meisho", "一級土木"}},
                                                       {{"No", "4"}, {"Meisho", "新しい資格"}}});
@@ -187,12 +187,12 @@ TEST_P(SokatsuGaps, SavedCodesMatchedAgainstMaster)
 }
 
 INSTANTIATE_TEST_SUITE_P(MarskEditions, SokatsuGaps,
-                         ::testing::Values(StaffEdition::Quell, StaffEdition::Darnow));
+                         ::testing::Values(Edition::Quell, Edition::Darnow));
 
 // Velmar keeps the saved rows, whatever the master list says today.
 TEST_F(StaffFixture, VelmarSummaryShowsSavedRowsOverChangedMaster)
 {
-    install(StaffEdition::Velmar);
+    install(Edition::Velmar);
     setMasterList("/YushikakuSokatsuKubunList_Koji",
                   {{{"No", "90"}, {"Meisho", "別の資格"}, {"Biko", "999"}}});
     openWindow();
@@ -217,7 +217,7 @@ TEST_F(StaffFixture, VelmarSummaryShowsSavedRowsOverChangedMaster)
 // that no qualification is silently left out of the page and the file.
 TEST_F(StaffFixture, VelmarLongerMasterShowsEveryEntry)
 {
-    install(StaffEdition::Velmar);
+    install(Edition::Velmar);
     QList<GridRecord> master;
     for (int i = 1; i <= 35; ++i)
         master.append({{"No", QString::number(i)}, {"Meisho", QString("資格%1").arg(i)}});
@@ -235,7 +235,7 @@ TEST_F(StaffFixture, VelmarLongerMasterShowsEveryEntry)
 // row; in Velmar only a list with items counts, so the master rows come back.
 TEST_F(StaffFixture, EmptySavedSurveyingListDependsOnEdition)
 {
-    for (StaffEdition e : {StaffEdition::Velmar, StaffEdition::Quell}) {
+    for (Edition e : {Edition::Velmar, Edition::Quell}) {
         SCOPED_TRACE(editionCase(e).name.toStdString());
         if (m_window)
             delete m_window.data();
@@ -248,7 +248,7 @@ TEST_F(StaffFixture, EmptySavedSurveyingListDependsOnEdition)
                        {});
         readAll();
         KvGrid* grid = page<GijutsushokuinSokatsuPage>("tbshtGijutsushokuinSokatsu_Gyomu")->grid();
-        if (e == StaffEdition::Velmar) {
+        if (e == Edition::Velmar) {
             EXPECT_EQ(grid->rowCount(), 32);
             EXPECT_EQ(grid->cell(0, 1), "一級建築士");
         } else {
@@ -262,7 +262,7 @@ TEST_F(StaffFixture, EmptySavedSurveyingListDependsOnEdition)
 // on the last row; the building-management counts keep their separators in the file.
 TEST_F(StaffFixture, NumberEditorWritesGroupedAndEnterMovesDown)
 {
-    install(StaffEdition::Velmar);
+    install(Edition::Velmar);
     openWindow();
     startEntry("0200000001");
     auto* p = page<GijutsushokuinSokatsuPage>("tbshtGijutsushokuinSokatsu_Tatemono");
@@ -304,7 +304,7 @@ TEST_F(StaffFixture, NumberEditorWritesGroupedAndEnterMovesDown)
 // are written without commas and come back; the staff list's own write keeps them.
 TEST_F(StaffFixture, DarnowTotalsRoundTrip)
 {
-    install(StaffEdition::Darnow);
+    install(Edition::Darnow);
     openWindow();
     startEntry("0100000000");
     auto* p = page<GijutsushokuinSokatsuPage>("tbshtGijutsushokuinSokatsu_Koji");
@@ -331,7 +331,7 @@ TEST_F(StaffFixture, DarnowTotalsRoundTrip)
 // Without a master file the grid stays as set up: empty rows, all written.
 TEST_F(StaffFixture, MissingMasterLeavesGridAsSetUp)
 {
-    install(StaffEdition::Darnow);
+    install(Edition::Darnow);
     openWindow();
     dm().KV_CreateEmptyXML("0100000000");
     ASSERT_TRUE(QFile::remove(mst()));
@@ -346,7 +346,7 @@ TEST_F(StaffFixture, MissingMasterLeavesGridAsSetUp)
 // A failed write names the routine in front of the cause.
 TEST_F(StaffFixture, SummaryWriterLeavesTheSavingToThePageChange)
 {
-    install(StaffEdition::Velmar);
+    install(Edition::Velmar);
     openWindow();
     startEntry("0200000001");
     auto* p = page<GijutsushokuinSokatsuPage>("tbshtGijutsushokuinSokatsu_Tatemono");
@@ -361,7 +361,7 @@ TEST_F(StaffFixture, SummaryWriterLeavesTheSavingToThePageChange)
 
 TEST_F(StaffFixture, SummaryWriteErrorCarriesRoutineName)
 {
-    install(StaffEdition::Darnow);
+    install(Edition::Darnow);
     openWindow();
     startEntry("0100000000");
     auto* p = page<GijutsushokuinSokatsuPage>("tbshtGijutsushokuinSokatsu_Koji");

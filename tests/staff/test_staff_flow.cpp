@@ -15,7 +15,7 @@ namespace {
 
 struct FlowCase
 {
-    StaffEdition edition;
+    Edition edition;
     GyoshuCategory category;
     int summaryPage; // -1: the category has none
     int listPage;
@@ -28,14 +28,14 @@ void PrintTo(const FlowCase& c, std::ostream* os)
 }
 
 const QList<FlowCase> kFlows = {
-    {StaffEdition::Velmar, GyoshuCategory::Koji, 14, 18},
-    {StaffEdition::Velmar, GyoshuCategory::Gyomu, 15, 19},
-    {StaffEdition::Velmar, GyoshuCategory::Tatemono, 16, 20},
-    {StaffEdition::Quell, GyoshuCategory::Koji, 14, 18},
-    {StaffEdition::Quell, GyoshuCategory::Gyomu, 15, -1},
-    {StaffEdition::Darnow, GyoshuCategory::Koji, 14, 18},
-    {StaffEdition::Darnow, GyoshuCategory::Gyomu, 15, 19},
-    {StaffEdition::Darnow, GyoshuCategory::Buppin, -1, 20},
+    {Edition::Velmar, GyoshuCategory::Koji, 14, 18},
+    {Edition::Velmar, GyoshuCategory::Gyomu, 15, 19},
+    {Edition::Velmar, GyoshuCategory::Tatemono, 16, 20},
+    {Edition::Quell, GyoshuCategory::Koji, 14, 18},
+    {Edition::Quell, GyoshuCategory::Gyomu, 15, -1},
+    {Edition::Darnow, GyoshuCategory::Koji, 14, 18},
+    {Edition::Darnow, GyoshuCategory::Gyomu, 15, 19},
+    {Edition::Darnow, GyoshuCategory::Buppin, -1, 20},
 };
 
 class StaffFlow : public StaffFixture, public ::testing::WithParamInterface<FlowCase>
@@ -125,7 +125,7 @@ TEST_P(StaffFlow, FilledSavedReopenedShowsEveryRow)
         for (int r = 0; r < grid->rowCount(); ++r) {
             QStringList expected = summaryRows[r];
             // Quell and Darnow show a saved construction count as stored.
-            if (c.category == GyoshuCategory::Koji && c.edition != StaffEdition::Velmar)
+            if (c.category == GyoshuCategory::Koji && c.edition != Edition::Velmar)
                 expected[2].remove(',');
             EXPECT_EQ(grid->rowTexts(r), expected) << r;
         }
@@ -138,7 +138,7 @@ TEST_P(StaffFlow, FilledSavedReopenedShowsEveryRow)
             QStringList expected = listRows[r];
             // Quell's integer codes come back with two digits.
             for (int col = 2; col < grid->columnCount(); ++col)
-                if (c.edition == StaffEdition::Quell &&
+                if (c.edition == Edition::Quell &&
                     grid->column(col).kind == GridColumn::Kind::CodeCombo &&
                     grid->column(col).codeWidth == 2)
                     expected[col] = "00";
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, StaffFlow, ::testing::ValuesIn(kFlows));
 
 namespace {
 
-class StaffSections : public StaffFixture, public ::testing::WithParamInterface<StaffEdition>
+class StaffSections : public StaffFixture, public ::testing::WithParamInterface<Edition>
 {
 };
 
@@ -185,5 +185,4 @@ TEST_P(StaffSections, StaffPagesOwnTheirSections)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, StaffSections,
-                         ::testing::Values(StaffEdition::Velmar, StaffEdition::Quell,
-                                           StaffEdition::Darnow));
+                         ::testing::Values(Edition::Velmar, Edition::Quell, Edition::Darnow));

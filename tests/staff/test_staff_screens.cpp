@@ -19,7 +19,7 @@ namespace {
 
 struct ScreenCase
 {
-    StaffEdition edition;
+    Edition edition;
     QString code;
     QString page;
 };
@@ -30,20 +30,20 @@ void PrintTo(const ScreenCase& c, std::ostream* os)
 }
 
 const QList<ScreenCase> kScreens = {
-    {StaffEdition::Velmar, "0100000000", "tbshtGijutsushokuinSokatsu_Koji"},
-    {StaffEdition::Velmar, "0200000000", "tbshtGijutsushokuinSokatsu_Gyomu"},
-    {StaffEdition::Velmar, "0200000001", "tbshtGijutsushokuinSokatsu_Tatemono"},
-    {StaffEdition::Velmar, "0100000000", "tbshtGijutsushokuimmeibo_Koji"},
-    {StaffEdition::Velmar, "0200000000", "tbshtGijutsushokuimmeibo_Gyomu"},
-    {StaffEdition::Velmar, "0200000001", "tbshtGijutsushokuimmeibo_Tatemono"},
-    {StaffEdition::Quell, "0100000000", "tbshtGijutsushokuinSokatsu_Koji"},
-    {StaffEdition::Quell, "0200000000", "tbshtGijutsushokuinSokatsu_Gyomu"},
-    {StaffEdition::Quell, "0100000000", "tbshtGijutsushokuimmeibo_Koji"},
-    {StaffEdition::Darnow, "0100000000", "tbshtGijutsushokuinSokatsu_Koji"},
-    {StaffEdition::Darnow, "0200000000", "tbshtGijutsushokuinSokatsu_Gyomu"},
-    {StaffEdition::Darnow, "0100000000", "tbshtGijutsushokuimmeibo_Koji"},
-    {StaffEdition::Darnow, "0200000000", "tbshtGijutsushokuimmeibo_Gyomu"},
-    {StaffEdition::Darnow, "0300000000", "tbshtGijutsushokuimmeibo_Buppin"},
+    {Edition::Velmar, "0100000000", "tbshtGijutsushokuinSokatsu_Koji"},
+    {Edition::Velmar, "0200000000", "tbshtGijutsushokuinSokatsu_Gyomu"},
+    {Edition::Velmar, "0200000001", "tbshtGijutsushokuinSokatsu_Tatemono"},
+    {Edition::Velmar, "0100000000", "tbshtGijutsushokuimmeibo_Koji"},
+    {Edition::Velmar, "0200000000", "tbshtGijutsushokuimmeibo_Gyomu"},
+    {Edition::Velmar, "0200000001", "tbshtGijutsushokuimmeibo_Tatemono"},
+    {Edition::Quell, "0100000000", "tbshtGijutsushokuinSokatsu_Koji"},
+    {Edition::Quell, "0200000000", "tbshtGijutsushokuinSokatsu_Gyomu"},
+    {Edition::Quell, "0100000000", "tbshtGijutsushokuimmeibo_Koji"},
+    {Edition::Darnow, "0100000000", "tbshtGijutsushokuinSokatsu_Koji"},
+    {Edition::Darnow, "0200000000", "tbshtGijutsushokuinSokatsu_Gyomu"},
+    {Edition::Darnow, "0100000000", "tbshtGijutsushokuimmeibo_Koji"},
+    {Edition::Darnow, "0200000000", "tbshtGijutsushokuimmeibo_Gyomu"},
+    {Edition::Darnow, "0300000000", "tbshtGijutsushokuimmeibo_Buppin"},
 };
 
 class StaffScreens : public StaffFixture, public ::testing::WithParamInterface<ScreenCase>

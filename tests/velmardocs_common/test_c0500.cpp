@@ -117,8 +117,9 @@ TEST_F(Survey, LongRangeStaysInItsCellAndMissingDatesStayBlank)
     }
     EXPECT_GE(range[4].y1, 1670);
     for (const auto& e : ops("TextRectCC")) {
-        if (e.x1 >= 1420 && e.y1 >= 1510 && e.y1 < 1830 && e.y1 != 1670)
+        if (e.x1 >= 1420 && e.y1 >= 1510 && e.y1 < 1830 && e.y1 != 1670) {
             EXPECT_TRUE(e.text.isEmpty()) << e.text.toStdString();
+        }
     }
     EXPECT_TRUE(m_canvas.find(QStringLiteral("令和9年8月31日"), "TextRectCC"));
 }

@@ -97,8 +97,9 @@ TEST_F(OfficeList, FormAndTheDelegateOfficeInTheFirstRow)
     // Notes 2 and 3 stand between, 35 apart.
     int notes = 0;
     for (const auto& e : ops("TextOutLT")) {
-        if (e.font.height == -28 && e.x1 == 210)
+        if (e.font.height == -28 && e.x1 == 210) {
             EXPECT_EQ(e.y1, 2560 + 35 * notes++) << e.text.toStdString();
+        }
     }
     EXPECT_EQ(notes, 3);
 

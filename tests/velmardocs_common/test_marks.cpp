@@ -39,9 +39,10 @@ TEST_F(Marks, MarkInEditingModesOnlyNeverWhenPrintingFromAFile)
             EXPECT_TRUE(m_canvas.find(QString::fromUtf8(doc.formText))) << doc.name;
             // Nothing of the document itself is drawn in the mark's silver.
             for (const auto& e : m_canvas.entries()) {
-                if (!e.text.isEmpty() && e.font.color == clSilver)
+                if (!e.text.isEmpty() && e.font.color == clSilver) {
                     EXPECT_TRUE(e.text.startsWith(u"※※※") || e.text.startsWith(u"これは"))
                         << doc.name << ": " << e.text.toStdString();
+                }
             }
         }
     }

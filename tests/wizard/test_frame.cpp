@@ -4,6 +4,7 @@
 #include "EditionWindows.h"
 #include "KvError.h"
 #include "MenuPage.h"
+#include "PrintDispatcher.h"
 #include "SavePage.h"
 #include "StartGeometry.h"
 
@@ -143,6 +144,12 @@ TEST_P(FrameTest, DispatchCreatesTheEditionsWindow)
     ASSERT_NE(m_window, nullptr);
     EXPECT_EQ(m_window->objectName(), GetParam().className);
     EXPECT_EQ(m_window->editionClassName(), GetParam().className);
+    // The agency number names one edition, and the window, its pages and its printer
+    // all carry that one.
+    const std::optional<Edition> edition = DocEditionOf(GetParam().number);
+    ASSERT_TRUE(edition.has_value());
+    EXPECT_EQ(m_window->edition(), *edition);
+    EXPECT_EQ(m_window->printDispatcher()->edition(), *edition);
 }
 
 // Every button and input can be told apart by what a user (or a screen reader) sees.
