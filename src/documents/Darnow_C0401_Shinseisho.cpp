@@ -44,9 +44,9 @@ QString title(DarnowKind kind)
 
 } // namespace
 
-void TDoc_Darnow_marsk::C0401_Shinseisho()
+TKV_Docs_Base::DocPage TDoc_Darnow_marsk::C0401_Shinseisho()
 {
-    DrawSetPage([this] { C0401_DrawForm(); }, [this](TXMLIniFile& xml) { C0401_DrawData(xml); });
+    return {[this] { C0401_DrawForm(); }, [this](TXMLIniFile& xml) { C0401_DrawData(xml); }};
 }
 
 void TDoc_Darnow_marsk::C0401_DrawForm()

@@ -48,9 +48,9 @@ CertMark isoMark(const QString& number)
 
 } // namespace
 
-void TDoc_Darnow_marsk::C0402_Shinseisho()
+TKV_Docs_Base::DocPage TDoc_Darnow_marsk::C0402_Shinseisho()
 {
-    DrawSetPage([this] { C0402_DrawForm(); }, [this](TXMLIniFile& xml) { C0402_DrawData(xml); });
+    return {[this] { C0402_DrawForm(); }, [this](TXMLIniFile& xml) { C0402_DrawData(xml); }};
 }
 
 void TDoc_Darnow_marsk::C0402_DrawForm()

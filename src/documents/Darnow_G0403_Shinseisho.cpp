@@ -29,9 +29,9 @@ QString yearMonth(const QString& value, const QString& suffix)
 
 } // namespace
 
-void TDoc_Darnow_marsk::G0403_Shinseisho()
+TKV_Docs_Base::DocPage TDoc_Darnow_marsk::G0403_Shinseisho()
 {
-    DrawSetPage([this] { G0403_DrawForm(); }, [this](TXMLIniFile& xml) { G0403_DrawData(xml); });
+    return {[this] { G0403_DrawForm(); }, [this](TXMLIniFile& xml) { G0403_DrawData(xml); }};
 }
 
 void TDoc_Darnow_marsk::G0403_DrawForm()

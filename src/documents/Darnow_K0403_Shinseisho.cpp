@@ -58,9 +58,9 @@ bool isSubKind(int n)
 
 } // namespace
 
-void TDoc_Darnow_marsk::K0403_Shinseisho()
+TKV_Docs_Base::DocPage TDoc_Darnow_marsk::K0403_Shinseisho()
 {
-    DrawSetPage([this] { K0403_DrawForm(); }, [this](TXMLIniFile& xml) { K0403_DrawData(xml); });
+    return {[this] { K0403_DrawForm(); }, [this](TXMLIniFile& xml) { K0403_DrawData(xml); }};
 }
 
 void TDoc_Darnow_marsk::K0403_DrawForm()

@@ -31,32 +31,6 @@ QString TDoc_Darnow_marsk::CategoryCode() const
     return code.left(2);
 }
 
-void TDoc_Darnow_marsk::DrawSetPage(const std::function<void()>& drawForm,
-                                    const std::function<void(TXMLIniFile&)>& drawData)
-{
-    DrawConfirmationMark();
-    drawForm();
-    if (const auto xml = OpenSource())
-        drawData(*xml);
-}
-
-void TDoc_Darnow_marsk::RunPageSet(const QList<void (TDoc_Darnow_marsk::*)()>& pages)
-{
-    StartDocument(poPortrait);
-    KvCanvas& c = Canvas();
-    try {
-        for (qsizetype i = 0; i < pages.size(); ++i) {
-            if (i > 0)
-                c.NewPage();
-            (this->*pages.at(i))();
-        }
-    } catch (...) {
-        c.EndDoc();
-        throw;
-    }
-    c.EndDoc();
-}
-
 void TDoc_Darnow_marsk::DrawWrappedBox(const QString& text, int Xl, int Xr, int Yt, int Yb,
                                        int RowH)
 {

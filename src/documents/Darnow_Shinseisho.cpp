@@ -4,17 +4,15 @@
 
 void TDoc_Darnow_marsk::K0400_Shinseisho()
 {
-    RunPageSet({&TDoc_Darnow_marsk::C0401_Shinseisho, &TDoc_Darnow_marsk::C0402_Shinseisho,
-                &TDoc_Darnow_marsk::K0403_Shinseisho});
+    RunPages(poPortrait, {C0401_Shinseisho(), C0402_Shinseisho(), K0403_Shinseisho()});
 }
 
 void TDoc_Darnow_marsk::G0400_Shinseisho()
 {
-    RunPageSet({&TDoc_Darnow_marsk::C0401_Shinseisho, &TDoc_Darnow_marsk::C0402_Shinseisho,
-                &TDoc_Darnow_marsk::G0403_Shinseisho});
+    RunPages(poPortrait, {C0401_Shinseisho(), C0402_Shinseisho(), G0403_Shinseisho()});
 }
 
 void TDoc_Darnow_marsk::B0400_Shinseisho()
 {
-    RunPageSet({&TDoc_Darnow_marsk::C0401_Shinseisho, &TDoc_Darnow_marsk::C0402_Shinseisho});
+    RunPages(poPortrait, {C0401_Shinseisho(), C0402_Shinseisho()});
 }

@@ -25,12 +25,12 @@ public:
     void C1100_UketsukeTsuchihyo();
     void C1200_Sebyoshi();
 
-    // The pages of the application sets. Each draws one page on the current page of the
-    // canvas (mark, form, data) and neither begins nor ends the document.
-    void C0401_Shinseisho();
-    void C0402_Shinseisho();
-    void K0403_Shinseisho();
-    void G0403_Shinseisho();
+    // The pages of the application sets: each page's form and data parts, run by
+    // RunPages with the mark on every page.
+    DocPage C0401_Shinseisho();
+    DocPage C0402_Shinseisho();
+    DocPage K0403_Shinseisho();
+    DocPage G0403_Shinseisho();
 
     // The application sets: construction and consultants three pages, goods two.
     void K0400_Shinseisho();
@@ -94,11 +94,6 @@ private:
     // The ruled grid and captions of the records of works and services.
     void DrawRecordGrid(const QList<int>& verticals);
 
-    // One page of a set: the mark, the form, the data when the working copy exists.
-    void DrawSetPage(const std::function<void()>& drawForm,
-                     const std::function<void(TXMLIniFile&)>& drawData);
-    // A set of pages as one portrait document.
-    void RunPageSet(const QList<void (TDoc_Darnow_marsk::*)()>& pages);
 
 protected:
     // A list document, `perPage` records a page and, with a group key, a new page where the
