@@ -1,21 +1,15 @@
 #include "QuellEntry.h"
 
 #include "StaffCountTable.h"
+#include "EntryWriting.h"
 #include "TXMLIniFile.h"
 
 #include <QFile>
 
 namespace {
 
-using Pairs = QList<QPair<const char*, QString>>;
-
-void writeValues(TXMLIniFile& xml, const QString& section, const Pairs& values)
-{
-    xml.OpenNode(section, true);
-    for (const auto& [key, value] : values)
-        xml.WriteString(QString::fromLatin1(key), value);
-    xml.OpenNode(QStringLiteral("/"), false);
-}
+using entrywriting::Pairs;
+using entrywriting::writeValues;
 
 QuellRow row(const Pairs& values)
 {

@@ -1,35 +1,13 @@
 #include "KojiEntry.h"
 
+#include "EntryWriting.h"
 #include "TXMLIniFile.h"
 
 #include <QFile>
 
 namespace {
 
-using Pairs = QList<QPair<const char*, QString>>;
-
-void writeValues(TXMLIniFile& xml, const QString& section, const Pairs& values)
-{
-    xml.OpenNode(section, true);
-    for (const auto& [key, value] : values)
-        xml.WriteString(QString::fromLatin1(key), value);
-    xml.OpenNode(QStringLiteral("/"), false);
-}
-
-// Deletes a list and opens it again empty, as the pages' saves do.
-TXMLIniFile::Node freshList(TXMLIniFile& xml, const QString& section, const QString& list)
-{
-    xml.OpenNode(section, true);
-    xml.DeleteNode(list);
-    xml.OpenNode(section + QStringLiteral("/") + list, true);
-    return xml.CurrentNode();
-}
-
-TXMLIniFile::Node appendItem(TXMLIniFile& xml, TXMLIniFile::Node list)
-{
-    xml.CreateNode(QStringLiteral("Item"), list);
-    return list.last_child();
-}
+using namespace entrywriting;
 
 // Examination figures of the permitted trades; every other trade is an empty row.
 struct Trade
