@@ -192,13 +192,13 @@ public:
         : m_entry(entry), m_edition(edition), m_masters(masters)
     {
         m_category = value(QStringLiteral("/"), QStringLiteral("GyoshuType"));
-        m_grids = reviewGrids(edition, categoryOf(m_category, edition));
+        m_gyoshu = categoryOf(m_category, edition);
+        m_grids = reviewGrids(edition, m_gyoshu);
         for (const ReviewGrid& g : m_grids)
             m_gridOfList.insert(g.listPath, &g);
         // The summary block under the track record grid, where the page has one.
-        const GyoshuCategory category = categoryOf(m_category, edition);
-        if (hasJissekiPage(edition, category)) {
-            const JissekiSummaryKind kind = jissekiLayout(edition, category).summary;
+        if (hasJissekiPage(edition, m_gyoshu)) {
+            const JissekiSummaryKind kind = jissekiLayout(edition, m_gyoshu).summary;
             if (kind != JissekiSummaryKind::None) {
                 m_summary = jissekiSummarySpec(kind, edition);
                 m_summaryList = m_summary.section() + QLatin1Char('/') + m_summary.listName;
@@ -502,18 +502,24 @@ private:
         }
     }
 
-    // The sum of typed parts for a typed total: nullopt when there is nothing to compare
-    // (no total, a total or part that is not a number, no part typed).
-    static std::optional<double> partsSum(const QString& total, const QStringList& parts)
+    // The sum of the typed parts when it disagrees with a typed total; nullopt when there
+    // is nothing to compare (no total, a total or part that is not a number, no part
+    // typed) or they agree. Grid cells and summary fields may hold thousands separators;
+    // the fields of the described pages are stored without.
+    static std::optional<double> partsSum(const QString& total, const QStringList& parts,
+                                          bool separators = true)
     {
-        if (total.trimmed().isEmpty() || !isAmount(total))
+        const auto number = [separators](const QString& v) {
+            return separators ? isAmount(v) : isNumber(v);
+        };
+        if (total.trimmed().isEmpty() || !number(total.trimmed()))
             return std::nullopt;
         double sum = 0;
         bool anyPart = false;
         for (const QString& v : parts) {
             if (v.trimmed().isEmpty())
                 continue;
-            if (!isAmount(v))
+            if (!number(v.trimmed()))
                 return std::nullopt; // reported as a value that is not a number
             anyPart = true;
             sum += amountOf(v);
@@ -554,8 +560,7 @@ private:
     {
         checkEquityTotals();
         checkStaffTotals();
-        const GyoshuCategory category = categoryOf(m_category, m_edition);
-        if (category == GyoshuCategory::Koji)
+        if (m_gyoshu == GyoshuCategory::Koji)
             checkKeishinTotals();
         checkSummaryBlock();
     }
@@ -628,7 +633,7 @@ private:
         for (const QString& k : partKeys)
             parts << value(node, k);
         const QString total = value(node, totalKey).trimmed();
-        const auto sum = partsSum(total, parts);
+        const auto sum = partsSum(total, parts, false);
         // The 計 row's 計 is both a row and a column total: one finding is enough.
         if (!sum || m_totalled.contains(totalKey))
             return;
@@ -690,7 +695,7 @@ private:
             const JissekiSummaryRow& row = spec.rows.at(r);
             if (row.hidden || row.disabled)
                 continue;
-            const bool total = row.caption == QLatin1String("合計");
+            const bool total = row.caption == u"合計";
             for (int c = 0; c < spec.columns.size(); ++c) {
                 const JissekiSummaryColumn& column = spec.columns.at(c);
                 if (column.hidden || column.disabled)
@@ -698,11 +703,9 @@ private:
                 const QString v = items.at(r).value(column.key);
                 Place place;
                 summaryPlace(listPath, r, column.key, &place);
-                if (!v.trimmed().isEmpty() && !isAmount(v)) {
+                if (!v.trimmed().isEmpty() && !isAmount(v))
                     addAt(place, listPath, column.key, ReviewRule::Value,
                           QStringLiteral("数値ではありません"), v);
-                    continue;
-                }
                 if (!total) {
                     parts[c] << v;
                     continue;
@@ -889,6 +892,7 @@ private:
     Edition m_edition;
     const ReviewMasters& m_masters;
     QString m_category;
+    GyoshuCategory m_gyoshu = GyoshuCategory::Koji;
     QList<ReviewGrid> m_grids;
     QHash<QString, const ReviewGrid*> m_gridOfList;
     JissekiSummarySpec m_summary;
