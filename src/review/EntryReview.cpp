@@ -114,7 +114,18 @@ bool isDate(const QString& text)
 // ("2018/12/1", as the notices suggest) is a date as well.
 bool isGridDate(const QString& text)
 {
-    return QDate::fromString(text.trimmed(), QStringLiteral("yyyy/M/d")).isValid();
+    // By hand: a date format parsed for each of thousands of cells is most of the check.
+    const QList<QStringView> parts = QStringView(text).trimmed().split(u'/');
+    if (parts.size() != 3 || parts[0].size() != 4 || parts[1].size() > 2 || parts[2].size() > 2)
+        return false;
+    int numbers[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (parts[i].isEmpty() ||
+            !std::all_of(parts[i].begin(), parts[i].end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return false;
+        numbers[i] = parts[i].toInt();
+    }
+    return QDate(numbers[0], numbers[1], numbers[2]).isValid();
 }
 
 // The code a cell holds: -1 when it is not one. Empty or all zeros is no code (0): a
