@@ -78,19 +78,19 @@ QList<GridColumn> goods(Edition edition)
     case Edition::Darnow:
         break;
     }
-    return {wish(48),
-            code(40),
-            name(234),
-            text(QStringLiteral("主要取扱商品または業務"), QStringLiteral("ToriatsukaiHimmoku"),
-                 424),
-            mark(QStringLiteral("製造"), QStringLiteral("EigyoKubun1")),
-            mark(QStringLiteral("販売"), QStringLiteral("EigyoKubun2")),
-            mark(QStringLiteral("リース"), QStringLiteral("EigyoKubun3")),
-            mark(QStringLiteral("役務の提供"), QStringLiteral("EigyoKubun4")),
-            ratio(QStringLiteral("製造"), QStringLiteral("EigyoHiritsu1")),
-            ratio(QStringLiteral("販売"), QStringLiteral("EigyoHiritsu2")),
-            ratio(QStringLiteral("リース"), QStringLiteral("EigyoHiritsu3")),
-            ratio(QStringLiteral("役務の\n提供"), QStringLiteral("EigyoHiritsu4"))};
+    return {
+        wish(48),
+        code(40),
+        name(234),
+        text(QStringLiteral("主要取扱商品または業務"), QStringLiteral("ToriatsukaiHimmoku"), 424),
+        mark(QStringLiteral("製造"), QStringLiteral("EigyoKubun1")),
+        mark(QStringLiteral("販売"), QStringLiteral("EigyoKubun2")),
+        mark(QStringLiteral("リース"), QStringLiteral("EigyoKubun3")),
+        mark(QStringLiteral("役務の提供"), QStringLiteral("EigyoKubun4")),
+        ratio(QStringLiteral("製造"), QStringLiteral("EigyoHiritsu1")),
+        ratio(QStringLiteral("販売"), QStringLiteral("EigyoHiritsu2")),
+        ratio(QStringLiteral("リース"), QStringLiteral("EigyoHiritsu3")),
+        ratio(QStringLiteral("役務の\n提供"), QStringLiteral("EigyoHiritsu4"))};
 }
 
 } // namespace

@@ -120,8 +120,8 @@ bool isGridDate(const QString& text)
         return false;
     int numbers[3] = {};
     for (int i = 0; i < 3; ++i) {
-        if (parts[i].isEmpty() ||
-            !std::all_of(parts[i].begin(), parts[i].end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        if (parts[i].isEmpty() || !std::all_of(parts[i].begin(), parts[i].end(),
+                                               [](QChar c) { return c >= u'0' && c <= u'9'; }))
             return false;
         numbers[i] = parts[i].toInt();
     }
@@ -468,8 +468,7 @@ private:
                        : QStringLiteral("一覧にない値です");
         }
         case ReviewCellKind::Choice:
-            return c.items.contains(v.trimmed()) ? QString()
-                                                 : QStringLiteral("選択肢にない値です");
+            return c.items.contains(v.trimmed()) ? QString() : QStringLiteral("選択肢にない値です");
         case ReviewCellKind::Text:
             break;
         }
@@ -809,11 +808,10 @@ private:
             if (m_summary.columns.at(c).key != key)
                 continue;
             const JissekiSummaryRow& row = m_summary.rows.at(r);
-            *place = Place{QStringLiteral("tbshtJisseki_") + m_summary.category,
-                           m_summary.editName(c, row.n),
-                           joinWords({reviewHeading(m_summary.caption), row.caption,
-                                      summaryHeading(c)}),
-                           nullptr, kBelowGrid + (qint64(r) + 1) * 64 + c};
+            *place = Place{
+                QStringLiteral("tbshtJisseki_") + m_summary.category, m_summary.editName(c, row.n),
+                joinWords({reviewHeading(m_summary.caption), row.caption, summaryHeading(c)}),
+                nullptr, kBelowGrid + (qint64(r) + 1) * 64 + c};
             return;
         }
     }

@@ -120,8 +120,7 @@ ReviewGrid kibogyoshu(Edition edition, GyoshuCategory category)
     const QList<GridColumn> columns = gridtables::kibogyoshuColumns(category, edition);
     const QList<GridHeadingGroup> groups = gridtables::kibogyoshuHeadings(category, edition);
     // Velmar keeps the kind's code in No1; Quell and Darnow the sub-kind's in No2.
-    const bool subKinds =
-        edition != Edition::Velmar && category != GyoshuCategory::Tatemono;
+    const bool subKinds = edition != Edition::Velmar && category != GyoshuCategory::Tatemono;
     QString list;
     switch (category) {
     case GyoshuCategory::Tatemono:
@@ -219,8 +218,8 @@ ReviewGrid sokatsu(const SokatsuVariant& v)
 {
     ReviewGrid g;
     g.page = QStringLiteral("tbshtGijutsushokuinSokatsu_") + word(v.category);
-    g.listPath =
-        QStringLiteral("/GijutsushokuinsokatsuJoho_%1/GijutsushokuinsokatsuList_%1").arg(word(v.category));
+    g.listPath = QStringLiteral("/GijutsushokuinsokatsuJoho_%1/GijutsushokuinsokatsuList_%1")
+                     .arg(word(v.category));
     for (int i = 0; i < v.counts.size(); ++i) {
         ReviewColumn r;
         r.key = v.counts.at(i).key;
@@ -239,8 +238,8 @@ ReviewGrid meibo(const MeiboVariant& v)
 {
     ReviewGrid g;
     g.page = QStringLiteral("tbshtGijutsushokuimmeibo_") + word(v.category);
-    g.listPath =
-        QStringLiteral("/GijutsushokuimmeiboJoho_%1/GijutsushokuimmeiboList_%1").arg(word(v.category));
+    g.listPath = QStringLiteral("/GijutsushokuimmeiboJoho_%1/GijutsushokuimmeiboList_%1")
+                     .arg(word(v.category));
     for (int i = 0; i < v.columns.size(); ++i) {
         const MeiboColumn& m = v.columns.at(i);
         ReviewColumn r;

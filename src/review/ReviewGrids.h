@@ -25,9 +25,9 @@ struct ReviewColumn
     QString caption; // the heading the page shows, on one line
     int column = -1; // the grid column that shows it
     ReviewCellKind kind = ReviewCellKind::Text;
-    QString list;      // Code: the master list that holds the codes ("/KeishinList")
-    int codeChars = 0; // Code: the code is this many leading characters; 0 the whole text
-    QStringList items; // Choice: what it may hold besides blanks
+    QString list;          // Code: the master list that holds the codes ("/KeishinList")
+    int codeChars = 0;     // Code: the code is this many leading characters; 0 the whole text
+    QStringList items;     // Choice: what it may hold besides blanks
     bool required = false; // asked for in every row in use
 };
 

@@ -89,7 +89,8 @@ std::unique_ptr<TXMLIniFile> documentFixture(const char* path)
 std::unique_ptr<TXMLIniFile> respelled(std::unique_ptr<TXMLIniFile> ini)
 {
     QString text = QString::fromUtf8(ini->SaveToUtf8());
-    text.replace(QStringLiteral("髙"), QStringLiteral("高")).replace(QStringLiteral("﨑"), QStringLiteral("崎"));
+    text.replace(QStringLiteral("髙"), QStringLiteral("高"))
+        .replace(QStringLiteral("﨑"), QStringLiteral("崎"));
     return TXMLIniFile::fromBytes(text.toUtf8());
 }
 
@@ -118,8 +119,8 @@ QList<CompleteEntry> completeEntries()
          [] {
              auto ini = respelled(documentFixture("velmardocs_gtb/fixtures/velmar_gyomu_full.qx9"));
              // A registration number the fixture prints without its date.
-             setCell(*ini, "/TorokuKyokaNoJoho_Gyomu/TorokuKyokaNoList_Gyomu", 8,
-                     "Torokunengappi", "2016/08/08");
+             setCell(*ini, "/TorokuKyokaNoJoho_Gyomu/TorokuKyokaNoList_Gyomu", 8, "Torokunengappi",
+                     "2016/08/08");
              // The summary amount the forms print as it stands ("abc").
              setCell(*ini, "/JissekiSokatsuJoho_Gyomu/JissekiSokatsuList_Gyomu", 6,
                      "ZenzennenJissekidaka", "2100");
@@ -127,11 +128,12 @@ QList<CompleteEntry> completeEntries()
          }},
         {"Velmar building management", Edition::Velmar,
          [] {
-             return respelled(
-                 documentFixture("velmardocs_gtb/fixtures/velmar_tatemono_full.qx9"));
+             return respelled(documentFixture("velmardocs_gtb/fixtures/velmar_tatemono_full.qx9"));
          }},
         {"Velmar goods", Edition::Velmar,
-         [] { return respelled(documentFixture("velmardocs_gtb/fixtures/velmar_buppin_full.qx9")); }},
+         [] {
+             return respelled(documentFixture("velmardocs_gtb/fixtures/velmar_buppin_full.qx9"));
+         }},
         {"Quell construction", Edition::Quell,
          [] {
              auto ini = respelled(documentFixture("quelldocs_common/fixtures/quell_full.qx9"));
@@ -167,8 +169,8 @@ QList<CompleteEntry> completeEntries()
         {"Darnow consultants", Edition::Darnow,
          [] {
              auto ini = respelled(documentFixture("darnowdocs_entry/fixtures/darnow_gyomu.qx9"));
-             setCell(*ini, "/TorokuKyokaNoJoho_Gyomu/TorokuKyokaNoList_Gyomu", 4,
-                     "Torokunengappi", "2020/04/01");
+             setCell(*ini, "/TorokuKyokaNoJoho_Gyomu/TorokuKyokaNoList_Gyomu", 4, "Torokunengappi",
+                     "2020/04/01");
              return ini;
          }},
         {"Darnow goods", Edition::Darnow,
@@ -250,8 +252,7 @@ TEST(EntryReview, EntriesAndTheirFindings)
         };
     };
     // The complete entry of another edition or category, changed.
-    const auto changedEntry = [](const char* complete,
-                                 std::function<void(TXMLIniFile&)> change) {
+    const auto changedEntry = [](const char* complete, std::function<void(TXMLIniFile&)> change) {
         return [complete, change] {
             auto ini = completeOf(complete).entry();
             change(*ini);
@@ -468,9 +469,8 @@ TEST(EntryReview, EntriesAndTheirFindings)
          {{ReviewRule::Total, keishin, "plKEdtGijutsushokuin1Gokei"}}},
         {"Velmar's completed-work total is the company page's sales figure, not a sum",
          Edition::Velmar,
-         changed([](TXMLIniFile& i) {
-             set(i, "/KeishinJoho", "KanseikojidakaNenheikinGokei", "1");
-         }),
+         changed(
+             [](TXMLIniFile& i) { set(i, "/KeishinJoho", "KanseikojidakaNenheikinGokei", "1"); }),
          {}},
         {"Quell's completed-work total is typed under its column",
          Edition::Quell,
@@ -493,8 +493,8 @@ TEST(EntryReview, EntriesAndTheirFindings)
          Edition::Darnow,
          changedEntry("Darnow consultants",
                       [](TXMLIniFile& i) {
-                          const QString list = QStringLiteral(
-                              "/JissekiSokatsuJoho_Gyomu/JissekiSokatsuList_Gyomu");
+                          const QString list =
+                              QStringLiteral("/JissekiSokatsuJoho_Gyomu/JissekiSokatsuList_Gyomu");
                           setCell(i, list, 0, "ZenzennenJissekidaka", "12001");
                           setCell(i, list, 1, "ChokuzenJissekidaka", "27,OOO");
                       }),

@@ -132,9 +132,13 @@ TEST(ListItems, ASectionListsEveryChildElementAsAValueOrASection)
         // A list: every item, a repeated name each time, an empty item as a value with no
         // text.
         {"/Section/List",
-         {{"Item", "", true}, {"Row", "", true}, {"Item", "", false}, {"Item", "", true},
+         {{"Item", "", true},
+          {"Row", "", true},
+          {"Item", "", false},
+          {"Item", "", true},
           {"Item", "", true}}},
-        {"/Section/List/Item", {{"RowID", "0", false}, {"Meisho", QStringLiteral("土木一式"), false}}},
+        {"/Section/List/Item",
+         {{"RowID", "0", false}, {"Meisho", QStringLiteral("土木一式"), false}}},
         {"/Nowhere", {}},
     };
     for (const Case& c : cases) {
@@ -172,8 +176,7 @@ TEST(ListItems, AFieldOfOneItemIsWrittenByTheRowReadCounts)
         SCOPED_TRACE(c.name);
         const auto ini = fromText(kOddList);
         const QList<ListRow> before = listitems::read(*ini, "/Section/List");
-        EXPECT_EQ(listitems::writeField(*ini, "/Section/List", c.row, "Meisho", "new"),
-                  c.written);
+        EXPECT_EQ(listitems::writeField(*ini, "/Section/List", c.row, "Meisho", "new"), c.written);
         const QList<ListRow> after = listitems::read(*ini, "/Section/List");
         ASSERT_EQ(after.size(), before.size());
         for (int r = 0; r < after.size(); ++r) {

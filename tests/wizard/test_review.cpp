@@ -47,7 +47,8 @@ protected:
     QString completeWith(const QString& node, const QString& key, const QString& value,
                          int row = -1)
     {
-        return completeWith(key.isEmpty() ? QList<Change>{} : QList<Change>{{node, key, value, row}});
+        return completeWith(key.isEmpty() ? QList<Change>{}
+                                          : QList<Change>{{node, key, value, row}});
     }
     QString completeWith(const QList<Change>& changes)
     {
@@ -207,8 +208,7 @@ TEST_F(ReviewTest, OpeningAGridFindingOfAnyGridSelectsItsCell)
         {{"/KeishinJoho/KeishinList", "TokuhanNo", "", 2}, "tbshtKibogyoshu_Koji"},
         {{"/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji", "Ukeoikingaku", "12,3OO", 3},
          "tbshtJisseki_Koji"},
-        {{"/GijutsushokuinsokatsuJoho_Koji/GijutsushokuinsokatsuList_Koji", "Shokuinsu", "46",
-          26},
+        {{"/GijutsushokuinsokatsuJoho_Koji/GijutsushokuinsokatsuList_Koji", "Shokuinsu", "46", 26},
          "tbshtGijutsushokuinSokatsu_Koji"},
         {{"/GijutsushokuimmeiboJoho_Koji/GijutsushokuimmeiboList_Koji", "Shimei", "", 4},
          "tbshtGijutsushokuimmeibo_Koji"},
@@ -229,7 +229,8 @@ TEST_F(ReviewTest, OpeningAGridFindingOfAnyGridSelectsItsCell)
         });
         click(m_window->savePage()->plbtnQX9Save_Check());
         ASSERT_EQ(open.reports.size(), 1);
-        EXPECT_TRUE(open.reports.first().value(i).contains(QStringLiteral("%1行目").arg(c.change.row + 1)))
+        EXPECT_TRUE(
+            open.reports.first().value(i).contains(QStringLiteral("%1行目").arg(c.change.row + 1)))
             << open.reports.first().join("\n").toStdString();
         ASSERT_EQ(m_window->activePage()->spec().name, c.page);
         KvGrid* grid = m_window->activePage()->findChild<KvGrid*>();
