@@ -13,6 +13,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace {
@@ -20,7 +21,6 @@ namespace {
 const QString kEquity = QStringLiteral("/JikoshihonJoho");
 const QString kStaff = QStringLiteral("/YakuinJugyoinsuJoho");
 const QString kKeishin = QStringLiteral("/KeishinJoho");
-const QString kRowId = QStringLiteral("RowID");
 
 // Where a page stands in the wizard, so that findings read in page order: the entry
 // pages by their place in the page stack, anything no page holds last.
@@ -45,6 +45,8 @@ int pageOrder(const QString& page)
             o.insert(QStringLiteral("tbshtGijutsushokuinSokatsu_") + words[i], 14 + i);
             o.insert(QStringLiteral("tbshtGijutsushokuimmeibo_") + words[i], 18 + i);
         }
+        // Darnow's goods staff list takes the place building management has in Velmar.
+        o.insert(QStringLiteral("tbshtGijutsushokuimmeibo_Buppin"), 20);
         return o;
     }();
     return order.value(page, 99);
@@ -250,14 +252,14 @@ private:
     // The values of a section, read once: the first value of a name, as the store reads it.
     const ListRow& valuesOf(const QString& node)
     {
-        auto it = m_values.constFind(node);
-        if (it != m_values.constEnd())
-            return *it;
+        const auto it = m_values.find(node);
+        if (it != m_values.end())
+            return it->second;
         ListRow values;
         for (const listitems::SectionEntry& e : listitems::entries(m_entry, node))
             if (!e.isSection && !values.contains(e.name))
                 values.insert(e.name, e.text);
-        return *m_values.insert(node, values);
+        return m_values.emplace(node, values).first->second;
     }
 
     // A missing value reads as empty.
@@ -266,10 +268,10 @@ private:
     // The rows of a list, read once, numbered as the page numbers them.
     const QList<ListRow>& rowsOf(const QString& listPath)
     {
-        auto it = m_lists.constFind(listPath);
-        if (it != m_lists.constEnd())
-            return *it;
-        return *m_lists.insert(listPath, listitems::read(m_entry, listPath));
+        const auto it = m_lists.find(listPath);
+        if (it != m_lists.end())
+            return it->second;
+        return m_lists.emplace(listPath, listitems::read(m_entry, listPath)).first->second;
     }
 
     void collectPlaces()
@@ -906,8 +908,9 @@ private:
     QHash<QString, const ReviewGrid*> m_gridOfList;
     JissekiSummarySpec m_summary;
     QString m_summaryList; // empty: no summary block
-    QHash<QString, ListRow> m_values;
-    QHash<QString, QList<ListRow>> m_lists;
+    // Read once; a map, so that what valuesOf and rowsOf hand out stays where it is.
+    std::map<QString, ListRow> m_values;
+    std::map<QString, QList<ListRow>> m_lists;
     QHash<QString, Place> m_places;
     QSet<QString> m_totalled;
     QList<Ranked> m_found;
