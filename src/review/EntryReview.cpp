@@ -699,17 +699,17 @@ private:
     {
         if (m_summaryList.isEmpty())
             return;
-        const JissekiSummarySpec& spec = m_summary;
+        const JissekiSummarySpec& block = m_summary;
         const QString& listPath = m_summaryList;
         const QList<ListRow>& items = rowsOf(listPath);
         QHash<int, QStringList> parts;
-        for (int r = 0; r < spec.rows.size() && r < items.size(); ++r) {
-            const JissekiSummaryRow& row = spec.rows.at(r);
+        for (int r = 0; r < block.rows.size() && r < items.size(); ++r) {
+            const JissekiSummaryRow& row = block.rows.at(r);
             if (row.hidden || row.disabled)
                 continue;
             const bool total = row.caption == u"合計";
-            for (int c = 0; c < spec.columns.size(); ++c) {
-                const JissekiSummaryColumn& column = spec.columns.at(c);
+            for (int c = 0; c < block.columns.size(); ++c) {
+                const JissekiSummaryColumn& column = block.columns.at(c);
                 if (column.hidden || column.disabled)
                     continue;
                 const QString v = items.at(r).value(column.key);
