@@ -56,9 +56,10 @@ std::unique_ptr<TXMLIniFile> largeEntry()
                    ini->WriteString("RowID", QString::number(i + 1), item);
                    ini->WriteString("Shimei", QStringLiteral("髙﨑　太郎%1").arg(i), item);
                    ini->WriteString("Seinengappi", "1975/06/15", item);
-                   for (int q = 1; q <= 6; ++q)
+                   static const char* const codes[] = {"113", "120", "127", "129", "137"};
+                   for (int q = 1; q <= 5; ++q)
                        ini->WriteString(QStringLiteral("YushikakuNo%1").arg(q),
-                                        QString::number(100 + q * 10), item);
+                                        QString::fromLatin1(codes[q - 1]), item);
                    ini->WriteString("GyoshuNo1", "01", item);
                    ini->WriteString("GyoshuNo2", "02", item);
                    ini->WriteString("KanrigijutsushaNo", QStringLiteral("第%1号").arg(i), item);

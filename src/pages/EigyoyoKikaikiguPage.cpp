@@ -2,6 +2,7 @@
 
 #include "EditionTables.h"
 #include "GridHeadingBand.h"
+#include "GridTables.h"
 #include "KvError.h"
 #include "KvGrid.h"
 #include "ListItems.h"
@@ -23,20 +24,7 @@ constexpr int kVisibleRows = 15;
 
 QList<GridColumn> columns()
 {
-    using C = GridColumn;
-    const ImeMode h = ImeMode::Hiragana;
-    return {
-        C::rowNumber(53),
-        C::deleteMark(44),
-        C::pickList(QStringLiteral("業種区分名"), QStringLiteral("GyoshuMei"), 99,
-                    EigyoyoKikaikiguPage::gyoshuItems(), h),
-        C::text(QStringLiteral("名　　　称"), QStringLiteral("KikaikiguMeisho"), 174, h),
-        C::text(QStringLiteral("種　　類"), QStringLiteral("Shurui"), 99, h),
-        C::text(QStringLiteral("能　　力"), QStringLiteral("Noryoku"), 99, h),
-        C::text(QStringLiteral("製造所名"), QStringLiteral("SeizojoMei"), 99, h),
-        C::date(QStringLiteral("取得年月日"), QStringLiteral("Shutokunengappi"), 124),
-        C::text(QStringLiteral("備　　考"), QStringLiteral("Biko"), 224, h),
-    };
+    return gridtables::eigyoyoKikaikiguColumns();
 }
 
 } // namespace
@@ -80,14 +68,7 @@ void EigyoyoKikaikiguPage::plugInto(EditionTables& tables)
 
 QStringList EigyoyoKikaikiguPage::gyoshuItems()
 {
-    return {QString(),
-            QStringLiteral("土木一式工事"),
-            QStringLiteral("法面処理工事"),
-            QStringLiteral("舗装工事"),
-            QStringLiteral("塗装工事"),
-            QStringLiteral("さく井工事"),
-            QStringLiteral("道路清掃業務"),
-            QStringLiteral("その他")};
+    return gridtables::eigyoyoKikaikiguItems();
 }
 
 void EigyoyoKikaikiguPage::setUp()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Edition.h"
+#include "GyoshuCategory.h"
 #include "ImeMode.h"
-#include "WizardTypes.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Edition.h"
-#include "WizardTypes.h"
+#include "GyoshuCategory.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GridColumn.h"
+
 #include <QColor>
 #include <QList>
 #include <QMap>
@@ -20,12 +22,7 @@ class GridHeadingBand : public QWidget
 {
     Q_OBJECT
 public:
-    struct Group
-    {
-        int first = 0;
-        int last = 0;
-        QString text;
-    };
+    using Group = GridHeadingGroup;
 
     explicit GridHeadingBand(KvGrid* grid, QWidget* parent = nullptr);
 

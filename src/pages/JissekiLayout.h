@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GridColumn.h"
+#include "GyoshuCategory.h"
 #include "PageRows.h"
-#include "WizardTypes.h"
 
 #include <QList>
 #include <QString>

@@ -8,47 +8,6 @@ const QString kNoticeHead = QStringLiteral("　【注意事項】");
 const QString kWishLine = QStringLiteral(
     "　・入札参加を希望する業種の「希望区分」欄をクリックし、「○」を選択してください。");
 
-GridColumn wish(int width, const QString& key = QStringLiteral("ShinseiFlag"),
-                const QString& title = QStringLiteral("希望\n区分"))
-{
-    GridColumn c = GridColumn::pickList(title, key, width, kibogyoshuWishItems());
-    c.alignment = Qt::AlignCenter;
-    return c;
-}
-
-GridColumn mark(const QString& title, const QString& key)
-{
-    GridColumn c = GridColumn::pickList(title, key, 24, kibogyoshuWishItems());
-    c.alignment = Qt::AlignCenter;
-    return c;
-}
-
-GridColumn code(int width)
-{
-    GridColumn c = GridColumn::readOnly(QString(), QString(), width);
-    c.alignment = Qt::AlignCenter;
-    return c;
-}
-
-GridColumn name(int width)
-{
-    return GridColumn::readOnly(QString(), QString(), width);
-}
-
-GridColumn text(const QString& title, const QString& key, int width)
-{
-    return GridColumn::text(title, key, width, ImeMode::Hiragana);
-}
-
-// Darnow's share-of-sales cells: typed only through the ratio editor the page lays over
-// them.
-GridColumn ratio(const QString& title, const QString& key)
-{
-    GridColumn c = GridColumn::text(title, key, 49);
-    c.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    return c;
-}
-
 KibogyoshuLayout consultants(Edition edition)
 {
     KibogyoshuLayout l;
@@ -56,9 +15,9 @@ KibogyoshuLayout consultants(Edition edition)
     l.section = WizardSection::Kibogyoshu_Gyomu;
     l.kindsList = QStringLiteral("/GyoshuDaiList_Gyomu");
     l.codeDigits = 2;
+    l.columns = gridtables::kibogyoshuColumns(l.category, edition);
+    l.headingGroups = gridtables::kibogyoshuHeadings(l.category, edition);
     if (edition == Edition::Velmar) {
-        l.columns = {wish(48), code(29), name(220)};
-        l.headingGroups = {{1, 2, QStringLiteral("測量・建設コンサルタント等の種類")}};
         l.initialRows = 6;
         l.codeColumn = 1;
         l.nameColumn = 2;
@@ -68,12 +27,6 @@ KibogyoshuLayout consultants(Edition edition)
         return l;
     }
     const bool darnow = edition == Edition::Darnow;
-    const GridColumn wishColumn = wish(darnow ? 49 : 48);
-    const GridColumn registered =
-        wish(darnow ? 48 : 49, QStringLiteral("TorokuFlag"), QStringLiteral("登録\n区分"));
-    l.columns = darnow ? QList<GridColumn>{registered, wishColumn, code(29), name(345)}
-                       : QList<GridColumn>{wishColumn, registered, code(29), name(345)};
-    l.headingGroups = {{2, 3, QStringLiteral("測量・建設コンサルタント等の種類")}};
     if (darnow)
         l.blueTitles = {1};
     l.initialRows = 7;
@@ -101,9 +54,8 @@ KibogyoshuLayout buildingManagement(Edition edition)
     KibogyoshuLayout l;
     l.category = GyoshuCategory::Tatemono;
     l.section = WizardSection::Kibogyoshu_Tatemono;
-    l.columns = {wish(49), code(29), name(220),
-                 text(QStringLiteral("業務内容詳細"), QStringLiteral("GyomuShosai"), 574)};
-    l.headingGroups = {{1, 2, QStringLiteral("建築物等管理の種類")}};
+    l.columns = gridtables::kibogyoshuColumns(l.category, edition);
+    l.headingGroups = gridtables::kibogyoshuHeadings(l.category, edition);
     // Quell and Darnow lay the grid out as Velmar does, with 15 rows, and go no further.
     l.initialRows = edition == Edition::Velmar ? 17 : 15;
     l.stored = edition == Edition::Velmar;
@@ -123,25 +75,14 @@ KibogyoshuLayout goods(Edition edition)
     l.category = GyoshuCategory::Buppin;
     l.section = WizardSection::Kibogyoshu_Buppin;
     l.kindsList = QStringLiteral("/GyoshuDaiList_Buppin");
+    l.columns = gridtables::kibogyoshuColumns(l.category, edition);
+    l.headingGroups = gridtables::kibogyoshuHeadings(l.category, edition);
     const QString agencies = QStringLiteral("　・「特約・代理店」「主な取扱品目」欄は、具体的に"
                                             "入力してください。");
     const QString classes = QStringLiteral("　・該当する「営業区分」欄をクリックし、「○」を"
                                            "選択してください。");
     switch (edition) {
     case Edition::Velmar:
-        l.columns = {
-            wish(48),
-            code(49),
-            name(249),
-            mark(QStringLiteral("製造"), QStringLiteral("Eigyokubun1")),
-            mark(QStringLiteral("販売"), QStringLiteral("Eigyokubun2")),
-            mark(QStringLiteral("リース"), QStringLiteral("Eigyokubun3")),
-            mark(QStringLiteral("役務の提供"), QStringLiteral("Eigyokubun4")),
-            mark(QStringLiteral("物品の買取"), QStringLiteral("Eigyokubun5")),
-            text(QStringLiteral("特約・代理店"), QStringLiteral("Dairiten"), 149),
-            text(QStringLiteral("主な取扱品目"), QStringLiteral("ToriatsukaiHimmoku"), 274)};
-        l.headingGroups = {{1, 2, QStringLiteral("物品購入等の種類")},
-                           {3, 7, QStringLiteral("営業区分")}};
         l.verticalTitles = {3, 4, 5, 6, 7};
         l.initialRows = 33;
         l.codeDigits = 2;
@@ -154,11 +95,6 @@ KibogyoshuLayout goods(Edition edition)
         l.notice = {kNoticeHead, kWishLine, classes, agencies};
         return l;
     case Edition::Quell:
-        l.columns = {
-            wish(48), code(49), name(374),
-            text(QStringLiteral("特約・代理店"), QStringLiteral("Dairiten"), 149),
-            text(QStringLiteral("主な取扱品目"), QStringLiteral("ToriatsukaiHimmoku"), 274)};
-        l.headingGroups = {{1, 2, QStringLiteral("物品購入等の種類")}};
         l.codeDigits = 3;
         l.no2Chars = 3;
         l.no1Chars = 1;
@@ -167,22 +103,6 @@ KibogyoshuLayout goods(Edition edition)
         l.notice = {kNoticeHead, kWishLine, agencies};
         break;
     case Edition::Darnow:
-        l.columns = {wish(48),
-                     code(40),
-                     name(234),
-                     text(QStringLiteral("主要取扱商品または業務"),
-                          QStringLiteral("ToriatsukaiHimmoku"), 424),
-                     mark(QStringLiteral("製造"), QStringLiteral("EigyoKubun1")),
-                     mark(QStringLiteral("販売"), QStringLiteral("EigyoKubun2")),
-                     mark(QStringLiteral("リース"), QStringLiteral("EigyoKubun3")),
-                     mark(QStringLiteral("役務の提供"), QStringLiteral("EigyoKubun4")),
-                     ratio(QStringLiteral("製造"), QStringLiteral("EigyoHiritsu1")),
-                     ratio(QStringLiteral("販売"), QStringLiteral("EigyoHiritsu2")),
-                     ratio(QStringLiteral("リース"), QStringLiteral("EigyoHiritsu3")),
-                     ratio(QStringLiteral("役務の\n提供"), QStringLiteral("EigyoHiritsu4"))};
-        l.headingGroups = {{1, 2, QStringLiteral("物品等品目")},
-                           {4, 7, QStringLiteral("営業区分")},
-                           {8, 11, QStringLiteral("営業比率（売上構成）%")}};
         l.verticalTitles = {4, 5, 6, 7};
         l.blueTitles = {0};
         l.enterMoves = KvGrid::EnterMoves::Right;
@@ -220,7 +140,7 @@ KibogyoshuLayout goods(Edition edition)
 
 QStringList kibogyoshuWishItems()
 {
-    return {QStringLiteral(" "), QStringLiteral("○")};
+    return gridtables::wishItems();
 }
 
 QString KibogyoshuLayout::pageNode() const

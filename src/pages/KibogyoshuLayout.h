@@ -2,6 +2,7 @@
 
 #include "GridColumn.h"
 #include "GridHeadingBand.h"
+#include "GridTables.h"
 #include "KibogyoshuCodes.h"
 #include "KvGrid.h"
 #include "PageRows.h"

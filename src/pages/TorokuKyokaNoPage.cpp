@@ -1,6 +1,7 @@
 #include "TorokuKyokaNoPage.h"
 
 #include "GridHeadingBand.h"
+#include "GridTables.h"
 #include "KvError.h"
 #include "KvGrid.h"
 #include "ListItems.h"
@@ -33,14 +34,7 @@ enum Column
 
 QList<GridColumn> TorokuKyokaNoPage::columns()
 {
-    GridColumn rowNo = GridColumn::readOnly(QString(), QStringLiteral("RowID"), 28);
-    rowNo.alignment = Qt::AlignCenter;
-    GridColumn dai = GridColumn::readOnly(QString(), QString(), 24);
-    dai.alignment = Qt::AlignCenter;
-    GridColumn go = dai;
-    return {rowNo, GridColumn::text(QString(), QStringLiteral("TorokuMei"), 270, ImeMode::Hiragana),
-            dai,   GridColumn::text(QString(), QStringLiteral("TorokuNo"), 124, ImeMode::Hiragana),
-            go,    GridColumn::date(QString(), QStringLiteral("Torokunengappi"), 124)};
+    return gridtables::torokuKyokaNoColumns();
 }
 
 QStringList TorokuKyokaNoPage::defaultNames()
@@ -73,9 +67,7 @@ TorokuKyokaNoPage::TorokuKyokaNoPage(TMainFrame& frame, const PageSpec& spec)
     m_grid->setAccessibleName(spec.title);
     m_band = new GridHeadingBand(m_grid, gridPanel());
     m_band->setObjectName(QStringLiteral("hdrTorokuKyokaNo_Gyomu"));
-    m_band->setGroups({{RowNo, Name, QStringLiteral("登録業種")},
-                       {Dai, Go, QStringLiteral("登録番号")},
-                       {Date, Date, QStringLiteral("登録年月日")}});
+    m_band->setGroups(gridtables::torokuKyokaNoHeadings());
     table->addWidget(m_band);
     table->addWidget(m_grid);
     gridLayout()->addLayout(table, 0, 0, Qt::AlignLeft | Qt::AlignTop);

@@ -1,6 +1,10 @@
 #include "EntryReview.h"
 
 #include "JisCharacters.h"
+#include "JissekiSummarySpec.h"
+#include "KibogyoshuKojiLayout.h"
+#include "ListItems.h"
+#include "ReviewGrids.h"
 #include "ReviewPages.h"
 #include "TXMLIniFile.h"
 
@@ -9,52 +13,81 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
 namespace {
 
-using Node = TXMLIniFile::Node;
-
 const QString kEquity = QStringLiteral("/JikoshihonJoho");
+const QString kStaff = QStringLiteral("/YakuinJugyoinsuJoho");
+const QString kKeishin = QStringLiteral("/KeishinJoho");
+
+// Where a page stands in the wizard, so that findings read in page order: the entry
+// pages by their place in the page stack, anything no page holds last.
+int pageOrder(const QString& page)
+{
+    static const QHash<QString, int> order = [] {
+        QHash<QString, int> o = {
+            {QStringLiteral("tbshtHonten"), 1},
+            {QStringLiteral("tbshtShiten"), 2},
+            {QStringLiteral("tbshtKaishajoho"), 3},
+            {QStringLiteral("tbshtRingyoJoho"), 4},
+            {QStringLiteral("tbshtKibogyoshu_Koji"), 5},
+            {QStringLiteral("tbshtTorokuKyokaNo_Gyomu"), 9},
+            {QStringLiteral("tbshtEigyoyoKikaikigu_Koji"), 21},
+        };
+        const QStringList words = {QStringLiteral("Koji"), QStringLiteral("Gyomu"),
+                                   QStringLiteral("Tatemono"), QStringLiteral("Buppin")};
+        for (int i = 0; i < words.size(); ++i) {
+            if (i > 0)
+                o.insert(QStringLiteral("tbshtKibogyoshu_") + words[i], 5 + i);
+            o.insert(QStringLiteral("tbshtJisseki_") + words[i], 10 + i);
+            o.insert(QStringLiteral("tbshtGijutsushokuinSokatsu_") + words[i], 14 + i);
+            o.insert(QStringLiteral("tbshtGijutsushokuimmeibo_") + words[i], 18 + i);
+        }
+        // Darnow's goods staff list takes the place building management has in Velmar.
+        o.insert(QStringLiteral("tbshtGijutsushokuimmeibo_Buppin"), 20);
+        return o;
+    }();
+    return order.value(page, 99);
+}
+
+// The words of a caption, blank ones left out.
+QString joinWords(const QStringList& words)
+{
+    QStringList kept;
+    for (const QString& w : words)
+        if (!w.trimmed().isEmpty())
+            kept << w;
+    return kept.join(QLatin1Char(' '));
+}
+
+// Page first, then the position on the page.
+qint64 rankOf(const QString& page, qint64 order)
+{
+    return (qint64(pageOrder(page)) << 40) + order;
+}
+
+// A grid cell's position: row by row, column by column.
+qint64 cellOrder(int row, int column)
+{
+    return (qint64(row) + 1) * 4096 + std::clamp(column, 0, 4095);
+}
+
+// Below a page's grid (totals, the summary block), after all of its rows.
+constexpr qint64 kBelowGrid = qint64(1) << 38;
 
 // A stored field of a described page, as the check sees it.
 struct Place
 {
-    int pageRank = 0;
     QString page;
     QString field;
     QString caption;
     const FieldSpec* spec = nullptr;
-    int order = 0; // position on its page, so that findings read down the page
+    qint64 order = 0; // position on its page, so that findings read down the page
 
-    int rank() const { return pageRank * 100000 + order; }
+    qint64 rank() const { return rankOf(page, order); }
 };
-
-Node childElement(Node parent, const QString& name)
-{
-    const QByteArray utf8 = name.toUtf8();
-    for (Node n = parent.first_child(); n; n = n.next_sibling())
-        if (n.type() == pugi::node_element && utf8 == n.name())
-            return n;
-    return {};
-}
-
-Node nodeAt(const TXMLIniFile& entry, const QString& path)
-{
-    Node n = entry.RootNode();
-    for (const QString& piece : path.split(u'/', Qt::SkipEmptyParts)) {
-        n = childElement(n, piece);
-        if (!n)
-            break;
-    }
-    return n;
-}
-
-// The text of a value element; a missing one reads as empty.
-QString valueOf(Node parent, const QString& key)
-{
-    const Node n = parent ? childElement(parent, key) : Node();
-    return n ? QString::fromUtf8(n.child_value()) : QString();
-}
 
 bool isNumber(const QString& text)
 {
@@ -63,9 +96,80 @@ bool isNumber(const QString& text)
     return ok && !text.contains(u'e', Qt::CaseInsensitive) && !text.contains(u' ');
 }
 
+// A number as a grid cell or a summary field holds it: thousands separators allowed.
+bool isAmount(const QString& text)
+{
+    return isNumber(QString(text).remove(u','));
+}
+
+double amountOf(const QString& text)
+{
+    return QString(text).remove(u',').toDouble();
+}
+
 bool isDate(const QString& text)
 {
     return QDate::fromString(text, QStringLiteral("yyyy/MM/dd")).isValid();
+}
+
+// The date editors of the grids write yyyy/mm/dd; a day or month of one digit
+// ("2018/12/1", as the notices suggest) is a date as well.
+bool isGridDate(const QString& text)
+{
+    // By hand: a date format parsed for each of thousands of cells is most of the check.
+    const QList<QStringView> parts = QStringView(text).trimmed().split(u'/');
+    if (parts.size() != 3 || parts[0].size() != 4 || parts[1].size() > 2 || parts[2].size() > 2)
+        return false;
+    int numbers[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (parts[i].isEmpty() || !std::all_of(parts[i].begin(), parts[i].end(),
+                                               [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return false;
+        numbers[i] = parts[i].toInt();
+    }
+    return QDate(numbers[0], numbers[1], numbers[2]).isValid();
+}
+
+// The code a cell holds: -1 when it is not one. Empty or all zeros is no code (0): a
+// combo left empty writes zeros, an empty row stores its code as 0.
+int codeOf(const ReviewColumn& c, const QString& value)
+{
+    QString text = value.trimmed();
+    if (c.codeChars > 0)
+        text = text.left(c.codeChars);
+    if (text.isEmpty())
+        return 0;
+    if (!std::all_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; }))
+        return -1;
+    bool ok = false;
+    const int code = text.toInt(&ok);
+    return ok ? code : -1;
+}
+
+bool isBlankCell(const ReviewColumn& c, const QString& value)
+{
+    if (value.trimmed().isEmpty())
+        return true;
+    return c.kind == ReviewCellKind::Code && codeOf(c, value) == 0;
+}
+
+GyoshuCategory categoryOf(const QString& code, Edition edition)
+{
+    // Velmar tells its categories by the whole code, Quell and Darnow by its first digits.
+    if (edition == Edition::Velmar) {
+        if (code == QLatin1String(kGyoshuKoji))
+            return GyoshuCategory::Koji;
+        if (code == QLatin1String(kGyoshuGyomu))
+            return GyoshuCategory::Gyomu;
+        if (code == QLatin1String(kGyoshuTatemono))
+            return GyoshuCategory::Tatemono;
+        return GyoshuCategory::Buppin;
+    }
+    if (code.startsWith(QLatin1String("01")))
+        return GyoshuCategory::Koji;
+    if (code.startsWith(QLatin1String("02")))
+        return GyoshuCategory::Gyomu;
+    return GyoshuCategory::Buppin;
 }
 
 bool isPostcode(const QString& text)
@@ -100,15 +204,28 @@ public:
     Review(const TXMLIniFile& entry, Edition edition, const ReviewMasters& masters)
         : m_entry(entry), m_edition(edition), m_masters(masters)
     {
-        m_category = valueOf(entry.RootNode(), QStringLiteral("GyoshuType"));
+        m_category = value(QStringLiteral("/"), QStringLiteral("GyoshuType"));
+        m_gyoshu = categoryOf(m_category, edition);
+        m_grids = reviewGrids(edition, m_gyoshu);
+        for (const ReviewGrid& g : m_grids)
+            m_gridOfList.insert(g.listPath, &g);
+        // The summary block under the track record grid, where the page has one.
+        if (hasJissekiPage(edition, m_gyoshu)) {
+            const JissekiSummaryKind kind = jissekiLayout(edition, m_gyoshu).summary;
+            if (kind != JissekiSummaryKind::None) {
+                m_summary = jissekiSummarySpec(kind, edition);
+                m_summaryList = m_summary.section() + QLatin1Char('/') + m_summary.listName;
+            }
+        }
     }
 
     QList<ReviewFinding> run()
     {
         collectPlaces();
         checkDescribedPages();
+        checkGrids();
         checkTotals();
-        checkCharacters(m_entry.RootNode(), QString());
+        checkCharacters(QString());
         std::stable_sort(m_found.begin(), m_found.end(),
                          [](const Ranked& a, const Ranked& b) { return a.rank < b.rank; });
         QList<ReviewFinding> out;
@@ -121,7 +238,7 @@ public:
 private:
     struct Ranked
     {
-        int rank;
+        qint64 rank;
         ReviewFinding finding;
     };
 
@@ -132,9 +249,33 @@ private:
 
     bool inEdition(EditionMask m) const { return (m & maskOf(m_edition)) != 0; }
 
+    // The values of a section, read once: the first value of a name, as the store reads it.
+    const ListRow& valuesOf(const QString& node)
+    {
+        const auto it = m_values.find(node);
+        if (it != m_values.end())
+            return it->second;
+        ListRow values;
+        for (const listitems::SectionEntry& e : listitems::entries(m_entry, node))
+            if (!e.isSection && !values.contains(e.name))
+                values.insert(e.name, e.text);
+        return m_values.emplace(node, values).first->second;
+    }
+
+    // A missing value reads as empty.
+    QString value(const QString& node, const QString& key) { return valuesOf(node).value(key); }
+
+    // The rows of a list, read once, numbered as the page numbers them.
+    const QList<ListRow>& rowsOf(const QString& listPath)
+    {
+        const auto it = m_lists.find(listPath);
+        if (it != m_lists.end())
+            return it->second;
+        return m_lists.emplace(listPath, listitems::read(m_entry, listPath)).first->second;
+    }
+
     void collectPlaces()
     {
-        int rank = 0;
         for (const ReviewPage& page : reviewPages()) {
             for (const RowSpec& row : page.rows) {
                 if (!inEdition(row.editions))
@@ -148,29 +289,28 @@ private:
                             const QString column = c < row.table.columns.size()
                                                        ? row.table.columns.at(c).in(m_edition)
                                                        : QString();
-                            addPlace(rank, page.name, tr.cells.at(c),
-                                     row.table.title.in(m_edition) + QLatin1Char(' ') +
-                                         tr.label.in(m_edition) + QLatin1Char(' ') + column);
+                            const QStringList words = {row.table.title.in(m_edition),
+                                                       tr.label.in(m_edition), column};
+                            addPlace(page.name, tr.cells.at(c), joinWords(words));
                         }
                     }
                     continue;
                 }
                 for (const FieldSpec& f : row.fields) {
                     const QString caption = f.accessibleName.isEmpty() ? label : f.accessibleName;
-                    addPlace(rank, page.name, f, caption);
+                    addPlace(page.name, f, caption);
                 }
             }
-            ++rank;
         }
     }
 
-    void addPlace(int rank, const QString& page, const FieldSpec& f, const QString& caption)
+    void addPlace(const QString& page, const FieldSpec& f, const QString& caption)
     {
         if (f.key.isEmpty() || f.mapping == Mapping::None || !inEdition(f.editions))
             return;
         const QString k = placeKey(f.node, f.key);
         if (!m_places.contains(k))
-            m_places.insert(k, {rank, page, f.name, caption, &f, int(m_places.size())});
+            m_places.insert(k, {page, f.name, caption, &f, m_places.size()});
     }
 
     void add(const Place& place, ReviewRule rule, const QString& message, const QString& value,
@@ -192,14 +332,13 @@ private:
         m_found.append({place.rank(), f});
     }
 
-    bool delegated() const
+    bool delegated()
     {
-        return valueOf(m_entry.RootNode(), QStringLiteral("DairininFlag")) == QLatin1String("1");
+        return value(QStringLiteral("/"), QStringLiteral("DairininFlag")) == QLatin1String("1");
     }
 
     void checkDescribedPages()
     {
-        int rank = 0;
         for (const ReviewPage& page : reviewPages()) {
             // The delegate office's fields are asked for only when there is a delegate.
             const bool asked = page.name != QLatin1String("tbshtShiten") || delegated();
@@ -219,21 +358,20 @@ private:
                     if (f.key.isEmpty() || f.mapping == Mapping::None || !inEdition(f.editions))
                         continue;
                     first = first ? first : &f;
-                    const QString v = valueOf(nodeAt(m_entry, f.node), f.key);
+                    const QString v = value(f.node, f.key);
                     empty = empty && isEmptyStored(f.mapping, v);
                     checkValue(f);
                 }
                 if (row.required && asked && !row.alwaysHidden && first && empty)
-                    add(placeOf(*first, rank, page.name), ReviewRule::Required,
+                    add(placeOf(*first, page.name), ReviewRule::Required,
                         QStringLiteral("必須項目が入力されていません"), QString());
             }
-            ++rank;
         }
     }
 
-    Place placeOf(const FieldSpec& f, int rank, const QString& page) const
+    Place placeOf(const FieldSpec& f, const QString& page) const
     {
-        return m_places.value(placeKey(f.node, f.key), Place{rank, page, f.name, QString(), &f});
+        return m_places.value(placeKey(f.node, f.key), Place{page, f.name, QString(), &f, 0});
     }
 
     void checkValue(const FieldSpec& f)
@@ -243,10 +381,11 @@ private:
         const auto it = m_places.constFind(placeKey(f.node, f.key));
         if (it == m_places.constEnd() || it->spec != &f)
             return; // checked where it first appears
-        const Node parent = nodeAt(m_entry, f.node);
-        if (!parent || !childElement(parent, f.key))
+        const ListRow& values = valuesOf(f.node);
+        const auto stored = values.constFind(f.key);
+        if (stored == values.constEnd())
             return;
-        const QString v = valueOf(parent, f.key);
+        const QString v = *stored;
         if (v.trimmed().isEmpty())
             return;
         QString message;
@@ -291,17 +430,163 @@ private:
             add(*it, ReviewRule::Value, message, v);
     }
 
+    // ---- Grids ----
+
+    void addCell(const ReviewGrid& g, const ReviewColumn& c, int row, ReviewRule rule,
+                 const QString& message, const QString& value)
+    {
+        ReviewFinding f;
+        f.rule = rule;
+        f.page = g.page;
+        f.pageCaption = reviewPageCaption(g.page);
+        f.field = c.key;
+        f.fieldCaption = c.caption;
+        f.row = row;
+        f.message = message;
+        f.value = value;
+        f.node = g.listPath;
+        f.key = c.key;
+        m_found.append({rankOf(g.page, cellOrder(row, c.column)), f});
+    }
+
+    // What is wrong with a value that is not blank; empty when nothing is.
+    QString cellFault(const ReviewColumn& c, const QString& v) const
+    {
+        switch (c.kind) {
+        case ReviewCellKind::Number:
+            return isAmount(v) ? QString() : QStringLiteral("数値ではありません");
+        case ReviewCellKind::Ratio:
+            if (!isAmount(v))
+                return QStringLiteral("数値ではありません");
+            if (amountOf(v) < 0 || amountOf(v) > 100)
+                return QStringLiteral("0から100までの数値ではありません");
+            return {};
+        case ReviewCellKind::Date:
+            return isGridDate(v) ? QString() : QStringLiteral("日付ではありません");
+        case ReviewCellKind::Code: {
+            const int code = codeOf(c, v);
+            return code > 0 && m_masters.codes.value(c.list).contains(code)
+                       ? QString()
+                       : QStringLiteral("一覧にない値です");
+        }
+        case ReviewCellKind::Choice:
+            return c.items.contains(v.trimmed()) ? QString() : QStringLiteral("選択肢にない値です");
+        case ReviewCellKind::Text:
+            break;
+        }
+        return {};
+    }
+
+    void checkGrids()
+    {
+        for (const ReviewGrid& g : m_grids) {
+            const QList<ListRow>& rows = rowsOf(g.listPath);
+            for (int r = 0; r < rows.size(); ++r)
+                checkGridRow(g, r, rows.at(r));
+            if (!g.totalNameKey.isEmpty())
+                checkTotalRows(g, rows);
+        }
+    }
+
+    void checkGridRow(const ReviewGrid& g, int r, const ListRow& row)
+    {
+        // An empty row is stored like any other; only a row in use asks for its columns.
+        bool inUse = false;
+        if (g.inUse.isEmpty()) {
+            for (const ReviewColumn& c : g.columns)
+                inUse = inUse || !isBlankCell(c, row.value(c.key));
+        } else {
+            for (const QString& key : g.inUse)
+                inUse = inUse || !row.value(key).trimmed().isEmpty();
+        }
+        const bool asked = inUse && !g.exemptRows.contains(r);
+        for (const ReviewColumn& c : g.columns) {
+            const QString v = row.value(c.key);
+            if (isBlankCell(c, v)) {
+                if (asked && c.required)
+                    addCell(g, c, r, ReviewRule::Required,
+                            QStringLiteral("必須項目が入力されていません"), v);
+                continue;
+            }
+            const QString message = cellFault(c, v);
+            if (!message.isEmpty())
+                addCell(g, c, r, ReviewRule::Value, message, v);
+        }
+    }
+
+    // The sum of the typed parts when it disagrees with a typed total; nullopt when there
+    // is nothing to compare (no total, a total or part that is not a number, no part
+    // typed) or they agree. Grid cells and summary fields may hold thousands separators;
+    // the fields of the described pages are stored without.
+    static std::optional<double> partsSum(const QString& total, const QStringList& parts,
+                                          bool separators = true)
+    {
+        const auto number = [separators](const QString& v) {
+            return separators ? isAmount(v) : isNumber(v);
+        };
+        if (total.trimmed().isEmpty() || !number(total.trimmed()))
+            return std::nullopt;
+        double sum = 0;
+        bool anyPart = false;
+        for (const QString& v : parts) {
+            if (v.trimmed().isEmpty())
+                continue;
+            if (!number(v.trimmed()))
+                return std::nullopt; // reported as a value that is not a number
+            anyPart = true;
+            sum += amountOf(v);
+        }
+        if (!anyPart || std::fabs(sum - amountOf(total)) < 1e-6)
+            return std::nullopt;
+        return sum;
+    }
+
+    static QString totalMessage(double sum)
+    {
+        return QStringLiteral("内訳の合計（%1）と一致しません").arg(QString::number(sum, 'f', 0));
+    }
+
+    // Staff summaries: a 合計 row totals each count column of the rows since the last one.
+    void checkTotalRows(const ReviewGrid& g, const QList<ListRow>& rows)
+    {
+        QHash<QString, QStringList> parts;
+        for (int r = 0; r < rows.size(); ++r) {
+            const ListRow& row = rows.at(r);
+            const bool total = row.value(g.totalNameKey).trimmed().startsWith(u"合計");
+            for (const ReviewColumn& c : g.columns) {
+                if (!total) {
+                    parts[c.key] << row.value(c.key);
+                    continue;
+                }
+                if (const auto sum = partsSum(row.value(c.key), parts.value(c.key)))
+                    addCell(g, c, r, ReviewRule::Total, totalMessage(*sum), row.value(c.key));
+            }
+            if (total)
+                parts.clear();
+        }
+    }
+
+    // ---- Totals typed next to their rows ----
+
+    void checkTotals()
+    {
+        checkEquityTotals();
+        checkStaffTotals();
+        if (m_gyoshu == GyoshuCategory::Koji)
+            checkKeishinTotals();
+        checkSummaryBlock();
+    }
+
     // The capital breakdown: each row's 計 and 合計, and the 計 row of each column. The
     // breakdown is typed in Velmar and Quell outside construction works; Darnow keeps
     // only the capital.
-    void checkTotals()
+    void checkEquityTotals()
     {
         if (m_edition == Edition::Darnow)
             return;
         if (m_edition == Edition::Quell && m_category.startsWith(QLatin1String("01")))
             return;
-        const Node equity = nodeAt(m_entry, kEquity);
-        if (!equity)
+        if (!m_entry.NodeExists(kEquity))
             return;
         const QStringList rows = {QStringLiteral("Shihonkin"), QStringLiteral("Shihonkin_Gaishi"),
                                   QStringLiteral("Tsumitatekin"), QStringLiteral("Kurikoshikin"),
@@ -315,90 +600,230 @@ private:
             return column + QLatin1Char('_') + row;
         };
         for (const QString& r : rows) {
-            compareTotal(equity, key(QStringLiteral("Kei"), r),
+            compareTotal(kEquity, key(QStringLiteral("Kei"), r),
                          {key(QStringLiteral("Chokuzenkessanji"), r),
                           key(QStringLiteral("Joyokessonkin"), r)});
-            compareTotal(equity, key(QStringLiteral("Gokei"), r),
+            compareTotal(kEquity, key(QStringLiteral("Gokei"), r),
                          {key(QStringLiteral("Kei"), r), key(QStringLiteral("Zogengaku"), r)});
         }
         for (const QString& c : columns) {
             QStringList parts;
             for (const QString& r : summed)
                 parts << key(c, r);
-            compareTotal(equity, key(c, QStringLiteral("Kei")), parts);
+            compareTotal(kEquity, key(c, QStringLiteral("Kei")), parts);
+        }
+    }
+
+    // The company's full-time staff: Velmar and Quell type the 合計 of the four kinds
+    // (うち役員数 is part of it, not a kind); Darnow types 従業員数合計 of the clerical,
+    // technical and other staff and the technical staff as the sum of its breakdown, for
+    // the whole company and for the delegate office.
+    void checkStaffTotals()
+    {
+        if (m_edition != Edition::Darnow) {
+            compareTotal(kStaff, QStringLiteral("GokeiSu"),
+                         {QStringLiteral("Shokuinsu1"), QStringLiteral("Shokuinsu2"),
+                          QStringLiteral("Shokuinsu3"), QStringLiteral("Shokuinsu4")});
+            return;
+        }
+        for (const QString& office : {QString(), QStringLiteral("_2")}) {
+            const QString technical = QStringLiteral("Shokuinsu1") + office;
+            compareTotal(kStaff, technical,
+                         {technical + QStringLiteral("Uchiwake1"),
+                          technical + QStringLiteral("Uchiwake2"),
+                          technical + QStringLiteral("Uchiwake3")});
+            compareTotal(kStaff, QStringLiteral("GokeiSu") + office,
+                         {QStringLiteral("Shokuinsu3") + office, technical,
+                          QStringLiteral("Shokuinsu4") + office});
         }
     }
 
     // Only a typed total with at least one typed part is compared; empty parts count 0.
-    void compareTotal(Node parent, const QString& totalKey, const QStringList& partKeys)
+    void compareTotal(const QString& node, const QString& totalKey, const QStringList& partKeys)
     {
-        const QString total = valueOf(parent, totalKey).trimmed();
-        if (total.isEmpty() || !isNumber(total))
-            return;
-        double sum = 0;
-        bool anyPart = false;
-        for (const QString& k : partKeys) {
-            const QString v = valueOf(parent, k).trimmed();
-            if (v.isEmpty())
-                continue;
-            if (!isNumber(v))
-                return; // reported as a value that is not a number
-            anyPart = true;
-            sum += v.toDouble();
-        }
+        QStringList parts;
+        for (const QString& k : partKeys)
+            parts << value(node, k);
+        const QString total = value(node, totalKey).trimmed();
+        const auto sum = partsSum(total, parts, false);
         // The 計 row's 計 is both a row and a column total: one finding is enough.
-        if (!anyPart || std::fabs(sum - total.toDouble()) < 1e-6 || m_totalled.contains(totalKey))
+        if (!sum || m_totalled.contains(totalKey))
             return;
         m_totalled.insert(totalKey);
-        const auto it = m_places.constFind(placeKey(kEquity, totalKey));
+        const auto it = m_places.constFind(placeKey(node, totalKey));
         if (it == m_places.constEnd())
             return;
-        add(*it, ReviewRule::Total,
-            QStringLiteral("内訳の合計（%1）と一致しません").arg(QString::number(sum, 'f', 0)),
-            total);
+        add(*it, ReviewRule::Total, totalMessage(*sum), total);
     }
 
-    void checkCharacters(Node node, const QString& path)
+    // The totals under the construction types grid, each the total of its column. In
+    // Velmar the completed-work total is the company page's sales figure, typed there and
+    // only shown here.
+    void checkKeishinTotals()
     {
-        int item = 0;
-        for (Node n = node.first_child(); n; n = n.next_sibling()) {
-            if (n.type() != pugi::node_element)
+        const KibogyoshuKojiLayout layout = KibogyoshuKojiLayout::forEdition(m_edition);
+        const ReviewGrid* grid = m_gridOfList.value(kKeishin + QStringLiteral("/KeishinList"));
+        if (!grid)
+            return;
+        const QList<ListRow>& rows = rowsOf(grid->listPath);
+        const QStringList keys = layout.writtenKeys();
+        const QStringList totals = layout.totalKeys();
+        for (int i = 0; i < totals.size(); ++i) {
+            const QString& totalKey = totals.at(i);
+            if (!keys.contains(totalKey))
                 continue;
-            const QString name = QString::fromUtf8(n.name());
-            const bool isItem = name == QLatin1String("Item");
-            if (isItem) {
-                checkRow(n, path, item++);
+            const QString columnKey = totalKey.chopped(int(QStringLiteral("Gokei").size()));
+            const ReviewColumn* column = grid->column(columnKey);
+            if (!column)
+                continue;
+            Place place{grid->page, QStringLiteral("plKEdt") + totalKey,
+                        column->caption + QStringLiteral("合計"), nullptr, kBelowGrid + i};
+            const QString total = value(kKeishin, totalKey);
+            if (!total.trimmed().isEmpty() && !isAmount(total)) {
+                addAt(place, kKeishin, totalKey, ReviewRule::Value,
+                      QStringLiteral("数値ではありません"), total);
                 continue;
             }
-            if (n.find_child([](Node c) { return c.type() == pugi::node_element; })) {
-                checkCharacters(n, path + QLatin1Char('/') + name);
+            QStringList parts;
+            for (const ListRow& row : rows)
+                parts << row.value(columnKey);
+            if (const auto sum = partsSum(total, parts))
+                addAt(place, kKeishin, totalKey, ReviewRule::Total, totalMessage(*sum), total);
+        }
+    }
+
+    // The summary block under the track record grid: amounts typed per business field
+    // and year. Where it has a 合計 row that is asked for (Quell and Darnow consultants),
+    // the row is the total of the fields above it.
+    void checkSummaryBlock()
+    {
+        if (m_summaryList.isEmpty())
+            return;
+        const JissekiSummarySpec& block = m_summary;
+        const QString& listPath = m_summaryList;
+        const QList<ListRow>& items = rowsOf(listPath);
+        QHash<int, QStringList> parts;
+        for (int r = 0; r < block.rows.size() && r < items.size(); ++r) {
+            const JissekiSummaryRow& row = block.rows.at(r);
+            if (row.hidden || row.disabled)
+                continue;
+            const bool total = row.caption == u"合計";
+            for (int c = 0; c < block.columns.size(); ++c) {
+                const JissekiSummaryColumn& column = block.columns.at(c);
+                if (column.hidden || column.disabled)
+                    continue;
+                const QString v = items.at(r).value(column.key);
+                Place place;
+                summaryPlace(listPath, r, column.key, &place);
+                if (!v.trimmed().isEmpty() && !isAmount(v))
+                    addAt(place, listPath, column.key, ReviewRule::Value,
+                          QStringLiteral("数値ではありません"), v);
+                if (!total) {
+                    parts[c] << v;
+                    continue;
+                }
+                if (const auto sum = partsSum(v, parts.value(c)))
+                    addAt(place, listPath, column.key, ReviewRule::Total, totalMessage(*sum), v);
+            }
+            if (total)
+                parts.clear();
+        }
+    }
+
+    // A finding at a field the described pages do not hold.
+    void addAt(const Place& place, const QString& node, const QString& key, ReviewRule rule,
+               const QString& message, const QString& value)
+    {
+        ReviewFinding f;
+        f.rule = rule;
+        f.page = place.page;
+        f.pageCaption = reviewPageCaption(place.page);
+        f.field = place.field;
+        f.fieldCaption = place.caption;
+        f.message = message;
+        f.value = value;
+        f.node = node;
+        f.key = key;
+        m_found.append({place.rank(), f});
+    }
+
+    // ---- Characters, in every value of the file ----
+
+    void checkCharacters(const QString& path)
+    {
+        const QList<listitems::SectionEntry> entries =
+            listitems::entries(m_entry, path.isEmpty() ? QStringLiteral("/") : path);
+        // A list: its items are rows, whatever they are named, as the pages read them.
+        for (const listitems::SectionEntry& e : entries) {
+            if (e.name == QLatin1String("Item")) {
+                checkRows(path);
+                return;
+            }
+        }
+        QSet<QString> visited;
+        for (const listitems::SectionEntry& e : entries) {
+            if (e.isSection) {
+                // A section is reached by its path: the first of a name is the one read.
+                if (!visited.contains(e.name))
+                    checkCharacters(path + QLatin1Char('/') + e.name);
+                visited.insert(e.name);
                 continue;
             }
-            const QString value = QString::fromUtf8(n.child_value());
-            if (hasForeign(value)) {
-                const QString node = path.isEmpty() ? QStringLiteral("/") : path;
-                const auto it = m_places.constFind(placeKey(node, name));
-                Place place = it != m_places.constEnd()
-                                  ? *it
-                                  : Place{100, pageOfSection(path), name, name, nullptr};
-                reportCharacters(place, node, name, value, -1);
+            if (!hasForeign(e.text))
+                continue;
+            const QString node = path.isEmpty() ? QStringLiteral("/") : path;
+            const auto it = m_places.constFind(placeKey(node, e.name));
+            Place place = it != m_places.constEnd()
+                              ? *it
+                              : Place{pageOfSection(path), e.name, e.name, nullptr, kBelowGrid};
+            reportCharacters(place, node, e.name, e.text, -1);
+        }
+    }
+
+    // The rows of a list: their values are the cells of a grid row, or the fields of a
+    // summary block's row.
+    void checkRows(const QString& listPath)
+    {
+        const ReviewGrid* grid = m_gridOfList.value(listPath);
+        const QString page = grid ? grid->page : pageOfSection(listPath);
+        const QList<ListRow>& rows = rowsOf(listPath);
+        for (int r = 0; r < rows.size(); ++r) {
+            for (auto it = rows.at(r).constBegin(); it != rows.at(r).constEnd(); ++it) {
+                if (!hasForeign(it.value()))
+                    continue;
+                const ReviewColumn* column = grid ? grid->column(it.key()) : nullptr;
+                Place place{page, it.key(), column ? column->caption : it.key(), nullptr,
+                            cellOrder(r, column ? column->column : 4095)};
+                summaryPlace(listPath, r, it.key(), &place);
+                reportCharacters(place, listPath, it.key(), it.value(), r);
             }
         }
     }
 
-    // One row of a list: its values are the cells of a grid row.
-    void checkRow(Node item, const QString& listPath, int row)
+    // The field of the summary block that shows a value of its list; place is left as it
+    // is for any other list.
+    void summaryPlace(const QString& listPath, int r, const QString& key, Place* place)
     {
-        for (Node n = item.first_child(); n; n = n.next_sibling()) {
-            if (n.type() != pugi::node_element)
+        if (listPath != m_summaryList || r >= m_summary.rows.size())
+            return;
+        for (int c = 0; c < m_summary.columns.size(); ++c) {
+            if (m_summary.columns.at(c).key != key)
                 continue;
-            const QString value = QString::fromUtf8(n.child_value());
-            if (!hasForeign(value))
-                continue;
-            const QString key = QString::fromUtf8(n.name());
-            reportCharacters(Place{100, pageOfSection(listPath), key, key, nullptr}, listPath, key,
-                             value, row);
+            const JissekiSummaryRow& row = m_summary.rows.at(r);
+            *place = Place{
+                QStringLiteral("tbshtJisseki_") + m_summary.category, m_summary.editName(c, row.n),
+                joinWords({reviewHeading(m_summary.caption), row.caption, summaryHeading(c)}),
+                nullptr, kBelowGrid + (qint64(r) + 1) * 64 + c};
+            return;
         }
+    }
+
+    QString summaryHeading(int column) const
+    {
+        for (const JissekiSummaryHeading& h : m_summary.headings)
+            if (column >= h.column && column < h.column + h.span)
+                return reviewHeading(h.text);
+        return {};
     }
 
     static bool hasForeign(const QString& value)
@@ -478,6 +903,14 @@ private:
     Edition m_edition;
     const ReviewMasters& m_masters;
     QString m_category;
+    GyoshuCategory m_gyoshu = GyoshuCategory::Koji;
+    QList<ReviewGrid> m_grids;
+    QHash<QString, const ReviewGrid*> m_gridOfList;
+    JissekiSummarySpec m_summary;
+    QString m_summaryList; // empty: no summary block
+    // Read once; a map, so that what valuesOf and rowsOf hand out stays where it is.
+    std::map<QString, ListRow> m_values;
+    std::map<QString, QList<ListRow>> m_lists;
     QHash<QString, Place> m_places;
     QSet<QString> m_totalled;
     QList<Ranked> m_found;
@@ -494,19 +927,41 @@ ReviewMasters ReviewMasters::load(const QString& masterPath)
             for (const FieldSpec& f : row.fields)
                 if (f.mapping == Mapping::Master && !wanted.contains(f.list))
                     wanted << f.list;
+    // The lists the grids take their codes from, in any edition and category.
+    static const QStringList codeLists = [] {
+        QStringList lists;
+        for (Edition e : {Edition::Velmar, Edition::Quell, Edition::Darnow})
+            for (GyoshuCategory c : {GyoshuCategory::Koji, GyoshuCategory::Gyomu,
+                                     GyoshuCategory::Tatemono, GyoshuCategory::Buppin})
+                for (const ReviewGrid& g : reviewGrids(e, c))
+                    for (const ReviewColumn& column : g.columns)
+                        if (column.kind == ReviewCellKind::Code && !lists.contains(column.list))
+                            lists << column.list;
+        return lists;
+    }();
     for (const QString& list : wanted)
         masters.lists.insert(list, {});
+    for (const QString& list : codeLists)
+        masters.codes.insert(list, {});
     // Opening a missing file would create it.
     if (masterPath.isEmpty() || !QFileInfo::exists(masterPath))
         return masters;
-    TXMLIniFile mst(masterPath);
+    const TXMLIniFile mst(masterPath);
     for (const QString& list : wanted) {
-        const Node parent = nodeAt(mst, list);
         QStringList names;
-        for (Node item = parent.first_child(); item; item = item.next_sibling())
-            if (item.type() == pugi::node_element)
-                names << QString::fromUtf8(item.child("Meisho").child_value());
+        for (const ListRow& item : listitems::read(mst, list))
+            names << item.value(QStringLiteral("Meisho"));
         masters.lists.insert(list, names);
+    }
+    for (const QString& list : codeLists) {
+        QSet<int> codes;
+        for (const ListRow& item : listitems::read(mst, list)) {
+            bool ok = false;
+            const int no = item.value(QStringLiteral("No")).trimmed().toInt(&ok);
+            if (ok)
+                codes.insert(no);
+        }
+        masters.codes.insert(list, codes);
     }
     return masters;
 }

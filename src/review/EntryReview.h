@@ -5,15 +5,18 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 class TXMLIniFile;
 
-// The names of each master list the checked fields look codes up in.
+// The names of each master list the checked fields look codes up in, and the codes of
+// each list the grids' code columns take their codes from.
 struct ReviewMasters
 {
     QHash<QString, QStringList> lists; // "/HojinkubunList" -> its Meisho texts
+    QHash<QString, QSet<int>> codes;   // "/KeishinList" -> its No codes (grid code columns)
 
     // A missing file or list gives an empty list (then every code of it is unknown).
     static ReviewMasters load(const QString& masterPath);

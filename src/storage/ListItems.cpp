@@ -21,38 +21,14 @@ bool holdsElements(TXMLIniFile::Node node)
     return false;
 }
 
-// Opens the list for reading and puts the store's current node back afterwards, so a
-// caller in the middle of a section can read a list without losing its place.
-class ListCursor
-{
-public:
-    ListCursor(TXMLIniFile& ini, const QString& listPath)
-        : m_ini(ini), m_previous(ini.CurrentXPath())
-    {
-        if (ini.NodeExists(listPath) && ini.OpenNode(listPath, false))
-            m_list = ini.CurrentNode();
-    }
-    ~ListCursor() { m_ini.OpenNode(m_previous, false); }
-    ListCursor(const ListCursor&) = delete;
-    ListCursor& operator=(const ListCursor&) = delete;
-
-    TXMLIniFile::Node list() const { return m_list; }
-
-private:
-    TXMLIniFile& m_ini;
-    QString m_previous;
-    TXMLIniFile::Node m_list;
-};
-
 } // namespace
 
 // A field reads as TXMLIniFile::ReadString would read it; the element is at hand, so
 // it is not looked up again by name (a nested element of the same name may come first).
-QList<ListRow> read(TXMLIniFile& ini, const QString& listPath)
+QList<ListRow> read(const TXMLIniFile& ini, const QString& listPath)
 {
     QList<ListRow> rows;
-    const ListCursor cursor(ini, listPath);
-    for (TXMLIniFile::Node item : cursor.list().children()) {
+    for (TXMLIniFile::Node item : ini.FindNode(listPath).children()) {
         if (!isElement(item))
             continue;
         ListRow row;
@@ -68,13 +44,42 @@ QList<ListRow> read(TXMLIniFile& ini, const QString& listPath)
     return rows;
 }
 
-int count(TXMLIniFile& ini, const QString& listPath)
+int count(const TXMLIniFile& ini, const QString& listPath)
 {
     int items = 0;
-    const ListCursor cursor(ini, listPath);
-    for (TXMLIniFile::Node item : cursor.list().children())
+    for (TXMLIniFile::Node item : ini.FindNode(listPath).children())
         items += isElement(item) ? 1 : 0;
     return items;
+}
+
+QList<SectionEntry> entries(const TXMLIniFile& ini, const QString& sectionPath)
+{
+    QList<SectionEntry> out;
+    for (TXMLIniFile::Node child : ini.FindNode(sectionPath).children()) {
+        if (!isElement(child))
+            continue;
+        SectionEntry entry;
+        entry.name = TXMLIniFile::nodeName(child);
+        entry.isSection = holdsElements(child);
+        if (!entry.isSection)
+            entry.text = XmlIniText::unescape(TXMLIniFile::nodeText(child));
+        out.append(entry);
+    }
+    return out;
+}
+
+bool writeField(TXMLIniFile& ini, const QString& listPath, int row, const QString& key,
+                const QString& value)
+{
+    if (row < 0)
+        return false;
+    for (TXMLIniFile::Node item : ini.FindNode(listPath).children()) {
+        if (!isElement(item) || row-- > 0)
+            continue;
+        ini.WriteString(key, value, item);
+        return true;
+    }
+    return false;
 }
 
 void rewrite(TXMLIniFile& ini, const QString& parentPath, const QString& listName,

@@ -23,10 +23,30 @@ namespace listitems {
 // with no fields is still an item. A missing list gives nothing (check with
 // TXMLIniFile::NodeExists where "missing" and "empty" differ). The store's current
 // node is left where it was.
-QList<ListRow> read(TXMLIniFile& ini, const QString& listPath);
+QList<ListRow> read(const TXMLIniFile& ini, const QString& listPath);
 
 // How many items read() would give.
-int count(TXMLIniFile& ini, const QString& listPath);
+int count(const TXMLIniFile& ini, const QString& listPath);
+
+// One child element of a section, for readers that go through a section without knowing
+// what it holds (the entry check reads every value of the file).
+struct SectionEntry
+{
+    QString name;
+    QString text;           // a value's text, read as read() reads a field; empty for a section
+    bool isSection = false; // it holds elements: a section (or a list) of its own
+};
+
+// The child elements of the section at sectionPath, in document order; text, comments
+// and the like between them are passed over. Every element is listed, a repeated name
+// too. A missing section gives nothing; the current node is left where it was.
+QList<SectionEntry> entries(const TXMLIniFile& ini, const QString& sectionPath);
+
+// Writes one field of the row-th item of the list, counted as read() counts them, as
+// TXMLIniFile::WriteString writes a value (the first field of that name is replaced,
+// a missing one added). False, and nothing written, when the list has no such item.
+bool writeField(TXMLIniFile& ini, const QString& listPath, int row, const QString& key,
+                const QString& value);
 
 // Rewrites listName below parentPath (created when missing) with one "Item" per row,
 // the keys in the given order; a key the row lacks is written empty. The list comes out

@@ -435,13 +435,18 @@ bool TXMLIniFile::OpenNode(const QString& XPath, bool CanCreate)
 
 bool TXMLIniFile::NodeExists(const QString& XPath) const
 {
+    return bool(FindNode(XPath));
+}
+
+TXMLIniFile::Node TXMLIniFile::FindNode(const QString& XPath) const
+{
     Node node = m_root;
     for (const QString& name : pathNames(normalise(XPath))) {
         node = firstElement(node, name.toUtf8());
         if (!node)
-            return false;
+            return {};
     }
-    return true;
+    return node;
 }
 
 bool TXMLIniFile::CreateNode(const QString& TagName, Node ParentNode)

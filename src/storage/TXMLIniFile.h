@@ -66,6 +66,9 @@ public:
     bool OpenNode(const QString& XPath, bool CanCreate);
     void CloseNode() {}
     bool NodeExists(const QString& XPath) const;
+    // The element at XPath without opening it (the current node stays); null when a piece
+    // of the path is missing. For readers of a const store.
+    Node FindNode(const QString& XPath) const;
     bool CreateNode(const QString& TagName, Node ParentNode = Node());
     bool DeleteNode(const QString& TagName, Node ParentNode = Node());
     void GetNodeNames(QStringList& Strings, Node ParentNode = Node()) const;

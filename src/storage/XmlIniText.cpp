@@ -20,6 +20,8 @@ QString escape(const QString& value)
 
 QString unescape(const QString& text)
 {
+    if (!text.contains(u'&'))
+        return text; // most values: nothing to look for
     QString value = text;
     value.replace(QStringLiteral("&gt;"), QStringLiteral(">"), Qt::CaseInsensitive);
     value.replace(QStringLiteral("&lt;"), QStringLiteral("<"), Qt::CaseInsensitive);

@@ -66,6 +66,15 @@ struct GridColumn
     static GridColumn readOnly(const QString& title, const QString& key, int width);
 };
 
+// A heading above several columns of a grid ("営業区分" over its five columns), first
+// to last; columns without titles of their own are named by it.
+struct GridHeadingGroup
+{
+    int first = 0;
+    int last = 0;
+    QString text;
+};
+
 // One row of a grid as key -> cell text (see KvGrid::rowsAsRecords); the same as an
 // item of a list section, so a grid reads and writes its list directly.
 using GridRecord = ListRow;

@@ -3,6 +3,7 @@
 #include "EntryReview.h"
 #include "KvError.h"
 #include "KvGrid.h"
+#include "ListItems.h"
 #include "Messages.h"
 #include "ReviewDialog.h"
 #include "SavePage.h"
@@ -32,13 +33,22 @@ KvGrid* gridWithColumn(WizardPage* page, const QString& key, int* column)
     return nullptr;
 }
 
-// The row-th "Item" of a list node: a list's rows, counted as the check counts them.
-TXMLIniFile::Node nthItem(TXMLIniFile::Node list, int row)
+// A row finding whose field no column is keyed by (the read-only code of a business
+// type, say): its row in the page's grid, at the first cell the user can change.
+KvGrid* gridOfRow(WizardPage* page, int* column)
 {
-    for (TXMLIniFile::Node n = list.child("Item"); n; n = n.next_sibling("Item"))
-        if (row-- == 0)
-            return n;
-    return {};
+    KvGrid* grid = page->findChild<KvGrid*>();
+    if (!grid)
+        return nullptr;
+    *column = 0;
+    const QList<GridColumn>& columns = grid->columns();
+    for (int c = 0; c < columns.size(); ++c) {
+        if (columns.at(c).isEditable()) {
+            *column = c;
+            break;
+        }
+    }
+    return grid;
 }
 
 } // namespace
@@ -51,17 +61,11 @@ QList<ReviewFinding> TMainFrame::reviewWorkingCopy()
     const TXMLIniFile entry(tmp);
     QList<ReviewFinding> findings = reviewEntry(entry, m_tables.edition,
                                                 ReviewMasters::load(dm().MasterfilePath()));
-    // The window knows its own page titles and the headings of its grids.
+    // The window knows its own edition's page titles.
     for (ReviewFinding& f : findings) {
         WizardPage* page = pageNamed(f.page);
-        if (!page)
-            continue;
-        if (!page->spec().title.isEmpty())
+        if (page && !page->spec().title.isEmpty())
             f.pageCaption = page->spec().title;
-        int column = -1;
-        if (f.row >= 0)
-            if (KvGrid* grid = gridWithColumn(page, f.key, &column))
-                f.fieldCaption = grid->columns().at(column).title.simplified().remove(u' ');
     }
     return findings;
 }
@@ -78,21 +82,24 @@ bool TMainFrame::showFinding(const ReviewFinding& finding)
     m_pgctrl1->setCurrentIndex(index);
     SetActiveTabSetting();
 
+    // A pair of radio buttons is found by its first button.
+    QWidget* field = target->findChild<QRadioButton*>(finding.field + QLatin1Char('1'));
+    if (!field)
+        field = target->findChild<QWidget*>(finding.field);
     if (finding.row >= 0) {
         int column = -1;
-        if (KvGrid* grid = gridWithColumn(target, finding.key, &column)) {
+        KvGrid* grid = gridWithColumn(target, finding.key, &column);
+        // A row of a list that is no grid (the summary block) is shown by its field.
+        if (!grid && !field)
+            grid = gridOfRow(target, &column);
+        if (grid) {
             if (target->scrollBox())
                 target->scrollBox()->ensureWidgetVisible(grid);
             grid->setFocus(Qt::OtherFocusReason);
             grid->setCurrentCell(finding.row, column);
             return true;
         }
-        return false;
     }
-    // A pair of radio buttons is found by its first button.
-    QWidget* field = target->findChild<QRadioButton*>(finding.field + QLatin1Char('1'));
-    if (!field)
-        field = target->findChild<QWidget*>(finding.field);
     if (!field)
         return false;
     if (target->scrollBox())
@@ -106,15 +113,15 @@ QList<ReviewFinding> TMainFrame::replaceFinding(const ReviewFinding& finding)
     const QString tmp = dm().TemporaryfilePath();
     try {
         TXMLIniFile entry(tmp);
-        if (!entry.OpenNode(finding.node, false))
+        // A grid cell is a field of the row-th item, as the page and the check count them.
+        const bool found = finding.row >= 0
+                               ? listitems::writeField(entry, finding.node, finding.row,
+                                                       finding.key, finding.replacement)
+                               : entry.OpenNode(finding.node, false);
+        if (!found)
             throw KvError(QStringLiteral("置き換える項目が見つかりません"));
-        TXMLIniFile::Node parent = entry.CurrentNode();
-        if (finding.row >= 0) {
-            parent = nthItem(parent, finding.row);
-            if (!parent)
-                throw KvError(QStringLiteral("置き換える項目が見つかりません"));
-        }
-        entry.WriteString(finding.key, finding.replacement, parent);
+        if (finding.row < 0)
+            entry.WriteString(finding.key, finding.replacement);
         entry.UpdateFile();
         // The pages show what the working copy now holds.
         XMLINI_ReadAll(tmp);

@@ -1,6 +1,7 @@
 // The check before handing in: a table of entries and the findings an examiner would
 // send back, and the same findings through KV_QX9Tool review.
 #include "EntryReview.h"
+#include "ListItems.h"
 #include "TXMLIniFile.h"
 
 #include <QCoreApplication>
@@ -27,11 +28,16 @@ QString systemdata(const char* edition)
     return QStringLiteral(KV_SOURCE_DIR "/data/%1/systemdata").arg(QLatin1String(edition));
 }
 
+std::unique_ptr<TXMLIniFile> fromFile(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return TXMLIniFile::fromBytes(f.readAll());
+}
+
 std::unique_ptr<TXMLIniFile> completeEntry()
 {
-    QFile f(kComplete);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return TXMLIniFile::fromBytes(f.readAll());
+    return fromFile(kComplete);
 }
 
 // A new entry as the wizard creates it: the header and nothing typed.
@@ -50,6 +56,141 @@ void set(TXMLIniFile& ini, const QString& node, const QString& key, const QStrin
 {
     ini.OpenNode(node, true);
     ini.WriteString(key, value);
+}
+
+// One cell of a grid: a field of the row-th item of its list.
+void setCell(TXMLIniFile& ini, const QString& list, int row, const QString& key,
+             const QString& value)
+{
+    EXPECT_TRUE(listitems::writeField(ini, list, row, key, value)) << list.toStdString();
+}
+
+// Every field of a grid row emptied, as the page saves a row the user left empty.
+void emptyRow(TXMLIniFile& ini, const QString& list, int row)
+{
+    const ListRow item = listitems::read(ini, list).value(row);
+    for (auto it = item.constBegin(); it != item.constEnd(); ++it)
+        if (it.key() != QLatin1String("RowID"))
+            setCell(ini, list, row, it.key(), QString());
+}
+
+const QString kWorks = QStringLiteral("/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji");
+const QString kStaffList =
+    QStringLiteral("/GijutsushokuimmeiboJoho_Koji/GijutsushokuimmeiboList_Koji");
+const QString kKeishinList = QStringLiteral("/KeishinJoho/KeishinList");
+
+std::unique_ptr<TXMLIniFile> documentFixture(const char* path)
+{
+    return fromFile(QStringLiteral(KV_SOURCE_DIR "/tests/") + QLatin1String(path));
+}
+
+// The document fixtures spell names with 髙 and 﨑 on purpose (the forms must print
+// them); here they are spelled as the municipality's system takes them.
+std::unique_ptr<TXMLIniFile> respelled(std::unique_ptr<TXMLIniFile> ini)
+{
+    QString text = QString::fromUtf8(ini->SaveToUtf8());
+    text.replace(QStringLiteral("髙"), QStringLiteral("高"))
+        .replace(QStringLiteral("﨑"), QStringLiteral("崎"));
+    return TXMLIniFile::fromBytes(text.toUtf8());
+}
+
+// The totals under the construction types grid, as the rows of the fixture add up.
+void keishinTotals(TXMLIniFile& ini, const QList<QPair<const char*, const char*>>& totals)
+{
+    for (const auto& [key, total] : totals)
+        set(ini, "/KeishinJoho", QLatin1String(key), QLatin1String(total));
+}
+
+// A complete entry of each edition and category, as a user hands it in. The document
+// fixtures carry what the forms must cope with; what of that an examiner would send back
+// is put right here, each with its reason.
+struct CompleteEntry
+{
+    const char* name;
+    Edition edition;
+    std::function<std::unique_ptr<TXMLIniFile>()> entry;
+};
+
+QList<CompleteEntry> completeEntries()
+{
+    return {
+        {"Velmar construction", Edition::Velmar, completeEntry},
+        {"Velmar consultants", Edition::Velmar,
+         [] {
+             auto ini = respelled(documentFixture("velmardocs_gtb/fixtures/velmar_gyomu_full.qx9"));
+             // A registration number the fixture prints without its date.
+             setCell(*ini, "/TorokuKyokaNoJoho_Gyomu/TorokuKyokaNoList_Gyomu", 8, "Torokunengappi",
+                     "2016/08/08");
+             // The summary amount the forms print as it stands ("abc").
+             setCell(*ini, "/JissekiSokatsuJoho_Gyomu/JissekiSokatsuList_Gyomu", 6,
+                     "ZenzennenJissekidaka", "2100");
+             return ini;
+         }},
+        {"Velmar building management", Edition::Velmar,
+         [] {
+             return respelled(documentFixture("velmardocs_gtb/fixtures/velmar_tatemono_full.qx9"));
+         }},
+        {"Velmar goods", Edition::Velmar,
+         [] {
+             return respelled(documentFixture("velmardocs_gtb/fixtures/velmar_buppin_full.qx9"));
+         }},
+        {"Quell construction", Edition::Quell,
+         [] {
+             auto ini = respelled(documentFixture("quelldocs_common/fixtures/quell_full.qx9"));
+             // Two readings the delegate page asks for, which the fixture predates.
+             set(*ini, "/", "Inin_DaihyoshaYakushokuKana", "エイギョウショチョウ");
+             set(*ini, "/", "Inin_ShozaichiFurigana", "ミナトマチ４チョウメ");
+             // The fixture's totals are placeholders; these are its rows' sums.
+             keishinTotals(*ini, {{"KanseikojidakaNenheikinGokei", "471700"},
+                                  {"MotokeKanseikojidakaNenheikinGokei", "232500"},
+                                  {"Gijutsushokuin1Gokei", "45"},
+                                  {"GijutsushokuinKoshujukoGokei", "15"},
+                                  {"GijutsushokuinKanrihosaGokei", "0"},
+                                  {"GijutsushokuinKikanGokei", "30"},
+                                  {"Gijutsushokuin2Gokei", "60"},
+                                  {"GijutsushokuinSonotaGokei", "15"}});
+             return ini;
+         }},
+        {"Darnow construction", Edition::Darnow,
+         [] {
+             auto ini = respelled(documentFixture("darnowdocs_entry/fixtures/darnow_koji.qx9"));
+             keishinTotals(*ini, {{"MotokeKanseikojidakaNenheikinGokei", "86500"},
+                                  {"Gijutsushokuin1Gokei", "17"},
+                                  {"GijutsushokuinKoshujukoGokei", "5"},
+                                  {"GijutsushokuinKanrihosaGokei", "11"},
+                                  {"GijutsushokuinKikanGokei", "0"},
+                                  {"Gijutsushokuin2Gokei", "14"},
+                                  {"GijutsushokuinSonotaGokei", "5"}});
+             // Qualifications the forms print as they stand ("abc").
+             setCell(*ini, kStaffList, 6, "YushikakuNo1", "9010");
+             setCell(*ini, kStaffList, 13, "YushikakuNo1", "9010");
+             return ini;
+         }},
+        {"Darnow consultants", Edition::Darnow,
+         [] {
+             auto ini = respelled(documentFixture("darnowdocs_entry/fixtures/darnow_gyomu.qx9"));
+             setCell(*ini, "/TorokuKyokaNoJoho_Gyomu/TorokuKyokaNoList_Gyomu", 4, "Torokunengappi",
+                     "2020/04/01");
+             return ini;
+         }},
+        {"Darnow goods", Edition::Darnow,
+         [] {
+             auto ini = respelled(documentFixture("darnowdocs_entry/fixtures/darnow_buppin.qx9"));
+             // A qualification row the fixture leaves without its qualification.
+             setCell(*ini, "/GijutsushokuimmeiboJoho_Buppin/GijutsushokuimmeiboList_Buppin", 4,
+                     "YushikakuNo1", QStringLiteral("危険物取扱者（乙種）"));
+             return ini;
+         }},
+    };
+}
+
+const CompleteEntry& completeOf(const char* name)
+{
+    static const QList<CompleteEntry> all = completeEntries();
+    for (const CompleteEntry& e : all)
+        if (QLatin1String(e.name) == QLatin1String(name))
+            return e;
+    return all.first();
 }
 
 struct Expected
@@ -110,7 +251,18 @@ TEST(EntryReview, EntriesAndTheirFindings)
             return ini;
         };
     };
-    const QList<Case> cases = {
+    // The complete entry of another edition or category, changed.
+    const auto changedEntry = [](const char* complete, std::function<void(TXMLIniFile&)> change) {
+        return [complete, change] {
+            auto ini = completeOf(complete).entry();
+            change(*ini);
+            return ini;
+        };
+    };
+    const QString works = QStringLiteral("tbshtJisseki_Koji");
+    const QString staff = QStringLiteral("tbshtGijutsushokuimmeibo_Koji");
+    const QString keishin = QStringLiteral("tbshtKibogyoshu_Koji");
+    QList<Case> cases = {
         {"complete entry", Edition::Velmar, completeEntry, {}},
         {"empty Velmar entry: the required fields of page 1", Edition::Velmar,
          [] { return emptyEntry("990017", "0100000000"); },
@@ -183,20 +335,199 @@ TEST(EntryReview, EntriesAndTheirFindings)
              i.WriteString("Kemmei", "市道①号線改良工事", third);
          }),
          {{ReviewRule::Character, "tbshtJisseki_Koji", "Kemmei", "市道１号線改良工事", 2}}},
+        {"a value is read as the store reads it: the replacement keeps its <>",
+         Edition::Velmar,
+         changed([](TXMLIniFile& i) { set(i, "/", "ShogoMeisho", "髙﨑<建設>"); }),
+         {{ReviewRule::Character, honten, "plKEdtShogoMeisho1", "高崎<建設>"}}},
+        {"a row is counted as the page counts it, whatever its element is named",
+         Edition::Velmar,
+         [] {
+             auto ini = completeEntry();
+             setCell(*ini, kWorks, 2, "Kemmei", "市道①号線改良工事");
+             // The first track record stored under another element name is still row 0.
+             QString text = QString::fromUtf8(ini->SaveToUtf8());
+             const qsizetype list = text.indexOf("<JissekiShosaiList_Koji>");
+             const qsizetype open = text.indexOf("<Item>", list);
+             const qsizetype close = text.indexOf("</Item>", open);
+             text.replace(close, 7, "</Work>").replace(open, 6, "<Work>");
+             return TXMLIniFile::fromBytes(text.toUtf8());
+         },
+         {{ReviewRule::Character, works, "Kemmei", "市道１号線改良工事", 2}}},
+
+        // Grid rows: what a cell holds, and what a row in use must hold.
+        {"letters in a track record amount of a hand-edited file",
+         Edition::Velmar,
+         changed([](TXMLIniFile& i) { setCell(i, kWorks, 3, "Ukeoikingaku", "12,3OO"); }),
+         {{ReviewRule::Value, works, "Ukeoikingaku", "", 3}}},
+        {"grid cells that are no date, no code of the list, no item of the pick list",
+         Edition::Velmar,
+         changed([](TXMLIniFile& i) {
+             setCell(i, kWorks, 1, "Chakkonengatsu", "2025/13/01");
+             setCell(i, kWorks, 1, "No1", "98");
+             setCell(i, kWorks, 4, "MotokeshitaukeType", "元受");
+             setCell(i, kStaffList, 0, "YushikakuNo2", "166");
+         }),
+         // In page order: the track records, then the staff list; row by row, column by
+         // column.
+         {{ReviewRule::Value, works, "No1", "", 1},
+          {ReviewRule::Value, works, "Chakkonengatsu", "", 1},
+          {ReviewRule::Value, works, "MotokeshitaukeType", "", 4},
+          {ReviewRule::Value, staff, "YushikakuNo2", "", 0}}},
+        {"grid values that are fine: separators, a one-digit day, codes as the combo writes them",
+         Edition::Velmar,
+         changed([](TXMLIniFile& i) {
+             setCell(i, kWorks, 1, "Ukeoikingaku", "1,234,567");
+             setCell(i, kWorks, 1, "Kanseinengatsu", "2025/3/1");
+             setCell(i, kStaffList, 0, "YushikakuNo2", "064");
+             setCell(i, kStaffList, 0, "YushikakuNo3", "000");
+         }),
+         {}},
+        {"a staff row with no name",
+         Edition::Velmar,
+         changed([](TXMLIniFile& i) { setCell(i, kStaffList, 4, "Shimei", ""); }),
+         {{ReviewRule::Required, staff, "Shimei", "", 4}}},
+        {"a track record with only its business type asks for the rest",
+         Edition::Velmar,
+         changed([](TXMLIniFile& i) {
+             emptyRow(i, kWorks, 5);
+             setCell(i, kWorks, 5, "No1", "1");
+         }),
+         {{ReviewRule::Required, works, "Hatchusha", "", 5},
+          {ReviewRule::Required, works, "Kemmei", "", 5},
+          {ReviewRule::Required, works, "Ukeoikingaku", "", 5}}},
+        {"an empty row, its code stored as 0, asks for nothing",
+         Edition::Velmar,
+         changed([](TXMLIniFile& i) {
+             emptyRow(i, kWorks, 5);
+             setCell(i, kWorks, 5, "No1", "0");
+             emptyRow(i, kStaffList, 7);
+         }),
+         {}},
+        {"a construction type wished for without its permit class",
+         Edition::Velmar,
+         changed([](TXMLIniFile& i) {
+             setCell(i, kKeishinList, 0, "ShinseiFlag", "○");
+             setCell(i, kKeishinList, 0, "TokuhanNo", "");
+         }),
+         {{ReviewRule::Required, keishin, "TokuhanNo", "", 0}}},
+        {"Darnow's sub-kinds take the wish only",
+         Edition::Darnow,
+         changedEntry("Darnow construction",
+                      [](TXMLIniFile& i) {
+                          setCell(i, kKeishinList, 9, "ShinseiFlag", "○");
+                          setCell(i, kKeishinList, 9, "TokuhanNo", "");
+                      }),
+         {}},
+        {"a registration number without its date; the offered names alone are no registration",
+         Edition::Velmar,
+         changedEntry("Velmar consultants",
+                      [](TXMLIniFile& i) {
+                          setCell(i, "/TorokuKyokaNoJoho_Gyomu/TorokuKyokaNoList_Gyomu", 3,
+                                  "TorokuNo", "第12号");
+                      }),
+         {{ReviewRule::Required, "tbshtTorokuKyokaNo_Gyomu", "Torokunengappi", "", 3}}},
+        {"Darnow's share of sales above 100",
+         Edition::Darnow,
+         changedEntry("Darnow goods",
+                      [](TXMLIniFile& i) {
+                          setCell(i, "/ShinseiGyoshuJoho_Buppin/ShinseiGyoshuList_Buppin", 0,
+                                  "EigyoHiritsu1", "150");
+                      }),
+         {{ReviewRule::Value, "tbshtKibogyoshu_Buppin", "EigyoHiritsu1", "", 0}}},
+        {"a goods kind wished for without its main goods; one not wished for asks nothing",
+         Edition::Darnow,
+         changedEntry("Darnow goods",
+                      [](TXMLIniFile& i) {
+                          const QString list =
+                              QStringLiteral("/ShinseiGyoshuJoho_Buppin/ShinseiGyoshuList_Buppin");
+                          setCell(i, list, 0, "ToriatsukaiHimmoku", "");
+                          setCell(i, list, 1, "ToriatsukaiHimmoku", "");
+                      }),
+         {{ReviewRule::Required, "tbshtKibogyoshu_Buppin", "ToriatsukaiHimmoku", "", 0}}},
+
+        // Totals typed next to the rows they total.
+        {"a wrong staff total on the company page",
+         Edition::Velmar,
+         changed([](TXMLIniFile& i) { set(i, "/YakuinJugyoinsuJoho", "GokeiSu", "48"); }),
+         {{ReviewRule::Total, kaisha, "plKEdtGokeiSu"}}},
+        {"officers are part of the staff, not a kind of it",
+         Edition::Velmar,
+         changed([](TXMLIniFile& i) { set(i, "/YakuinJugyoinsuJoho", "YakuinSu", "40"); }),
+         {}},
+        {"Darnow: the technical staff and its breakdown, the delegate office's total",
+         Edition::Darnow,
+         changedEntry("Darnow construction",
+                      [](TXMLIniFile& i) {
+                          set(i, "/YakuinJugyoinsuJoho", "Shokuinsu1Uchiwake3", "5");
+                          set(i, "/YakuinJugyoinsuJoho", "GokeiSu_2", "8");
+                      }),
+         {{ReviewRule::Total, kaisha, "plKEdtShokuinsu1"},
+          {ReviewRule::Total, kaisha, "plKEdtGokeiSu_2"}}},
+        {"a wrong column total under the construction types",
+         Edition::Velmar,
+         changed([](TXMLIniFile& i) { set(i, "/KeishinJoho", "Gijutsushokuin1Gokei", "30"); }),
+         {{ReviewRule::Total, keishin, "plKEdtGijutsushokuin1Gokei"}}},
+        {"Velmar's completed-work total is the company page's sales figure, not a sum",
+         Edition::Velmar,
+         changed(
+             [](TXMLIniFile& i) { set(i, "/KeishinJoho", "KanseikojidakaNenheikinGokei", "1"); }),
+         {}},
+        {"Quell's completed-work total is typed under its column",
+         Edition::Quell,
+         changedEntry("Quell construction",
+                      [](TXMLIniFile& i) {
+                          set(i, "/KeishinJoho", "KanseikojidakaNenheikinGokei", "471701");
+                      }),
+         {{ReviewRule::Total, keishin, "plKEdtKanseikojidakaNenheikinGokei"}}},
+        {"a staff summary's 合計 rows: the sum of the rows since the last total",
+         Edition::Velmar,
+         changed([](TXMLIniFile& i) {
+             const QString list =
+                 QStringLiteral("/GijutsushokuinsokatsuJoho_Koji/GijutsushokuinsokatsuList_Koji");
+             setCell(i, list, 26, "Shokuinsu", "46"); // 合計人数（延べ人数）
+             setCell(i, list, 28, "Shokuinsu", "9");  // 事務職員数: 合計実人数 disagrees
+         }),
+         {{ReviewRule::Total, "tbshtGijutsushokuinSokatsu_Koji", "Shokuinsu", "", 26},
+          {ReviewRule::Total, "tbshtGijutsushokuinSokatsu_Koji", "Shokuinsu", "", 29}}},
+        {"the track record summary's 合計 row and an amount that is no number",
+         Edition::Darnow,
+         changedEntry("Darnow consultants",
+                      [](TXMLIniFile& i) {
+                          const QString list =
+                              QStringLiteral("/JissekiSokatsuJoho_Gyomu/JissekiSokatsuList_Gyomu");
+                          setCell(i, list, 0, "ZenzennenJissekidaka", "12001");
+                          setCell(i, list, 1, "ChokuzenJissekidaka", "27,OOO");
+                      }),
+         {{ReviewRule::Value, "tbshtJisseki_Gyomu", "plKEdtChokuzenJissekidaka1_2_Gyomu"},
+          {ReviewRule::Total, "tbshtJisseki_Gyomu", "plKEdtZenzennenJissekidaka1_7_Gyomu"}}},
+
+        // A document fixture as the document tests use it: what of it an examiner would
+        // send back.
+        {"Darnow's consultant fixture: a registration without its date, a name with 髙",
+         Edition::Darnow,
+         [] { return documentFixture("darnowdocs_entry/fixtures/darnow_gyomu.qx9"); },
+         {{ReviewRule::Required, "tbshtTorokuKyokaNo_Gyomu", "Torokunengappi", "", 4},
+          {ReviewRule::Character, "tbshtGijutsushokuimmeibo_Gyomu", "Shimei",
+           QStringLiteral("高橋　一郎"), 1}}},
     };
-    const ReviewMasters velmar = ReviewMasters::load(systemdata("velmar") + "/mst");
-    const ReviewMasters darnow = ReviewMasters::load(systemdata("darnow") + "/mst");
+    for (const CompleteEntry& e : completeEntries())
+        cases.append({e.name, e.edition, e.entry, {}});
+    const QHash<Edition, ReviewMasters> masters = {
+        {Edition::Velmar, ReviewMasters::load(systemdata("velmar") + "/mst")},
+        {Edition::Quell, ReviewMasters::load(systemdata("quell") + "/mst")},
+        {Edition::Darnow, ReviewMasters::load(systemdata("darnow") + "/mst")}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto entry = c.entry();
         const QByteArray before = entry->SaveToBytes();
-        const QList<ReviewFinding> found =
-            reviewEntry(*entry, c.edition, c.edition == Edition::Darnow ? darnow : velmar);
+        const QList<ReviewFinding> found = reviewEntry(*entry, c.edition, masters.value(c.edition));
         EXPECT_EQ(entry->SaveToBytes(), before) << "the check changed the entry";
         std::string all;
         for (const ReviewFinding& f : found)
             all += describe(f).toStdString() + "\n";
-        ASSERT_EQ(found.size(), c.expected.size()) << all;
+        EXPECT_EQ(found.size(), c.expected.size()) << all;
+        if (found.size() != c.expected.size())
+            continue;
         for (qsizetype i = 0; i < found.size(); ++i) {
             const ReviewFinding& f = found.at(i);
             const Expected& e = c.expected.at(i);
@@ -220,6 +551,8 @@ TEST(EntryReview, ToolPrintsTheSameFindingsAndExitCode)
     auto entry = completeEntry();
     set(*entry, "/", "ShogoMeisho", "髙﨑建設");
     set(*entry, "/JikoshihonJoho", "Kei_Tsumitatekin", "abc");
+    setCell(*entry, kWorks, 2, "Kemmei", "市道①号線改良工事");
+    setCell(*entry, kWorks, 3, "Ukeoikingaku", "12,3OO");
     {
         QFile out(faulty);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -233,7 +566,7 @@ TEST(EntryReview, ToolPrintsTheSameFindingsAndExitCode)
     }
     const QList<ReviewFinding> expected =
         reviewEntry(*entry, Edition::Velmar, ReviewMasters::load(systemdata("velmar") + "/mst"));
-    ASSERT_EQ(expected.size(), 2);
+    ASSERT_EQ(expected.size(), 4);
     QString expectedText;
     for (const ReviewFinding& f : expected)
         expectedText += reviewLine(f) + "\n";
@@ -262,6 +595,14 @@ TEST(EntryReview, ToolPrintsTheSameFindingsAndExitCode)
     EXPECT_TRUE(
         expectedText.contains(QStringLiteral("商号又は名称\t使用できない文字があります: 髙﨑"
                                              "\t髙﨑建設\t→ 高崎建設")))
+        << expectedText.toStdString();
+    // A grid cell is named by its column's heading and its row as the page numbers it.
+    EXPECT_TRUE(expectedText.contains(
+        QStringLiteral("実績（建設工事）\t件名 3行目\t使用できない文字があります: ①"
+                       "\t市道①号線改良工事\t→ 市道１号線改良工事\n")))
+        << expectedText.toStdString();
+    EXPECT_TRUE(expectedText.contains(QStringLiteral(
+        "実績（建設工事）\t請負代金の額（千円） 4行目\t数値ではありません\t12,3OO\n")))
         << expectedText.toStdString();
 }
 

@@ -105,3 +105,86 @@ TEST(ListItems, RewriteCreatesTheParentAndAnEmptyListForNoRows)
     EXPECT_TRUE(ini.NodeExists("/A/B/List"));
     EXPECT_TRUE(listitems::read(ini, "/A/B/List").isEmpty());
 }
+
+TEST(ListItems, ASectionListsEveryChildElementAsAValueOrASection)
+{
+    const auto ini = fromText(kOddList);
+    ASSERT_TRUE(ini->OpenNode("/Section/List", false));
+    using E = listitems::SectionEntry;
+    const auto same = [](const QList<E>& a, const QList<E>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (a[i].name != b[i].name || a[i].text != b[i].text ||
+                a[i].isSection != b[i].isSection)
+                return false;
+        return true;
+    };
+    struct Case
+    {
+        const char* path;
+        QList<E> expected;
+    };
+    const QList<Case> cases = {
+        // A value reads as the store reads it; stray text and comments are no entries.
+        {"/", {{"Name", QStringLiteral("本社"), false}, {"Section", "", true}}},
+        {"/Section", {{"List", "", true}, {"Empty", "", false}}},
+        // A list: every item, a repeated name each time, an empty item as a value with no
+        // text.
+        {"/Section/List",
+         {{"Item", "", true},
+          {"Row", "", true},
+          {"Item", "", false},
+          {"Item", "", true},
+          {"Item", "", true}}},
+        {"/Section/List/Item",
+         {{"RowID", "0", false}, {"Meisho", QStringLiteral("土木一式"), false}}},
+        {"/Nowhere", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_TRUE(same(listitems::entries(*ini, c.path), c.expected));
+    }
+    // The item rows as read() counts them, by their own entries.
+    const QList<E> escaped = listitems::entries(*ini, "/Section/List/Row");
+    ASSERT_EQ(escaped.size(), 2);
+    EXPECT_EQ(escaped[1].text, "A & B");
+    // Reading a const store leaves the current node where it was.
+    EXPECT_EQ(ini->CurrentXPath(), QStringLiteral("/Section/List/"));
+}
+
+TEST(ListItems, AFieldOfOneItemIsWrittenByTheRowReadCounts)
+{
+    struct Case
+    {
+        const char* name;
+        int row;
+        bool written;
+        QString meisho; // the row's Meisho after the write
+    };
+    const QList<Case> cases = {
+        {"the first item", 0, true, "new"},
+        // The item named otherwise is a row as well: row 1 is <Row>.
+        {"an item of another name", 1, true, "new"},
+        {"an empty item gets the field", 2, true, "new"},
+        // Of two fields of a name the first is replaced and stays the one read.
+        {"a field written twice", 4, true, "new"},
+        {"no such row", 5, false, ""},
+        {"a negative row", -1, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto ini = fromText(kOddList);
+        const QList<ListRow> before = listitems::read(*ini, "/Section/List");
+        EXPECT_EQ(listitems::writeField(*ini, "/Section/List", c.row, "Meisho", "new"), c.written);
+        const QList<ListRow> after = listitems::read(*ini, "/Section/List");
+        ASSERT_EQ(after.size(), before.size());
+        for (int r = 0; r < after.size(); ++r) {
+            ListRow expected = before.at(r);
+            if (c.written && r == c.row)
+                expected.insert("Meisho", c.meisho);
+            EXPECT_EQ(after.at(r), expected) << "row " << r;
+        }
+        EXPECT_EQ(ini->Modified(), c.written);
+    }
+}

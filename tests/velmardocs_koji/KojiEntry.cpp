@@ -503,7 +503,7 @@ QList<KojiStaff> fullKojiStaff()
     // Qualification codes of the staff list's combo (three digits).
     static const char* const codes[] = {"113", "214", "120", "221", "127", "228", "129",
                                         "230", "111", "212", "137", "238", "155", "256",
-                                        "060", "064", "157", "257", "166", "266", "099"};
+                                        "060", "064", "157", "257", "171", "271", "099"};
     QList<KojiStaff> staff;
     int code = 0;
     for (int i = 0; i < 35; ++i) {

@@ -3,6 +3,7 @@
 #include "EntryReview.h"
 #include "JissekiPages.h"
 #include "KvGrid.h"
+#include "ListItems.h"
 #include "ReviewDialog.h"
 #include "SavePage.h"
 #include "TXMLIniFile.h"
@@ -33,20 +34,34 @@ protected:
         ASSERT_EQ(m_window->activePage(), m_window->savePage());
     }
     QString target() const { return m_window->savePage()->plKEdtTargetFilepath()->text(); }
+    // One value of the complete entry: a field of a section, or of the row-th item of a
+    // list.
+    struct Change
+    {
+        QString node;
+        QString key;
+        QString value;
+        int row = -1;
+    };
     // The complete entry with one value changed, as a file to open for correction.
     QString completeWith(const QString& node, const QString& key, const QString& value,
                          int row = -1)
     {
+        return completeWith(key.isEmpty() ? QList<Change>{}
+                                          : QList<Change>{{node, key, value, row}});
+    }
+    QString completeWith(const QList<Change>& changes)
+    {
         QFile in(kComplete);
         EXPECT_TRUE(in.open(QIODevice::ReadOnly));
         auto ini = TXMLIniFile::fromBytes(in.readAll());
-        if (!key.isEmpty()) {
-            ini->OpenNode(node, false);
-            TXMLIniFile::Node parent = ini->CurrentNode();
-            if (row >= 0)
-                for (parent = parent.child("Item"); row-- > 0;)
-                    parent = parent.next_sibling("Item");
-            ini->WriteString(key, value, parent);
+        for (const Change& c : changes) {
+            if (c.row >= 0) {
+                EXPECT_TRUE(listitems::writeField(*ini, c.node, c.row, c.key, c.value));
+                continue;
+            }
+            ini->OpenNode(c.node, false);
+            ini->WriteString(c.key, c.value);
         }
         const QString path = m_dir.filePath("entry.qx9");
         QFile out(path);
@@ -179,4 +194,81 @@ TEST_F(ReviewTest, AGridFindingSelectsItsCell)
     ASSERT_GE(current.column(), 0);
     EXPECT_EQ(grid->columns().at(current.column()).key, "Kemmei");
     EXPECT_FALSE(QFile::exists(target()));
+}
+
+TEST_F(ReviewTest, OpeningAGridFindingOfAnyGridSelectsItsCell)
+{
+    struct Case
+    {
+        Change change;
+        QString page;
+    };
+    // In the order the report lists them: page by page.
+    const QList<Case> cases = {
+        {{"/KeishinJoho/KeishinList", "TokuhanNo", "", 2}, "tbshtKibogyoshu_Koji"},
+        {{"/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji", "Ukeoikingaku", "12,3OO", 3},
+         "tbshtJisseki_Koji"},
+        {{"/GijutsushokuinsokatsuJoho_Koji/GijutsushokuinsokatsuList_Koji", "Shokuinsu", "46", 26},
+         "tbshtGijutsushokuinSokatsu_Koji"},
+        {{"/GijutsushokuimmeiboJoho_Koji/GijutsushokuimmeiboList_Koji", "Shimei", "", 4},
+         "tbshtGijutsushokuimmeibo_Koji"},
+    };
+    QList<Change> changes = {{"/KeishinJoho/KeishinList", "ShinseiFlag", "○", 2}};
+    for (const Case& c : cases)
+        changes.append(c.change);
+    openWindow();
+    openForCorrection(completeWith(changes));
+    for (int i = 0; i < cases.size(); ++i) {
+        const Case& c = cases.at(i);
+        SCOPED_TRACE(c.page.toStdString());
+        walkToSavePage();
+        ReviewAnswer open([i, n = cases.size()](ReviewDialog& report) {
+            ASSERT_EQ(report.table()->rowCount(), n);
+            report.table()->setCurrentCell(i, 0);
+            emit report.table()->activated(report.table()->currentIndex()); // as a double-click
+        });
+        click(m_window->savePage()->plbtnQX9Save_Check());
+        ASSERT_EQ(open.reports.size(), 1);
+        EXPECT_TRUE(
+            open.reports.first().value(i).contains(QStringLiteral("%1行目").arg(c.change.row + 1)))
+            << open.reports.first().join("\n").toStdString();
+        ASSERT_EQ(m_window->activePage()->spec().name, c.page);
+        KvGrid* grid = m_window->activePage()->findChild<KvGrid*>();
+        ASSERT_NE(grid, nullptr);
+        const QModelIndex current = grid->currentIndex();
+        EXPECT_EQ(current.row(), c.change.row);
+        ASSERT_GE(current.column(), 0);
+        EXPECT_EQ(grid->columns().at(current.column()).key, c.change.key);
+    }
+}
+
+TEST_F(ReviewTest, ReplacingInAGridCellChangesThatRowOnly)
+{
+    const QString list = "/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji";
+    openWindow();
+    openForCorrection(completeWith(list, "Kemmei", "市道①号線改良工事", 2));
+    walkToSavePage();
+    const QList<ListRow> before = listitems::read(TXMLIniFile(tmp()), list);
+    QStringList after;
+    ReviewAnswer replace([&after](ReviewDialog& report) {
+        ASSERT_EQ(report.table()->rowCount(), 1);
+        report.table()->setCurrentCell(0, 0);
+        report.replaceButton()->click();
+        after << QString::number(report.table()->rowCount());
+        report.backButton()->click();
+    });
+    click(m_window->savePage()->plbtnQX9Save_Check());
+    ASSERT_EQ(replace.reports.size(), 1);
+    EXPECT_EQ(after, QStringList{"0"});
+    QList<ListRow> expected = before;
+    expected[2].insert("Kemmei", "市道１号線改良工事");
+    EXPECT_EQ(listitems::read(TXMLIniFile(tmp()), list), expected);
+    KvGrid* grid = m_window->pageNamed("tbshtJisseki_Koji")->findChild<KvGrid*>();
+    ASSERT_NE(grid, nullptr);
+    int kemmei = -1;
+    for (int c = 0; c < grid->columns().size(); ++c)
+        if (grid->columns().at(c).key == "Kemmei")
+            kemmei = c;
+    ASSERT_GE(kemmei, 0);
+    EXPECT_EQ(grid->cell(2, kemmei), "市道１号線改良工事");
 }
