@@ -97,8 +97,9 @@ bool isEmptyStored(Mapping mapping, const QString& value)
 class Review
 {
 public:
-    Review(const TXMLIniFile& entry, Edition edition, const ReviewMasters& masters)
-        : m_entry(entry), m_edition(edition), m_masters(masters)
+    Review(const TXMLIniFile& entry, Edition edition, const ReviewMasters& masters,
+           const QList<PrintedText>& printed)
+        : m_entry(entry), m_edition(edition), m_masters(masters), m_printed(printed)
     {
         m_category = valueOf(entry.RootNode(), QStringLiteral("GyoshuType"));
     }
@@ -109,6 +110,7 @@ public:
         checkDescribedPages();
         checkTotals();
         checkCharacters(m_entry.RootNode(), QString());
+        checkPrintedLengths();
         std::stable_sort(m_found.begin(), m_found.end(),
                          [](const Ranked& a, const Ranked& b) { return a.rank < b.rank; });
         QList<ReviewFinding> out;
@@ -447,6 +449,24 @@ private:
         m_found.append({p.rank(), f});
     }
 
+    // The fields the printed forms cannot show, placed as the other findings: a field of a
+    // described page where it first appears, any other value on the page of its section.
+    void checkPrintedLengths()
+    {
+        for (ReviewFinding f : printedLengthFindings(m_entry, m_printed)) {
+            const auto it =
+                f.row < 0 ? m_places.constFind(placeKey(f.node, f.key)) : m_places.constEnd();
+            const Place p = it != m_places.constEnd()
+                                ? *it
+                                : Place{100, pageOfSection(f.node), f.key, f.key, nullptr};
+            f.page = p.page;
+            f.pageCaption = reviewPageCaption(p.page);
+            f.field = p.field;
+            f.fieldCaption = p.caption.isEmpty() ? f.key : p.caption;
+            m_found.append({p.rank(), f});
+        }
+    }
+
     // "/JissekiShosaiJoho_Koji/..." -> "tbshtJisseki_Koji"; a section no page is known
     // for gives an empty name.
     static QString pageOfSection(const QString& path)
@@ -477,6 +497,7 @@ private:
     const TXMLIniFile& m_entry;
     Edition m_edition;
     const ReviewMasters& m_masters;
+    const QList<PrintedText>& m_printed;
     QString m_category;
     QHash<QString, Place> m_places;
     QSet<QString> m_totalled;
@@ -512,9 +533,9 @@ ReviewMasters ReviewMasters::load(const QString& masterPath)
 }
 
 QList<ReviewFinding> reviewEntry(const TXMLIniFile& entry, Edition edition,
-                                 const ReviewMasters& masters)
+                                 const ReviewMasters& masters, const QList<PrintedText>& printed)
 {
-    return Review(entry, edition, masters).run();
+    return Review(entry, edition, masters, printed).run();
 }
 
 QString reviewPageCaption(const QString& pageName)
