@@ -1,6 +1,7 @@
 #include "PrintedLengths.h"
 
 #include "TXMLIniFile.h"
+#include "XmlIniText.h"
 
 #include <QHash>
 #include <QSet>
@@ -17,7 +18,7 @@ struct Stored
     QString node;
     QString key;
     int row = -1;
-    QString value; // as stored
+    QString value; // as the pages and the documents read it
 };
 
 // Documents write a value's lines as rows and trim it; the texts they draw are compared in
@@ -120,7 +121,7 @@ private:
 
     void add(const QString& node, Node element, int row)
     {
-        const QString stored = QString::fromUtf8(element.child_value());
+        const QString stored = XmlIniText::unescape(TXMLIniFile::nodeText(element));
         const QString value = comparable(stored);
         if (value.isEmpty())
             return;
