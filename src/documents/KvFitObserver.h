@@ -3,13 +3,13 @@
 #include <QString>
 
 // The legibility limit of printed text. The fitting rules squeeze a text into its box: one
-// line is compressed in width (TextRectJust), wrapped rows are set smaller in steps down to
-// 60 % of their size and only then lose their rest. Below 60 % of its natural width a
-// Mincho or Gothic line at the forms' 9–10.5 pt turns into strokes that run together on an
-// office printer, and 60 % is as small as the wrapped rows are ever set; so one limit serves
-// both: a text printed at less than 60 % of its natural width or size, or one that loses part
-// of itself (cut at its box, more rows than the box holds, more characters than its cells),
-// cannot be read as typed.
+// line is compressed in width (TextRectJust, with no floor of its own), wrapped rows are set
+// smaller in steps down to 60 % of their size and only then lose their rest. 60 % is the
+// smallest size the forms themselves accept for wrapped rows; a line of the forms' 9–10.5 pt
+// kanji squeezed to less than that width has strokes closer than the gaps of a 6 pt face and
+// is no longer read reliably. So one limit serves both: a text printed at less than 60 % of
+// its natural width or size, or one that loses part of itself (cut at its box, more rows
+// than the box holds, more characters than its cells), is reported.
 inline constexpr double kKvLegibleScale = 0.6;
 
 // A text in a box that the box could not show legibly.
