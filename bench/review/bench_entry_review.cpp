@@ -2,10 +2,20 @@
 // complete Velmar construction entry with 1,000 track records and 300 technical staff
 // (the staff names carry 髙﨑, so every staff row is a finding). The user waits for the
 // check each time 保存 is pressed.
+//
+// The printed lengths are found by drawing every document the entry's print page offers
+// on a canvas that keeps nothing; the cases with "Printed" measure that pass alone and the
+// check with it, on the large entry and on the complete fixture entry.
+#include "DocumentCatalog.h"
+#include "DocumentSet.h"
 #include "EntryReview.h"
+#include "TKV_Docs_Base.h"
 #include "TXMLIniFile.h"
+#include "Tfrm_DataModule1.h"
 
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -30,12 +40,17 @@ void writeItems(TXMLIniFile& ini, const QString& node, const QString& list, int 
     }
 }
 
-std::unique_ptr<TXMLIniFile> largeEntry()
+std::unique_ptr<TXMLIniFile> completeEntry()
 {
     QFile f(QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_koji/fixtures/velmar_koji_full.qx9"));
     if (!f.open(QIODevice::ReadOnly))
         std::fprintf(stderr, "no fixture\n");
-    auto ini = TXMLIniFile::fromBytes(f.readAll());
+    return TXMLIniFile::fromBytes(f.readAll());
+}
+
+std::unique_ptr<TXMLIniFile> largeEntry()
+{
+    auto ini = completeEntry();
     writeItems(
         *ini, "/JissekiShosaiJoho_Koji", "JissekiShosaiList_Koji", kTrackRecords,
         [&](TXMLIniFile::Node item, int i) {
@@ -104,8 +119,105 @@ void BM_ReviewLargeEntryFromFile(benchmark::State& state)
     }
 }
 
+// A Velmar program folder of the sample installation, for the documents' data module.
+struct Installation
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Tfrm_DataModule1> dm;
+
+    Installation()
+    {
+        const QString prog = dir.path() + "/prog";
+        QDir().mkpath(prog + "/systemdata");
+        const QString sample = QStringLiteral(KV_SOURCE_DIR) + "/data/velmar/systemdata/";
+        QFile::copy(sample + "sys", prog + "/systemdata/sys");
+        QFile::copy(sample + "mst", prog + "/systemdata/mst");
+        dm = std::make_unique<Tfrm_DataModule1>(prog + "/KV_QX9", dir.path() + "/docs");
+    }
+};
+
+Installation& installation()
+{
+    static Installation i;
+    return i;
+}
+
+// What the save page does: the documents of the construction print page drawn from the
+// entry as read, each text that does not fit handed to the check.
+QList<PrintedText> printedTexts(const TXMLIniFile& entry)
+{
+    const auto printer = DocumentCatalog::CreatePrinter(Edition::Velmar, *installation().dm);
+    printer->SetSourceStore(&entry);
+    QList<PrintedText> texts;
+    for (const DocumentSet::TextNotFitting& t : DocumentSet::NotFitting(
+             *printer, DocumentSet::Offered(Edition::Velmar, DocCategory::Koji, true)))
+        texts.append({t.title, t.note.text, t.note.scale, t.note.restLeftOut});
+    return texts;
+}
+
+void printedLengths(benchmark::State& state, const TXMLIniFile& entry)
+{
+    qsizetype found = 0;
+    for (auto _ : state) {
+        const QList<PrintedText> texts = printedTexts(entry);
+        found = texts.size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["texts"] = double(found);
+}
+
+void reviewWithPrint(benchmark::State& state, const TXMLIniFile& entry)
+{
+    qsizetype found = 0;
+    for (auto _ : state) {
+        const QList<ReviewFinding> findings =
+            reviewEntry(entry, Edition::Velmar, masters(), printedTexts(entry));
+        found = findings.size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["findings"] = double(found);
+}
+
+void BM_PrintedLengthsLargeEntry(benchmark::State& state)
+{
+    printedLengths(state, *largeEntry());
+}
+
+void BM_PrintedLengthsCompleteEntry(benchmark::State& state)
+{
+    printedLengths(state, *completeEntry());
+}
+
+// The whole check as 保存 runs it, the printed lengths included.
+void BM_ReviewLargeEntryWithPrint(benchmark::State& state)
+{
+    reviewWithPrint(state, *largeEntry());
+}
+
+void BM_ReviewCompleteEntryWithPrint(benchmark::State& state)
+{
+    reviewWithPrint(state, *completeEntry());
+}
+
 } // namespace
 
 BENCHMARK(BM_ReviewLargeEntry)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReviewLargeEntryFromFile)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+BENCHMARK(BM_PrintedLengthsLargeEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintedLengthsCompleteEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReviewLargeEntryWithPrint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReviewCompleteEntryWithPrint)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    // The documents measure with the real fonts: a GUI application, never a window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

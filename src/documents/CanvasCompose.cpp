@@ -1,7 +1,6 @@
 #include "CanvasCompose.h"
 
 #include "KvCanvas.h"
-#include "KvFonts.h"
 #include "ParagraphLayout.h"
 #include "TextLayout.h"
 
@@ -38,10 +37,9 @@ void kvDrawWrappedInRow(KvCanvas& c, const QString& text, int Xl, int Xr, int Y1
         return;
     // How many rows the whole text takes, laid out as the canvas lays it out.
     QStringList probe = lines;
-    const TextLayout measure(KvFonts::font(c.GetCanvas().font));
     const int needed =
-        static_cast<int>(ParagraphLayout(measure)
-                             .layout(probe, foJustify, Xl, Xr, 0, RowH * 4096, RowH, KinsokuCnt)
+        static_cast<int>(ParagraphLayout(c.measureFont())
+                             .breakRows(probe, Xl, Xr, 0, RowH * 4096, RowH, KinsokuCnt)
                              .rows.size());
     const int fit = std::abs(Y2 - Y1) / RowH;
     const int rows = std::max(1, std::min(needed, fit));
@@ -57,9 +55,8 @@ int wrappedRowsNeeded(KvCanvas& c, const QStringList& lines, int Xl, int Xr, int
                       int KinsokuCnt)
 {
     QStringList probe = lines;
-    const TextLayout measure(KvFonts::font(c.GetCanvas().font));
-    return static_cast<int>(ParagraphLayout(measure)
-                                .layout(probe, foJustify, Xl, Xr, 0, RowH * 4096, RowH, KinsokuCnt)
+    return static_cast<int>(ParagraphLayout(c.measureFont())
+                                .breakRows(probe, Xl, Xr, 0, RowH * 4096, RowH, KinsokuCnt)
                                 .rows.size());
 }
 
@@ -67,6 +64,7 @@ struct ShrunkRows
 {
     int rowH;
     int rows;
+    double scale; // of the font and the rows
 };
 
 // Makes the font smaller in steps of 10 % (60 % at most) until the text takes no more rows
@@ -75,9 +73,10 @@ ShrunkRows shrinkToFit(KvCanvas& c, const QStringList& lines, int Xl, int Xr, in
                        int KinsokuCnt)
 {
     const int saved = c.GetCanvas().font.height;
-    ShrunkRows out{RowH, 1};
+    ShrunkRows out{RowH, 1, 1.0};
     for (int step = 1; step <= 4; ++step) {
         const double scale = 1.0 - 0.1 * step;
+        out.scale = scale;
         c.FontHeight(static_cast<int>(std::lround(saved * scale)));
         out.rowH = std::max(1, static_cast<int>(std::lround(RowH * scale)));
         const int fit = std::max(1, space / out.rowH);
@@ -102,6 +101,7 @@ int kvDrawWrappedFit(KvCanvas& c, const QString& text, int Xl, int Xr, int Yt, i
     const int saved = c.GetCanvas().font.height;
     const int top = std::min(Yt, Yb);
     const ShrunkRows s = shrinkToFit(c, lines, Xl, Xr, RowH, held * RowH, KinsokuCnt);
+    const KvFitScope smaller(c, s.scale);
     const int next = c.StringListOut(lines, foJustify, Xl, Xr, top, top + s.rowH * (s.rows - 1),
                                      s.rowH, KinsokuCnt);
     c.FontHeight(saved);
@@ -121,13 +121,14 @@ void kvDrawWrappedInRowFit(KvCanvas& c, const QString& text, int Xl, int Xr, int
     const int saved = c.GetCanvas().font.height;
     const ShrunkRows s = shrinkToFit(c, lines, Xl, Xr, RowH, space, KinsokuCnt);
     const int top = std::min(Y1, Y2) + (space - s.rows * s.rowH) / 2;
+    const KvFitScope smaller(c, s.scale);
     c.StringListOut(lines, foJustify, Xl, Xr, top, top + s.rowH * (s.rows - 1), s.rowH, KinsokuCnt);
     c.FontHeight(saved);
 }
 
 void kvDrawLeftFit(KvCanvas& c, int X1, int X2, int Y1, int Y2, const QString& text)
 {
-    const TextLayout measure(KvFonts::font(c.GetCanvas().font));
+    const TextLayout& measure = c.measureFont();
     if (measure.width(text) > std::abs(X2 - X1))
         c.TextRectJust(X1, X2, Y1, Y2, text);
     else
@@ -136,7 +137,7 @@ void kvDrawLeftFit(KvCanvas& c, int X1, int X2, int Y1, int Y2, const QString& t
 
 void kvDrawLeftTopFit(KvCanvas& c, int X1, int X2, int Y1, int Y2, const QString& text)
 {
-    const TextLayout measure(KvFonts::font(c.GetCanvas().font));
+    const TextLayout& measure = c.measureFont();
     if (measure.width(text) > std::abs(X2 - X1)) {
         // Where the top-aligned line stood, but never below its own box.
         const int top = std::min(Y1, Y2);

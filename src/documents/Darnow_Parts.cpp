@@ -48,9 +48,13 @@ void TDoc_Darnow_marsk::DrawWrappedBox(const QString& text, int Xl, int Xr, int 
         return;
     }
     // Too long for the box: the rows above as usual, everything left squeezed into the
-    // last row rather than lost or spilled into the field below.
-    if (rows > 1)
+    // last row rather than lost or spilled into the field below. How far the last row is
+    // squeezed is what a reader of the whole text sees.
+    const KvFitScope whole(c, 1.0, text);
+    if (rows > 1) {
+        const KvFitScope restFollows(c, KvFitScope::Quiet);
         c.StringListOut(lines, foJustify, Xl, Xr, Yt, Yt + RowH * (rows - 2), RowH, 0);
+    }
     const int top = Yt + RowH * (rows - 1);
     DrawFit(KvAnchor::LC, Xl, Xr, top, top + RowH, lines.join(QStringLiteral(" ")));
 }

@@ -2,8 +2,41 @@
 
 #include "DocumentCatalog.h"
 #include "KvError.h"
+#include "MeasureCanvas.h"
 #include "PageCanvas.h"
 #include "TKV_Docs_Base.h"
+
+#include <QSet>
+
+namespace {
+
+// Keeps the first report of each text, with the document being drawn.
+class NotFittingTexts : public KvFitObserver
+{
+public:
+    void textNotFitting(const KvFitNote& note) override
+    {
+        if (m_seen.contains(note.text))
+            return;
+        m_seen.insert(note.text);
+        found.append({docIndex, title, note});
+    }
+
+    int docIndex = 0;
+    QString title;
+    QList<DocumentSet::TextNotFitting> found;
+
+private:
+    QSet<QString> m_seen;
+};
+
+QString bareTitle(const DocEntry& entry)
+{
+    QString title = entry.Title;
+    return title.remove(u'『').remove(u'』');
+}
+
+} // namespace
 
 bool DocumentSet::IsDelegateRow(const DocPrintRow& row)
 {
@@ -56,6 +89,31 @@ DocumentSet::Result DocumentSet::Draw(TKV_Docs_Base& printer, const QList<int>& 
         result.pages.insert(result.pages.end(), canvas.pages().begin(), canvas.pages().end());
     }
     return result;
+}
+
+QList<DocumentSet::TextNotFitting> DocumentSet::NotFitting(TKV_Docs_Base& printer,
+                                                           const QList<int>& docIndexes)
+{
+    NotFittingTexts texts;
+    MeasureCanvas canvas;
+    canvas.setFitObserver(&texts);
+    const DocEdition edition = printer.Edition();
+    for (const int docIndex : docIndexes) {
+        const DocEntry* entry = DocumentCatalog::Find(edition, docIndex);
+        if (!entry || !entry->Available())
+            continue;
+        texts.docIndex = docIndex;
+        texts.title = bareTitle(*entry);
+        try {
+            DocumentCatalog::Draw(printer, canvas, docIndex);
+        } catch (const std::exception& e) {
+            printer.FplPrev = nullptr;
+            throw KvError(entry->Title + QStringLiteral("を作成できませんでした\r\n") +
+                          kvErrorText(e));
+        }
+        printer.FplPrev = nullptr;
+    }
+    return texts.found;
 }
 
 QString DocumentSet::Titles(DocEdition edition, const QList<int>& docIndexes)

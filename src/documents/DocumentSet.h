@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocTypes.h"
+#include "KvFitObserver.h"
 #include "KvPage.h"
 
 #include <QList>
@@ -41,6 +42,20 @@ public:
     // KvError naming the document.
     static Result Draw(TKV_Docs_Base& printer, const QList<int>& docIndexes,
                        const Progress& progress = {});
+
+    // A text of a document that its box cannot show legibly (see KvFitObserver.h).
+    struct TextNotFitting
+    {
+        int docIndex = 0;
+        QString title; // the document's title, without its 『』
+        KvFitNote note;
+    };
+
+    // Draws the documents with `printer` on a canvas that measures and keeps nothing, and
+    // gives the texts that do not fit, each distinct text once (where it is first drawn),
+    // in drawing order. Documents not built yet are passed over; a drawing error is raised
+    // as Draw raises it.
+    static QList<TextNotFitting> NotFitting(TKV_Docs_Base& printer, const QList<int>& docIndexes);
 
     // The titles of documents, without their 『』, joined for a message.
     static QString Titles(DocEdition edition, const QList<int>& docIndexes);

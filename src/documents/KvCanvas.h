@@ -1,9 +1,13 @@
 #pragma once
 
 #include "KvCanvasTypes.h"
+#include "KvFitObserver.h"
 
 #include <QSize>
 #include <QStringList>
+#include <memory>
+
+class TextLayout;
 
 // The one surface documents draw on. Coordinates are integers in 0.1 mm from the
 // top-left corner of the sheet; boxes are passed as X1, X2, Y1, Y2 (left, right, top,
@@ -14,14 +18,17 @@
 //     BeginDoc(); ...draw...; NewPage(); ...draw...; EndDoc();
 //
 // PageCanvas records the pages for preview, printing, PDF and PNG; RecordingCanvas
-// logs the operations for tests.
+// logs the operations for tests; MeasureCanvas only lays text out.
+//
+// A fit observer (setFitObserver) is told of every text in a box that the box cannot show
+// legibly; see KvFitObserver.h. Without one, drawing costs nothing more.
 class KvCanvas
 {
 public:
-    KvCanvas() = default;
+    KvCanvas();
     KvCanvas(const KvCanvas&) = delete;
     KvCanvas& operator=(const KvCanvas&) = delete;
-    virtual ~KvCanvas() = default;
+    virtual ~KvCanvas();
 
     // --- Page set-up (before BeginDoc; NewPage takes what is in force then) ---
     void SetPaperNumber(int paper); // Windows paper code; 9 is A4
@@ -63,6 +70,9 @@ public:
     void BrushColor(const QColor& color);
 
     const KvCanvasState& GetCanvas() const { return m_state; }
+    // The real font in force, measured; kept per font while the canvas lives, so that a
+    // routine measuring a text in every row of a list sets no font up for each.
+    const TextLayout& measureFont() const;
 
     // --- Figures ---
     virtual void Line(int X1, int X2, int Y1, int Y2) = 0;
@@ -86,8 +96,7 @@ public:
     void TextOutRB(int X1, int Y1, const QString& text) { TextOutAt(KvAnchor::RB, X1, Y1, text); }
 
     // --- One line of text aligned in a box, clipped at the box ---
-    virtual void TextRectAt(KvAnchor anchor, int X1, int X2, int Y1, int Y2,
-                            const QString& text) = 0;
+    void TextRectAt(KvAnchor anchor, int X1, int X2, int Y1, int Y2, const QString& text);
     void TextRectLT(int X1, int X2, int Y1, int Y2, const QString& text)
     {
         TextRectAt(KvAnchor::LT, X1, X2, Y1, Y2, text);
@@ -127,16 +136,22 @@ public:
 
     // --- Fitted text ---
     // Spread over the full width, vertically centred; compressed below 85 %.
-    virtual void TextRectJust(int X1, int X2, int Y1, int Y2, const QString& text) = 0;
+    void TextRectJust(int X1, int X2, int Y1, int Y2, const QString& text);
     // The same written top to bottom, the column centred in x.
-    virtual void TextRectJustTate(int X1, int X2, int Y1, int Y2, const QString& text) = 0;
+    void TextRectJustTate(int X1, int X2, int Y1, int Y2, const QString& text);
     // One character per cell of Cnt equal cells; a short text ends in the last cell.
-    virtual void TextRectFit(int X1, int X2, int Y1, int Y2, int Cnt, const QString& text) = 0;
+    void TextRectFit(int X1, int X2, int Y1, int Y2, int Cnt, const QString& text);
     // Word-wrapped paragraphs, one row per RowH from Yt while RowH * k <= |Yb - Yt|.
     // Written strings are removed from SL; an unwritten rest stays as its first
     // string. Returns the y of the row after the last one written.
-    virtual int StringListOut(QStringList& SL, KvStringListOptions Options, int Xl, int Xr, int Yt,
-                              int Yb, int RowH, int KinsokuCnt) = 0;
+    int StringListOut(QStringList& SL, KvStringListOptions Options, int Xl, int Xr, int Yt, int Yb,
+                      int RowH, int KinsokuCnt);
+
+    // --- Texts that do not fit ---
+    // The observer told of each text the canvas cannot show legibly in its box (not owned;
+    // null: none, the default).
+    void setFitObserver(KvFitObserver* observer) { m_fitObserver = observer; }
+    KvFitObserver* fitObserver() const { return m_fitObserver; }
 
 protected:
     // Throws KvError when there is no open page to draw on.
@@ -146,7 +161,32 @@ protected:
     virtual void onNewPage() = 0; // a page with the set-up in force is opening
     virtual void onEndDoc() {}
 
+    // The text operations as each canvas carries them out; the public ones above judge the
+    // fit first when an observer is set.
+    virtual void onTextRect(KvAnchor anchor, int X1, int X2, int Y1, int Y2,
+                            const QString& text) = 0;
+    virtual void onTextRectJust(int X1, int X2, int Y1, int Y2, const QString& text) = 0;
+    virtual void onTextRectJustTate(int X1, int X2, int Y1, int Y2, const QString& text) = 0;
+    virtual void onTextRectFit(int X1, int X2, int Y1, int Y2, int Cnt, const QString& text) = 0;
+    virtual int onStringListOut(QStringList& SL, KvStringListOptions Options, int Xl, int Xr,
+                                int Yt, int Yb, int RowH, int KinsokuCnt) = 0;
+
 private:
+    friend class KvFitScope;
+    struct Measures;
+
+    // Whether the text operation about to run is judged: an observer, and no quiet scope.
+    bool judging() const { return m_fitObserver && !m_fitQuiet; }
+    void judgeLine(int extent, const QString& text);
+    void judgeJustified(int extent, const QString& text);
+    void note(const QString& text, double scale, bool restLeftOut);
+
+    KvFitObserver* m_fitObserver = nullptr;
+    bool m_fitQuiet = false;
+    double m_fitScale = 1.0;
+    QString m_fitWhole;
+    mutable std::unique_ptr<Measures> m_measures;
+
     KvCanvasState m_state;
     int m_paper = 9;
     KvOrientation m_orientation = poPortrait;
@@ -154,4 +194,31 @@ private:
     int m_pageCount = 0;
     bool m_pageOpen = false;
     bool m_docOpen = false;
+};
+
+// What a routine that fits a text by its own means tells the canvas's fit judgement while
+// it draws (only when the canvas has an observer; otherwise it does nothing):
+//  - KvFitScope(c, scale): the routine set the font at `scale` of the text's natural size;
+//  - KvFitScope(c, scale, whole): it also drew `whole` in pieces (a value shared over
+//    rows), so a piece that does not fit is reported as the whole value;
+//  - KvFitScope(c, KvFitScope::Quiet): nothing drawn meanwhile is judged: a part whose
+//    rest the routine draws (and has judged) after it, or a fixed text squeezed on purpose.
+class KvFitScope
+{
+public:
+    enum QuietTag
+    {
+        Quiet
+    };
+    KvFitScope(KvCanvas& canvas, double scale, const QString& whole = QString());
+    KvFitScope(KvCanvas& canvas, QuietTag);
+    ~KvFitScope();
+    KvFitScope(const KvFitScope&) = delete;
+    KvFitScope& operator=(const KvFitScope&) = delete;
+
+private:
+    KvCanvas* m_canvas = nullptr; // null when the canvas has no observer
+    bool m_quiet = false;
+    double m_scale = 1.0;
+    QString m_whole;
 };

@@ -105,32 +105,32 @@ void PageCanvas::TextOutAt(KvAnchor anchor, int X1, int Y1, const QString& text)
     addRuns({layout().textOut(anchor, X1, Y1, text)});
 }
 
-void PageCanvas::TextRectAt(KvAnchor anchor, int X1, int X2, int Y1, int Y2, const QString& text)
+void PageCanvas::onTextRect(KvAnchor anchor, int X1, int X2, int Y1, int Y2, const QString& text)
 {
     requirePage();
     addRuns({layout().textRect(anchor, X1, X2, Y1, Y2, text)}, boxOf(X1, X2, Y1, Y2));
 }
 
-void PageCanvas::TextRectJust(int X1, int X2, int Y1, int Y2, const QString& text)
+void PageCanvas::onTextRectJust(int X1, int X2, int Y1, int Y2, const QString& text)
 {
     requirePage();
     addRuns(layout().justify(X1, X2, Y1, Y2, text));
 }
 
-void PageCanvas::TextRectJustTate(int X1, int X2, int Y1, int Y2, const QString& text)
+void PageCanvas::onTextRectJustTate(int X1, int X2, int Y1, int Y2, const QString& text)
 {
     requirePage();
     addRuns(layout().justifyTate(X1, X2, Y1, Y2, text));
 }
 
-void PageCanvas::TextRectFit(int X1, int X2, int Y1, int Y2, int Cnt, const QString& text)
+void PageCanvas::onTextRectFit(int X1, int X2, int Y1, int Y2, int Cnt, const QString& text)
 {
     requirePage();
     addRuns(layout().fit(X1, X2, Y1, Y2, Cnt, text));
 }
 
-int PageCanvas::StringListOut(QStringList& SL, KvStringListOptions Options, int Xl, int Xr, int Yt,
-                              int Yb, int RowH, int KinsokuCnt)
+int PageCanvas::onStringListOut(QStringList& SL, KvStringListOptions Options, int Xl, int Xr,
+                                int Yt, int Yb, int RowH, int KinsokuCnt)
 {
     requirePage();
     const TextLayout text = layout();

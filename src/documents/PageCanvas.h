@@ -28,14 +28,14 @@ public:
     void Circle(int X, int Y, int D) override;
     void Ellipse(int X, int Y, int DX, int DY) override;
     void TextOutAt(KvAnchor anchor, int X1, int Y1, const QString& text) override;
-    void TextRectAt(KvAnchor anchor, int X1, int X2, int Y1, int Y2, const QString& text) override;
-    void TextRectJust(int X1, int X2, int Y1, int Y2, const QString& text) override;
-    void TextRectJustTate(int X1, int X2, int Y1, int Y2, const QString& text) override;
-    void TextRectFit(int X1, int X2, int Y1, int Y2, int Cnt, const QString& text) override;
-    int StringListOut(QStringList& SL, KvStringListOptions Options, int Xl, int Xr, int Yt, int Yb,
-                      int RowH, int KinsokuCnt) override;
 
 protected:
+    void onTextRect(KvAnchor anchor, int X1, int X2, int Y1, int Y2, const QString& text) override;
+    void onTextRectJust(int X1, int X2, int Y1, int Y2, const QString& text) override;
+    void onTextRectJustTate(int X1, int X2, int Y1, int Y2, const QString& text) override;
+    void onTextRectFit(int X1, int X2, int Y1, int Y2, int Cnt, const QString& text) override;
+    int onStringListOut(QStringList& SL, KvStringListOptions Options, int Xl, int Xr, int Yt,
+                        int Yb, int RowH, int KinsokuCnt) override;
     void onBeginDoc() override;
     void onNewPage() override;
 

@@ -165,6 +165,19 @@ ParagraphLayout::Result ParagraphLayout::layout(QStringList& SL, KvStringListOpt
                                                 int Xl, int Xr, int Yt, int Yb, int RowH,
                                                 int KinsokuCnt) const
 {
+    return rows(SL, options, Xl, Xr, Yt, Yb, RowH, KinsokuCnt, true);
+}
+
+ParagraphLayout::Result ParagraphLayout::breakRows(QStringList& SL, int Xl, int Xr, int Yt, int Yb,
+                                                   int RowH, int KinsokuCnt) const
+{
+    return rows(SL, {}, Xl, Xr, Yt, Yb, RowH, KinsokuCnt, false);
+}
+
+ParagraphLayout::Result ParagraphLayout::rows(QStringList& SL, KvStringListOptions options, int Xl,
+                                              int Xr, int Yt, int Yb, int RowH, int KinsokuCnt,
+                                              bool place) const
+{
     Result result;
     result.nextY = Yt;
     const int height = std::abs(Yb - Yt);
@@ -201,7 +214,8 @@ ParagraphLayout::Result ParagraphLayout::layout(QStringList& SL, KvStringListOpt
             const int top = Yt + RowH * k;
             result.rows.push_back(
                 {head, top,
-                 placeLine(head, left, top, width, justify && start < paragraph.size())});
+                 place ? placeLine(head, left, top, width, justify && start < paragraph.size())
+                       : std::vector<KvTextRun>()});
             ++k;
         }
         SL.removeFirst();

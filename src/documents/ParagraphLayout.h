@@ -29,6 +29,10 @@ public:
     // strings removed, an unwritten rest left as the first string).
     Result layout(QStringList& SL, KvStringListOptions options, int Xl, int Xr, int Yt, int Yb,
                   int RowH, int KinsokuCnt) const;
+    // The same rows without placing their characters (Row::runs stays empty), for a caller
+    // that only needs to know how many rows a text takes or where it ends.
+    Result breakRows(QStringList& SL, int Xl, int Xr, int Yt, int Yb, int RowH,
+                     int KinsokuCnt) const;
 
     // Length (in UTF-16 units) of the head of `text` that goes on one line of
     // `width`, kinsoku applied for up to `kinsokuCnt` characters.
@@ -43,5 +47,8 @@ public:
     static bool isClosingOrPunctuation(uint cp);
 
 private:
+    Result rows(QStringList& SL, KvStringListOptions options, int Xl, int Xr, int Yt, int Yb,
+                int RowH, int KinsokuCnt, bool place) const;
+
     const TextLayout& m_text;
 };

@@ -109,29 +109,29 @@ void RecordingCanvas::TextOutAt(KvAnchor anchor, int X1, int Y1, const QString& 
     log(QStringLiteral("TextOut") + anchorName(anchor), X1, X1, Y1, Y1, text);
 }
 
-void RecordingCanvas::TextRectAt(KvAnchor anchor, int X1, int X2, int Y1, int Y2,
+void RecordingCanvas::onTextRect(KvAnchor anchor, int X1, int X2, int Y1, int Y2,
                                  const QString& text)
 {
     log(QStringLiteral("TextRect") + anchorName(anchor), X1, X2, Y1, Y2, text);
 }
 
-void RecordingCanvas::TextRectJust(int X1, int X2, int Y1, int Y2, const QString& text)
+void RecordingCanvas::onTextRectJust(int X1, int X2, int Y1, int Y2, const QString& text)
 {
     log(QStringLiteral("TextRectJust"), X1, X2, Y1, Y2, text);
 }
 
-void RecordingCanvas::TextRectJustTate(int X1, int X2, int Y1, int Y2, const QString& text)
+void RecordingCanvas::onTextRectJustTate(int X1, int X2, int Y1, int Y2, const QString& text)
 {
     log(QStringLiteral("TextRectJustTate"), X1, X2, Y1, Y2, text);
 }
 
-void RecordingCanvas::TextRectFit(int X1, int X2, int Y1, int Y2, int Cnt, const QString& text)
+void RecordingCanvas::onTextRectFit(int X1, int X2, int Y1, int Y2, int Cnt, const QString& text)
 {
     log(QStringLiteral("TextRectFit"), X1, X2, Y1, Y2, text, Cnt);
 }
 
-int RecordingCanvas::StringListOut(QStringList& SL, KvStringListOptions Options, int Xl, int Xr,
-                                   int Yt, int Yb, int RowH, int KinsokuCnt)
+int RecordingCanvas::onStringListOut(QStringList& SL, KvStringListOptions Options, int Xl, int Xr,
+                                     int Yt, int Yb, int RowH, int KinsokuCnt)
 {
     requirePage();
     const TextLayout text(KvFonts::font(GetCanvas().font));

@@ -173,6 +173,8 @@ void TKV_Docs_Base::DrawConfirmationMark()
 
     const bool landscape = c.GetOrientation() == poLandscape;
     const int right = landscape ? 2800 : 1950;
+    // Set in 72 pt and squeezed on purpose: no fit to judge.
+    const KvFitScope mark(c, KvFitScope::Quiet);
     c.TextRectJust(150, right, 150, 300, QStringLiteral("※※※ 提出データ確認用 ※※※"));
     const int b = landscape ? 1800 : 2650;
     c.TextRectJust(400, right, b, b + 150, QStringLiteral("これは提出しないでください"));
@@ -189,6 +191,8 @@ void TKV_Docs_Base::DrawConfirmationMark()
 
 std::unique_ptr<TXMLIniFile> TKV_Docs_Base::OpenSource() const
 {
+    if (m_sourceStore)
+        return TXMLIniFile::copyOf(*m_sourceStore);
     return openAtRoot(SourceFile());
 }
 
@@ -215,6 +219,8 @@ void TKV_Docs_Base::MyTextRectJust(double FontSize, int FontWidth, int MaxWidth,
     const bool overflow = RowCount * per < L;
     if (overflow)
         per = L / RowCount;
+    // Each row is a piece of the one value.
+    const KvFitScope pieces(c, 1.0, data);
     for (int i = 0; i < RowCount; ++i) {
         int count;
         if (overflow)
@@ -257,6 +263,7 @@ void TKV_Docs_Base::DrawSplitRows(const QString& text, int N, int w, int M, int 
     else if (L > N)
         first = N;
     KvCanvas& c = Canvas();
+    const KvFitScope pieces(c, 1.0, text);
     const QString rowA = DocMid(chars, 0, first);
     const QString rowB = DocMid(chars, first, L - first);
     if (!rowA.isEmpty())

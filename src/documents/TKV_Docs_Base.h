@@ -85,6 +85,10 @@ public:
     // touching the working copy). An empty path goes back to the working copy.
     void SetSourceFile(const QString& path) { m_sourceFile = path; }
     QString SourceFile() const;
+    // Documents read this store instead of the file (not owned; null: the file again), each
+    // document a copy of its own: for a caller that has the entry read already and draws
+    // many documents of it.
+    void SetSourceStore(const TXMLIniFile* store) { m_sourceStore = store; }
 
     // Sets FontSize points and writes data over up to RowCount justified rows from
     // (X, Y), one FontWidth per character up to MaxWidth; an over-long text is shared
@@ -138,7 +142,7 @@ protected:
     void DrawConfirmationMark();
 
     // --- Sources ---
-    // The source file opened at "/", or null when it does not exist.
+    // The source file (or store) opened at "/", or null when it does not exist.
     std::unique_ptr<TXMLIniFile> OpenSource() const;
     // The master list opened at "/", or null when it does not exist.
     std::unique_ptr<TXMLIniFile> OpenMaster() const;
@@ -178,6 +182,7 @@ protected:
 private:
     Tfrm_DataModule1& m_dataModule;
     QString m_sourceFile;
+    const TXMLIniFile* m_sourceStore = nullptr;
     QList<const FormDescription*> m_formsDrawn;
 
     // The cut-out frame, its captions and the note under it.

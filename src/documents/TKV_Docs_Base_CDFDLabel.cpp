@@ -99,8 +99,11 @@ void TKV_Docs_Base::C0100_CDFDLabel()
         QString gyoshuType;
         if (const auto xml = OpenSource()) {
             gyoshuType = ReadGyoshuType(*xml, QString());
-            const QStringList chars = DocCharacters(DocTradeNameLine(*xml));
+            const QString name = DocTradeNameLine(*xml);
+            const QStringList chars = DocCharacters(name);
             const QList<int> rows = LabelNameRows(static_cast<int>(chars.size()));
+            // Each row is a piece of the one name.
+            const KvFitScope pieces(c, 1.0, name);
             c.FontName(kGothic);
             c.FontSize(10.5);
             int first = 0;

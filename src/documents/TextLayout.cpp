@@ -80,6 +80,11 @@ TextLayout::TextLayout(const QFont& font) : m_font(font)
     const QFontMetricsF m(m_font);
     m_ascent = m.ascent();
     m_descent = m.descent();
+    thread_local QHash<QString, std::shared_ptr<Advances>> byFont;
+    std::shared_ptr<Advances>& advances = byFont[m_font.key()];
+    if (!advances)
+        advances = std::make_shared<Advances>();
+    m_advances = advances;
 }
 
 QStringList TextLayout::characters(const QString& text)
@@ -127,18 +132,18 @@ qreal TextLayout::charWidth(const QString& ch) const
     // is far cheaper than hashing a string, as every row of a long paragraph asks.
     if (ch.size() == 1) {
         const char16_t unit = ch.at(0).unicode();
-        auto it = m_unitAdvances.constFind(unit);
-        if (it != m_unitAdvances.constEnd())
+        auto it = m_advances->units.constFind(unit);
+        if (it != m_advances->units.constEnd())
             return *it;
         const qreal w = QFontMetricsF(m_font).horizontalAdvance(ch);
-        m_unitAdvances.insert(unit, w);
+        m_advances->units.insert(unit, w);
         return w;
     }
-    auto it = m_advances.constFind(ch);
-    if (it != m_advances.constEnd())
+    auto it = m_advances->pairs.constFind(ch);
+    if (it != m_advances->pairs.constEnd())
         return *it;
     const qreal w = QFontMetricsF(m_font).horizontalAdvance(ch);
-    m_advances.insert(ch, w);
+    m_advances->pairs.insert(ch, w);
     return w;
 }
 

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QStringList>
 #include <QTransform>
+#include <memory>
 #include <vector>
 
 // A piece of text placed on the page: drawn at the origin of its own coordinates
@@ -72,9 +73,16 @@ private:
     Spread spread(const QStringList& chars, int length, bool roundUp) const;
     KvTextRun tateRun(const QString& ch, qreal columnRight, qreal y, qreal scale) const;
 
+    // The advances met so far, shared by every layout of the same font on this thread: a
+    // document measures the same few hundred characters in thousands of boxes.
+    struct Advances
+    {
+        QHash<char16_t, qreal> units;
+        QHash<QString, qreal> pairs; // surrogate pairs
+    };
+
     QFont m_font;
     qreal m_ascent = 0;
     qreal m_descent = 0;
-    mutable QHash<char16_t, qreal> m_unitAdvances;
-    mutable QHash<QString, qreal> m_advances; // surrogate pairs
+    std::shared_ptr<Advances> m_advances;
 };

@@ -119,9 +119,10 @@ void VelmarFormBlocks::wrapFit(const QString& text, int xl, int xr, int y1, int 
     const int boxH = std::abs(y2 - y1) - 2 * margin;
     int rowHeight = rowH;
     int rows = 1;
+    double scale = 1.0;
     // Smaller and smaller until the whole text fits; 60 % is as small as a form prints.
     for (int step = 0; step <= 4; ++step) {
-        const double scale = 1.0 - 0.1 * step;
+        scale = 1.0 - 0.1 * step;
         m_c.FontHeight(static_cast<int>(std::lround(saved * scale)));
         rowHeight = std::max(1, static_cast<int>(std::lround(rowH * scale)));
         const TextLayout measure(KvFonts::font(m_c.GetCanvas().font));
@@ -143,6 +144,7 @@ void VelmarFormBlocks::wrapFit(const QString& text, int xl, int xr, int y1, int 
     if (centred && used < boxH)
         top += (boxH - used) / 2;
     // StringListOut writes while RowH × k <= |Yb - Yt|: this box takes exactly `rows` rows.
+    const KvFitScope smaller(m_c, scale);
     m_c.StringListOut(lines, foJustify, xl, xr, top, top + rowHeight * (rows - 1), rowHeight, 0);
     m_c.FontHeight(saved);
 }

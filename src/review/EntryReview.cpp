@@ -201,8 +201,9 @@ bool isEmptyStored(Mapping mapping, const QString& value)
 class Review
 {
 public:
-    Review(const TXMLIniFile& entry, Edition edition, const ReviewMasters& masters)
-        : m_entry(entry), m_edition(edition), m_masters(masters)
+    Review(const TXMLIniFile& entry, Edition edition, const ReviewMasters& masters,
+           const QList<PrintedText>& printed)
+        : m_entry(entry), m_edition(edition), m_masters(masters), m_printed(printed)
     {
         m_category = value(QStringLiteral("/"), QStringLiteral("GyoshuType"));
         m_gyoshu = categoryOf(m_category, edition);
@@ -226,6 +227,7 @@ public:
         checkGrids();
         checkTotals();
         checkCharacters(QString());
+        checkPrintedLengths();
         std::stable_sort(m_found.begin(), m_found.end(),
                          [](const Ranked& a, const Ranked& b) { return a.rank < b.rank; });
         QList<ReviewFinding> out;
@@ -872,6 +874,33 @@ private:
         m_found.append({p.rank(), f});
     }
 
+    // The fields the printed forms cannot show, placed as the other findings: a field of a
+    // described page where it first appears, any other value on the page of its section.
+    void checkPrintedLengths()
+    {
+        for (ReviewFinding f : printedLengthFindings(m_entry, m_printed)) {
+            Place p;
+            if (f.row < 0) {
+                const auto it = m_places.constFind(placeKey(f.node, f.key));
+                p = it != m_places.constEnd()
+                        ? *it
+                        : Place{pageOfSection(f.node), f.key, f.key, nullptr, kBelowGrid};
+            } else {
+                const ReviewGrid* grid = m_gridOfList.value(f.node);
+                const ReviewColumn* column = grid ? grid->column(f.key) : nullptr;
+                p = Place{grid ? grid->page : pageOfSection(f.node), f.key,
+                          column ? column->caption : f.key, nullptr,
+                          cellOrder(f.row, column ? column->column : 4095)};
+                summaryPlace(f.node, f.row, f.key, &p);
+            }
+            f.page = p.page;
+            f.pageCaption = reviewPageCaption(p.page);
+            f.field = p.field;
+            f.fieldCaption = p.caption.isEmpty() ? f.key : p.caption;
+            m_found.append({p.rank(), f});
+        }
+    }
+
     // "/JissekiShosaiJoho_Koji/..." -> "tbshtJisseki_Koji"; a section no page is known
     // for gives an empty name.
     static QString pageOfSection(const QString& path)
@@ -902,6 +931,7 @@ private:
     const TXMLIniFile& m_entry;
     Edition m_edition;
     const ReviewMasters& m_masters;
+    const QList<PrintedText>& m_printed;
     QString m_category;
     GyoshuCategory m_gyoshu = GyoshuCategory::Koji;
     QList<ReviewGrid> m_grids;
@@ -967,9 +997,9 @@ ReviewMasters ReviewMasters::load(const QString& masterPath)
 }
 
 QList<ReviewFinding> reviewEntry(const TXMLIniFile& entry, Edition edition,
-                                 const ReviewMasters& masters)
+                                 const ReviewMasters& masters, const QList<PrintedText>& printed)
 {
-    return Review(entry, edition, masters).run();
+    return Review(entry, edition, masters, printed).run();
 }
 
 QString reviewPageCaption(const QString& pageName)

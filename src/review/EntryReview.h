@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageRows.h"
+#include "PrintedLengths.h"
 #include "ReviewFinding.h"
 
 #include <QHash>
@@ -23,9 +24,11 @@ struct ReviewMasters
 };
 
 // Checks a whole entry as an examiner would and lists what would be sent back, in page
-// order. The entry is only read.
+// order. The entry is only read. `printed` are the texts its printed forms cannot show
+// (see PrintedLengths.h): each field they are made of is a Length finding.
 QList<ReviewFinding> reviewEntry(const TXMLIniFile& entry, Edition edition,
-                                 const ReviewMasters& masters);
+                                 const ReviewMasters& masters,
+                                 const QList<PrintedText>& printed = {});
 
 // The caption of a page the check names, for readers without the wizard's tables.
 QString reviewPageCaption(const QString& pageName);

@@ -233,6 +233,16 @@ std::unique_ptr<TXMLIniFile> TXMLIniFile::fromBytes(const QByteArray& bytes)
     return store;
 }
 
+std::unique_ptr<TXMLIniFile> TXMLIniFile::copyOf(const TXMLIniFile& other)
+{
+    std::unique_ptr<TXMLIniFile> store(new TXMLIniFile(Empty{}));
+    store->m_doc = std::make_unique<pugi::xml_document>();
+    store->m_doc->reset(*other.m_doc);
+    store->m_root = store->m_doc->document_element();
+    store->m_current = store->m_root;
+    return store;
+}
+
 void TXMLIniFile::loadBytes(const QByteArray& bytes)
 {
     if (bytes.size() > kMaxFileSize)

@@ -51,6 +51,9 @@ public:
 
     // Builds a store from bytes in memory (for tests and tools); no file name is set.
     static std::unique_ptr<TXMLIniFile> fromBytes(const QByteArray& bytes);
+    // A store of its own with a copy of another's document, opened at "/"; no file name is
+    // set. Cheaper than reading the file again for a reader that moves through it.
+    static std::unique_ptr<TXMLIniFile> copyOf(const TXMLIniFile& other);
 
     void UpdateFile();
     bool Modified() const { return m_modified; }

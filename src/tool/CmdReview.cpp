@@ -1,8 +1,13 @@
 // review FILE [--systemdata DIR]: what an examiner would send back, one finding a line
 // (page, field, message, value, and the replacement when there is one). Exit 0 with no
-// finding, 1 with any, 2 when the file (or the installation) cannot be read.
+// finding, 1 with any, 2 when the file (or the installation) cannot be read. The documents
+// the file's print page offers are drawn (on a canvas that keeps nothing) to find the
+// values they cannot show.
+#include "DocumentCatalog.h"
+#include "DocumentSet.h"
 #include "EntryReview.h"
 #include "KvError.h"
+#include "TKV_Docs_Base.h"
 #include "TXMLIniFile.h"
 #include "ToolCommand.h"
 #include "ToolDocSession.h"
@@ -27,9 +32,20 @@ int runReview(const QStringList& arguments)
         return ToolExitBadData;
     try {
         const TXMLIniFile entry(file);
+        QList<PrintedText> printed;
+        if (const std::optional<DocCategory> category = session->category()) {
+            const bool delegate = entry.ReadString(QStringLiteral("DairininFlag"), QString(),
+                                                   entry.RootNode()) == QLatin1String("1");
+            const auto printer =
+                DocumentCatalog::CreatePrinter(session->edition(), session->dataModule());
+            printer->SetSourceStore(&entry);
+            for (const DocumentSet::TextNotFitting& t : DocumentSet::NotFitting(
+                     *printer, DocumentSet::Offered(session->edition(), *category, delegate)))
+                printed.append({t.title, t.note.text, t.note.scale, t.note.restLeftOut});
+        }
         const QList<ReviewFinding> findings =
             reviewEntry(entry, session->edition(),
-                        ReviewMasters::load(session->dataModule().MasterfilePath()));
+                        ReviewMasters::load(session->dataModule().MasterfilePath()), printed);
         QByteArray out;
         for (const ReviewFinding& f : findings)
             out += reviewLine(f).toUtf8() + '\n';

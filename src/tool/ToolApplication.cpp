@@ -4,7 +4,8 @@
 
 bool toolCommandDraws(const QString& name)
 {
-    return name == u"render";
+    // review draws the documents to learn which values they cannot show.
+    return name == u"render" || name == u"review";
 }
 
 std::unique_ptr<QCoreApplication> makeToolApplication(int& argc, char** argv)

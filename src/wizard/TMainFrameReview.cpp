@@ -1,5 +1,7 @@
 // The check before handing in, on the save page: the report before 保存, the jump from a
 // finding to its field and the one-click replacement.
+#include "DocumentCatalog.h"
+#include "DocumentSet.h"
 #include "EntryReview.h"
 #include "KvError.h"
 #include "KvGrid.h"
@@ -7,6 +9,7 @@
 #include "Messages.h"
 #include "ReviewDialog.h"
 #include "SavePage.h"
+#include "TKV_Docs_Base.h"
 #include "TMainFrame.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
@@ -51,6 +54,31 @@ KvGrid* gridOfRow(WizardPage* page, int* column)
     return grid;
 }
 
+// The texts that the documents of the entry's print page cannot show legibly, drawn from
+// the entry as it was read for the check.
+QList<PrintedText> printedTexts(const TXMLIniFile& entry, Edition edition, Tfrm_DataModule1& module)
+{
+    const TXMLIniFile::Node root = entry.RootNode();
+    const std::optional<DocCategory> category =
+        DocCategoryOf(entry.ReadString(QStringLiteral("GyoshuType"), QString(), root));
+    if (!category)
+        return {};
+    const bool delegate =
+        entry.ReadString(QStringLiteral("DairininFlag"), QString(), root) == QLatin1String("1");
+    QList<PrintedText> texts;
+    try {
+        const auto printer = DocumentCatalog::CreatePrinter(edition, module);
+        printer->SetSourceStore(&entry);
+        for (const DocumentSet::TextNotFitting& t :
+             DocumentSet::NotFitting(*printer, DocumentSet::Offered(edition, *category, delegate)))
+            texts.append({t.title, t.note.text, t.note.scale, t.note.restLeftOut});
+    } catch (const std::exception& e) {
+        // The other checks stand without it; printing will say the same.
+        kvmsg::error(kvErrorText(e));
+    }
+    return texts;
+}
+
 } // namespace
 
 QList<ReviewFinding> TMainFrame::reviewWorkingCopy()
@@ -59,8 +87,9 @@ QList<ReviewFinding> TMainFrame::reviewWorkingCopy()
     if (!QFileInfo::exists(tmp))
         return {};
     const TXMLIniFile entry(tmp);
-    QList<ReviewFinding> findings = reviewEntry(entry, m_tables.edition,
-                                                ReviewMasters::load(dm().MasterfilePath()));
+    QList<ReviewFinding> findings =
+        reviewEntry(entry, m_tables.edition, ReviewMasters::load(dm().MasterfilePath()),
+                    printedTexts(entry, m_tables.edition, dm()));
     // The window knows its own edition's page titles.
     for (ReviewFinding& f : findings) {
         WizardPage* page = pageNamed(f.page);

@@ -542,6 +542,107 @@ TEST(EntryReview, EntriesAndTheirFindings)
     }
 }
 
+// The texts the printed forms cannot show, as drawing the documents reports them, traced
+// to the fields the user shortens.
+TEST(EntryReview, PrintedTextsAreTracedToTheFieldsTheyHold)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(TXMLIniFile&)> change;
+        QList<PrintedText> printed;
+        QList<Expected> expected;
+        QString value = {}; // of the first finding, when it matters
+    };
+    const QString honten = QStringLiteral("tbshtHonten");
+    const QString works = QStringLiteral("tbshtJisseki_Koji");
+    const QString list = QStringLiteral("/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji");
+    const auto length = [](const QString& page, const QString& field, int row = -1) {
+        return Expected{ReviewRule::Length, page, field, QString(), row};
+    };
+    const auto none = [](TXMLIniFile&) {};
+    const QString longWork =
+        QStringLiteral("市道中央線外三路線道路改良工事及び附帯する排水施設整備工事");
+    const QList<Case> cases = {
+        {"a value drawn as it is stored",
+         none,
+         {{"申請書", "ヴェルマー建設", 0.5}},
+         {length(honten, "plKEdtShogoMeisho1")}},
+        {"a composed address: its longest part",
+         none,
+         {{"申請書", "Ostrel県Velmar市中央町一丁目２番３号　ヴェルマー中央ビル５階", 0.5}},
+         {length(honten, "plKEdtChoiki")}},
+        {"a piece of a value shared over rows: the value, on its row",
+         none,
+         {{"工事経歴書", "一級河川アルメ川広域河川改修工事に伴う", 0.4}},
+         {length(works, "Kemmei", 1)}},
+        {"a piece of a composed text: the value it shows most of, not the short one it holds",
+         none,
+         {{"委任状", "株式会社ヴェルマー建", 0.4}},
+         {length(honten, "plKEdtShogoMeisho1")}},
+        {"texts that hold no stored value: the form's own, a master list's name",
+         none,
+         {{"申請書", "※※※ 提出データ確認用 ※※※", 0.47},
+          {"工事経歴書", "タイル・れんが・ブロック工事", 0.49}},
+         {}},
+        {"short values and plain numbers are found in any text: not traced",
+         none,
+         {{"申請書", "2027年度本店", 0.5}},
+         {}},
+        {"each field once, with the first document that drew it",
+         none,
+         {{"申請書", "ヴェルマー建設", 0.5},
+          {"委任状", "ヴェルマー建設株式会社 本店", 0.4},
+          {"委任状", "ヴェルマー建設", 0.4, true}},
+         {length(honten, "plKEdtShogoMeisho1")},
+         "ヴェルマー建設"},
+        {"the same value in two rows: each row",
+         [longWork, list](TXMLIniFile& i) {
+             i.OpenNode(list, false);
+             i.WriteString("Kemmei", longWork, i.ChildNodes(0));
+             i.WriteString("Kemmei", longWork, i.ChildNodes(3));
+         },
+         {{"工事経歴書", longWork, 0.5, true}},
+         {length(works, "Kemmei", 0), length(works, "Kemmei", 3)},
+         longWork},
+        {"a value with the characters the file escapes, as the pages show it",
+         [](TXMLIniFile& i) { set(i, "/", "Choiki", "中央町1-2 <ヴェルマー&中央ビル> \"5階\""); },
+         {{"申請書", "Ostrel県Velmar市中央町1-2 <ヴェルマー&中央ビル> \"5階\"", 0.5}},
+         {length(honten, "plKEdtChoiki")},
+         "中央町1-2 <ヴェルマー&中央ビル> \"5階\""},
+    };
+    const ReviewMasters velmar = ReviewMasters::load(systemdata("velmar") + "/mst");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto entry = completeEntry();
+        c.change(*entry);
+        const QByteArray before = entry->SaveToBytes();
+        const QList<ReviewFinding> found = reviewEntry(*entry, Edition::Velmar, velmar, c.printed);
+        EXPECT_EQ(entry->SaveToBytes(), before) << "the check changed the entry";
+        std::string all;
+        for (const ReviewFinding& f : found)
+            all += describe(f).toStdString() + "\n";
+        ASSERT_EQ(found.size(), c.expected.size()) << all;
+        for (qsizetype i = 0; i < found.size(); ++i) {
+            const ReviewFinding& f = found.at(i);
+            const Expected& e = c.expected.at(i);
+            EXPECT_EQ(f.rule, e.rule) << all;
+            EXPECT_EQ(f.page, e.page) << all;
+            EXPECT_EQ(f.field, e.field) << all;
+            EXPECT_EQ(f.row, e.row) << all;
+            EXPECT_EQ(
+                f.message,
+                QStringLiteral("印刷すると枠に収まりません（%1）").arg(c.printed.first().document));
+            EXPECT_FALSE(f.fieldCaption.isEmpty());
+            EXPECT_FALSE(f.pageCaption.isEmpty());
+            EXPECT_TRUE(f.replacement.isEmpty());
+        }
+        if (!c.value.isEmpty()) {
+            EXPECT_EQ(found.value(0).value, c.value);
+        }
+    }
+}
+
 TEST(EntryReview, ToolPrintsTheSameFindingsAndExitCode)
 {
     QTemporaryDir dir;
@@ -604,6 +705,39 @@ TEST(EntryReview, ToolPrintsTheSameFindingsAndExitCode)
     EXPECT_TRUE(expectedText.contains(QStringLiteral(
         "実績（建設工事）\t請負代金の額（千円） 4行目\t数値ではありません\t12,3OO\n")))
         << expectedText.toStdString();
+}
+
+// The tool draws the documents of the file's print page itself: a name too long for the
+// forms is a finding there too.
+TEST(EntryReview, ToolReportsAValueTooLongForTheForms)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("long.qx9");
+    const QString name = QStringLiteral("ヴェルマー総合建設工業技術開発研究所北部東部西部南部中央"
+                                        "統括事業本部及び土木建築設備環境保全維持管理部門第一第二"
+                                        "第三第四第五営業所及び出張所連合共同企業体");
+    auto entry = completeEntry();
+    set(*entry, "/", "ShogoMeisho", name);
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(entry->SaveToBytes());
+    }
+    QProcess tool;
+    tool.start(QStringLiteral(KV_QX9TOOL_PATH),
+               {"review", file, "--systemdata", systemdata("velmar")});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    EXPECT_EQ(tool.exitCode(), 1) << tool.readAllStandardError().toStdString();
+    const QStringList lines =
+        QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    const QStringList columns = lines.first().split(u'\t');
+    ASSERT_EQ(columns.size(), 4) << lines.first().toStdString();
+    EXPECT_EQ(columns.at(0), "申請者（本店等）");
+    EXPECT_EQ(columns.at(1), "商号又は名称");
+    EXPECT_TRUE(columns.at(2).startsWith("印刷すると枠に収まりません（"))
+        << columns.at(2).toStdString();
+    EXPECT_EQ(columns.at(3), name);
 }
 
 int main(int argc, char** argv)

@@ -272,3 +272,35 @@ TEST_F(ReviewTest, ReplacingInAGridCellChangesThatRowOnly)
     ASSERT_GE(kemmei, 0);
     EXPECT_EQ(grid->cell(2, kemmei), "市道１号線改良工事");
 }
+
+TEST_F(ReviewTest, ANameTooLongForTheFormsIsReportedAndOpensItsField)
+{
+    const QString name = QStringLiteral("ヴェルマー総合建設工業技術開発研究所北部東部西部南部中央"
+                                        "統括事業本部及び土木建築設備環境保全維持管理部門第一第二"
+                                        "第三第四第五営業所及び出張所連合共同企業体");
+    openWindow();
+    openForCorrection(completeWith("/", "ShogoMeisho", name));
+    walkToSavePage();
+    bool replaceable = true;
+    QString shownValue;
+    ReviewAnswer open([&](ReviewDialog& report) {
+        ASSERT_EQ(report.table()->rowCount(), 1);
+        report.table()->setCurrentCell(0, 0);
+        // Only the user knows how to shorten a name.
+        replaceable = report.replaceButton()->isEnabled();
+        shownValue = report.table()->item(0, 3)->text();
+        QTest::keyClick(report.table(), Qt::Key_Return);
+    });
+    click(m_window->savePage()->plbtnQX9Save_Check());
+    ASSERT_EQ(open.reports.size(), 1);
+    EXPECT_TRUE(
+        open.reports.first().first().startsWith("商号又は名称 | 印刷すると枠に収まりません（"))
+        << open.reports.first().first().toStdString();
+    EXPECT_FALSE(replaceable);
+    EXPECT_EQ(shownValue, name);
+    EXPECT_EQ(m_window->activePage()->spec().name, "tbshtHonten");
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName(), "plKEdtShogoMeisho1");
+    EXPECT_FALSE(QFile::exists(target()));
+}
