@@ -315,23 +315,31 @@ private:
             m_places.insert(k, {page, f.name, caption, &f, m_places.size()});
     }
 
-    void add(const Place& place, ReviewRule rule, const QString& message, const QString& value,
-             const QString& replacement = QString())
+    // Every finding is made here: the place where the user fixes it, and where its value
+    // lives in the file (a list row counts from 0, -1 for a value of a section).
+    void push(const Place& place, const QString& node, const QString& key, int row,
+              ReviewRule rule, const QString& message, const QString& value,
+              const QString& replacement = QString())
     {
         ReviewFinding f;
         f.rule = rule;
         f.page = place.page;
         f.pageCaption = reviewPageCaption(place.page);
         f.field = place.field;
-        f.fieldCaption = place.caption;
+        f.fieldCaption = place.caption.isEmpty() ? key : place.caption;
+        f.row = row;
         f.message = message;
         f.value = value;
         f.replacement = replacement;
-        if (place.spec) {
-            f.node = place.spec->node;
-            f.key = place.spec->key;
-        }
+        f.node = node;
+        f.key = key;
         m_found.append({place.rank(), f});
+    }
+
+    void add(const Place& place, ReviewRule rule, const QString& message, const QString& value)
+    {
+        push(place, place.spec ? place.spec->node : QString(),
+             place.spec ? place.spec->key : QString(), -1, rule, message, value);
     }
 
     bool delegated()
@@ -437,18 +445,8 @@ private:
     void addCell(const ReviewGrid& g, const ReviewColumn& c, int row, ReviewRule rule,
                  const QString& message, const QString& value)
     {
-        ReviewFinding f;
-        f.rule = rule;
-        f.page = g.page;
-        f.pageCaption = reviewPageCaption(g.page);
-        f.field = c.key;
-        f.fieldCaption = c.caption;
-        f.row = row;
-        f.message = message;
-        f.value = value;
-        f.node = g.listPath;
-        f.key = c.key;
-        m_found.append({rankOf(g.page, cellOrder(row, c.column)), f});
+        push(Place{g.page, c.key, c.caption, nullptr, cellOrder(row, c.column)}, g.listPath, c.key,
+             row, rule, message, value);
     }
 
     // What is wrong with a value that is not blank; empty when nothing is.
@@ -736,17 +734,7 @@ private:
     void addAt(const Place& place, const QString& node, const QString& key, ReviewRule rule,
                const QString& message, const QString& value)
     {
-        ReviewFinding f;
-        f.rule = rule;
-        f.page = place.page;
-        f.pageCaption = reviewPageCaption(place.page);
-        f.field = place.field;
-        f.fieldCaption = place.caption;
-        f.message = message;
-        f.value = value;
-        f.node = node;
-        f.key = key;
-        m_found.append({place.rank(), f});
+        push(place, node, key, -1, rule, message, value);
     }
 
     // ---- Characters, in every value of the file ----
@@ -856,29 +844,16 @@ private:
         }
         if (bad.isEmpty())
             return;
-        Place p = place;
-        if (p.caption.isEmpty())
-            p.caption = key;
-        ReviewFinding f;
-        f.rule = ReviewRule::Character;
-        f.page = p.page;
-        f.pageCaption = reviewPageCaption(p.page);
-        f.field = p.field;
-        f.fieldCaption = p.caption;
-        f.row = row;
-        f.message = QStringLiteral("使用できない文字があります: %1").arg(bad);
-        f.value = value;
-        f.replacement = replaceable ? replaced : QString();
-        f.node = node;
-        f.key = key;
-        m_found.append({p.rank(), f});
+        push(place, node, key, row, ReviewRule::Character,
+             QStringLiteral("使用できない文字があります: %1").arg(bad), value,
+             replaceable ? replaced : QString());
     }
 
     // The fields the printed forms cannot show, placed as the other findings: a field of a
     // described page where it first appears, any other value on the page of its section.
     void checkPrintedLengths()
     {
-        for (ReviewFinding f : printedLengthFindings(m_entry, m_printed)) {
+        for (const ReviewFinding& f : printedLengthFindings(m_entry, m_printed)) {
             Place p;
             if (f.row < 0) {
                 const auto it = m_places.constFind(placeKey(f.node, f.key));
@@ -893,11 +868,7 @@ private:
                           cellOrder(f.row, column ? column->column : 4095)};
                 summaryPlace(f.node, f.row, f.key, &p);
             }
-            f.page = p.page;
-            f.pageCaption = reviewPageCaption(p.page);
-            f.field = p.field;
-            f.fieldCaption = p.caption.isEmpty() ? f.key : p.caption;
-            m_found.append({p.rank(), f});
+            push(p, f.node, f.key, f.row, f.rule, f.message, f.value, f.replacement);
         }
     }
 
