@@ -1,5 +1,7 @@
 #include "EditionTableParts.h"
 
+#include "PageTitles.h"
+
 namespace editionparts {
 
 PageSpec menu()
@@ -43,59 +45,12 @@ PageSpec save(int index)
     return spec;
 }
 
-QList<PageSpec> entryPages()
+QList<PageSpec> entryPages(Edition edition)
 {
-    return {
-        menu(),
-        entry(1, QStringLiteral("tbshtHonten"), QStringLiteral("申請者（本店等）")),
-        entry(2, QStringLiteral("tbshtShiten"), QStringLiteral("代理人（支店等）")),
-        entry(3, QStringLiteral("tbshtKaishajoho"),
-              QStringLiteral("会社情報（経営状況・従業員数・その他）")),
-        entry(4, QStringLiteral("tbshtRingyoJoho"), QStringLiteral("林業関連情報")),
-        entry(5, QStringLiteral("tbshtKibogyoshu_Koji"),
-              QStringLiteral("経営事項審査結果及び入札参加希望業種")),
-        entry(6, QStringLiteral("tbshtKibogyoshu_Gyomu"),
-              QStringLiteral("入札参加希望業種区分（測量・建設コンサルタント等）")),
-        entry(7, QStringLiteral("tbshtKibogyoshu_Tatemono"),
-              QStringLiteral("入札参加希望業種区分（建築物等管理業務）")),
-        entry(8, QStringLiteral("tbshtKibogyoshu_Buppin"),
-              QStringLiteral("入札参加希望業種区分（物品購入等）")),
-        entry(9, QStringLiteral("tbshtTorokuKyokaNo_Gyomu"),
-              QStringLiteral("登録業種（測量・建設コンサルタント等）")),
-        entry(10, QStringLiteral("tbshtJisseki_Koji"), QStringLiteral("実績（建設工事）")),
-        entry(11, QStringLiteral("tbshtJisseki_Gyomu"),
-              QStringLiteral("実績（測量・建設コンサルタント等）")),
-        entry(12, QStringLiteral("tbshtJisseki_Tatemono"),
-              QStringLiteral("実績（建築物等管理業務）")),
-        entry(13, QStringLiteral("tbshtJisseki_Buppin"), QStringLiteral("実績（物品購入等）")),
-        entry(14, QStringLiteral("tbshtGijutsushokuinSokatsu_Koji"),
-              QStringLiteral("技術職員数総括（建設工事）")),
-        entry(15, QStringLiteral("tbshtGijutsushokuinSokatsu_Gyomu"),
-              QStringLiteral("技術職員数総括（測量・建設コンサルタント等）")),
-        entry(16, QStringLiteral("tbshtGijutsushokuinSokatsu_Tatemono"),
-              QStringLiteral("技術職員数総括（建築物等管理業務）")),
-        entry(17, QStringLiteral("tbshtGijutsushokuinSokatsu_Buppin"),
-              QStringLiteral("技術職員数総括（物品購入等）")),
-        entry(18, QStringLiteral("tbshtGijutsushokuimmeibo_Koji"),
-              QStringLiteral("技術職員（建設工事）")),
-        entry(19, QStringLiteral("tbshtGijutsushokuimmeibo_Gyomu"),
-              QStringLiteral("技術職員（測量・建設コンサルタント）")),
-        entry(20, QStringLiteral("tbshtGijutsushokuimmeibo_Tatemono"),
-              QStringLiteral("技術職員（建築物等管理業務）")),
-    };
-}
-
-void retitle(QList<PageSpec>& pages, const QList<PageTitle>& titles)
-{
-    for (const PageTitle& t : titles) {
-        for (PageSpec& page : pages) {
-            if (page.index != t.index)
-                continue;
-            if (!t.title.isEmpty())
-                page.title = t.title;
-            page.heading = t.heading;
-        }
-    }
+    QList<PageSpec> pages = {menu()};
+    for (const EntryPageTitle& page : entryPageTitles(edition))
+        pages.append(entry(page.index, page.name, page.title, page.heading));
+    return pages;
 }
 
 QList<PageSpec> printAndSavePages(int firstIndex, const QList<QStringList>& memos)

@@ -11,17 +11,9 @@ PageSpec entry(int index, const QString& name, const QString& title,
 PageSpec print(int index, GyoshuCategory category, const QStringList& memo);
 PageSpec save(int index);
 
-// The menu and the entry pages 1 to 20 under the titles Velmar and Quell give them; an
-// edition that words them otherwise retitles them (see retitle).
-QList<PageSpec> entryPages();
-// What an edition says differently on an entry page: an empty title keeps the usual one.
-struct PageTitle
-{
-    int index = 0;
-    QString title;
-    QString heading;
-};
-void retitle(QList<PageSpec>& pages, const QList<PageTitle>& titles);
+// The menu and the edition's entry pages, with the titles and headings of the page
+// title table (PageTitles.h).
+QList<PageSpec> entryPages(Edition edition);
 // The print pages of the four categories from firstIndex on, in menu order, each with
 // the memo of its category, and the save page after them.
 QList<PageSpec> printAndSavePages(int firstIndex, const QList<QStringList>& memos);

@@ -43,33 +43,7 @@ EditionTables Tfrm_Main_Darnow_Marsk::Tables()
 
     // Darnow numbers its input screens and words the consultant and goods pages its own
     // way; its staff list page 20 is that of goods, not of building management.
-    t.pages = entryPages();
-    retitle(t.pages,
-            {
-                {1, {}, QStringLiteral("【入力画面-共通1】")},
-                {2, {}, QStringLiteral("【入力画面-共通2】")},
-                {3, {}, QStringLiteral("【入力画面-共通3】")},
-                {5, {}, QStringLiteral("【入力画面-建設工事1】")},
-                {6, QStringLiteral("入札参加希望業種区分（測量等）"),
-                 QStringLiteral("【入力画面-測量等1】")},
-                {8, QStringLiteral("入札参加希望品目（物品等）"),
-                 QStringLiteral("【入力画面-物品等1】")},
-                {9, QStringLiteral("登録業種（測量等）"), QStringLiteral("【入力画面-測量等2】")},
-                {10, {}, QStringLiteral("【入力画面-建設工事2】")},
-                {11, QStringLiteral("実績（測量等）"), QStringLiteral("【入力画面-測量等3】")},
-                {13, QStringLiteral("実績（物品等）"), QStringLiteral("【入力画面-物品等2】")},
-                {14, {}, QStringLiteral("【入力画面-建設工事3】")},
-                {15, QStringLiteral("技術職員数総括（測量等）"),
-                 QStringLiteral("【入力画面-測量等4】")},
-                {17, QStringLiteral("技術職員数総括（物品等）"), {}},
-                {18, {}, QStringLiteral("【入力画面-建設工事4】")},
-                {19, QStringLiteral("技術職員（測量等）"), QStringLiteral("【入力画面-測量等5】")},
-            });
-    t.pages[20] =
-        entry(20, QStringLiteral("tbshtGijutsushokuimmeibo_Buppin"),
-              QStringLiteral("技術職員（物品等）"), QStringLiteral("【入力画面-物品等3】"));
-    t.pages.append(entry(21, QStringLiteral("tbshtEigyoyoKikaikigu_Koji"),
-                         QStringLiteral("営業用機械器具調べ（建設工事）")));
+    t.pages = entryPages(Edition::Darnow);
     t.pages += printAndSavePages(
         22, {printMemo(true), printMemo(true), printMemo(false), printMemo(true)});
 

@@ -35,9 +35,7 @@ EditionTables Tfrm_Main_Quell_Marsk::Tables()
     t.titlePrefix = QStringLiteral("Quell町Quindle");
 
     const QStringList memo = printMemo();
-    t.pages = entryPages();
-    t.pages.append(entry(21, QStringLiteral("tbshtEigyoyoKikaikigu_Koji"),
-                         QStringLiteral("営業用機械器具調べ（建設工事）")));
+    t.pages = entryPages(Edition::Quell);
     t.pages += printAndSavePages(22, {memo, memo, memo, memo});
 
     t.pageLists = {

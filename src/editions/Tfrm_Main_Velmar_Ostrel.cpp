@@ -34,7 +34,7 @@ EditionTables Tfrm_Main_Velmar_Ostrel::Tables()
     t.titlePrefix = QStringLiteral("Velmar市Tesmora");
 
     const QStringList memo = printMemo();
-    t.pages = entryPages() + printAndSavePages(21, {memo, memo, memo, memo});
+    t.pages = entryPages(Edition::Velmar) + printAndSavePages(21, {memo, memo, memo, memo});
 
     t.pageLists = {
         {C::Koji, {1, 2, 3, 5, 10, 14, 18, 21, 25}},

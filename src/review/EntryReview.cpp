@@ -4,6 +4,7 @@
 #include "JissekiSummarySpec.h"
 #include "KibogyoshuKojiLayout.h"
 #include "ListItems.h"
+#include "PageTitles.h"
 #include "ReviewGrids.h"
 #include "ReviewPages.h"
 #include "TXMLIniFile.h"
@@ -27,26 +28,11 @@ const QString kKeishin = QStringLiteral("/KeishinJoho");
 int pageOrder(const QString& page)
 {
     static const QHash<QString, int> order = [] {
-        QHash<QString, int> o = {
-            {QStringLiteral("tbshtHonten"), 1},
-            {QStringLiteral("tbshtShiten"), 2},
-            {QStringLiteral("tbshtKaishajoho"), 3},
-            {QStringLiteral("tbshtRingyoJoho"), 4},
-            {QStringLiteral("tbshtKibogyoshu_Koji"), 5},
-            {QStringLiteral("tbshtTorokuKyokaNo_Gyomu"), 9},
-            {QStringLiteral("tbshtEigyoyoKikaikigu_Koji"), 21},
-        };
-        const QStringList words = {QStringLiteral("Koji"), QStringLiteral("Gyomu"),
-                                   QStringLiteral("Tatemono"), QStringLiteral("Buppin")};
-        for (int i = 0; i < words.size(); ++i) {
-            if (i > 0)
-                o.insert(QStringLiteral("tbshtKibogyoshu_") + words[i], 5 + i);
-            o.insert(QStringLiteral("tbshtJisseki_") + words[i], 10 + i);
-            o.insert(QStringLiteral("tbshtGijutsushokuinSokatsu_") + words[i], 14 + i);
-            o.insert(QStringLiteral("tbshtGijutsushokuimmeibo_") + words[i], 18 + i);
-        }
-        // Darnow's goods staff list takes the place building management has in Velmar.
-        o.insert(QStringLiteral("tbshtGijutsushokuimmeibo_Buppin"), 20);
+        QHash<QString, int> o;
+        // A page has the same place in every edition that shows it.
+        for (Edition e : {Edition::Velmar, Edition::Quell, Edition::Darnow})
+            for (const EntryPageTitle& p : entryPageTitles(e))
+                o.insert(p.name, p.index);
         return o;
     }();
     return order.value(page, 99);
@@ -324,7 +310,7 @@ private:
         ReviewFinding f;
         f.rule = rule;
         f.page = place.page;
-        f.pageCaption = reviewPageCaption(place.page);
+        f.pageCaption = entryPageTitle(m_edition, place.page);
         f.field = place.field;
         f.fieldCaption = place.caption.isEmpty() ? key : place.caption;
         f.row = row;
@@ -971,42 +957,6 @@ QList<ReviewFinding> reviewEntry(const TXMLIniFile& entry, Edition edition,
                                  const ReviewMasters& masters, const QList<PrintedText>& printed)
 {
     return Review(entry, edition, masters, printed).run();
-}
-
-QString reviewPageCaption(const QString& pageName)
-{
-    static const QHash<QString, QString> captions = [] {
-        QHash<QString, QString> c = {
-            {QStringLiteral("tbshtHonten"), QStringLiteral("申請者（本店等）")},
-            {QStringLiteral("tbshtShiten"), QStringLiteral("代理人（支店等）")},
-            {QStringLiteral("tbshtKaishajoho"),
-             QStringLiteral("会社情報（経営状況・従業員数・その他）")},
-            {QStringLiteral("tbshtRingyoJoho"), QStringLiteral("林業関連情報")},
-            {QStringLiteral("tbshtKibogyoshu_Koji"),
-             QStringLiteral("経営事項審査結果及び入札参加希望業種")},
-            {QStringLiteral("tbshtTorokuKyokaNo_Gyomu"),
-             QStringLiteral("登録業種（測量・建設コンサルタント等）")},
-            {QStringLiteral("tbshtEigyoyoKikaikigu_Koji"),
-             QStringLiteral("営業用機械器具調べ（建設工事）")},
-        };
-        const QList<QPair<QString, QString>> categories = {
-            {QStringLiteral("_Koji"), QStringLiteral("（建設工事）")},
-            {QStringLiteral("_Gyomu"), QStringLiteral("（測量・建設コンサルタント等）")},
-            {QStringLiteral("_Tatemono"), QStringLiteral("（建築物等管理業務）")},
-            {QStringLiteral("_Buppin"), QStringLiteral("（物品購入等）")}};
-        for (const auto& [word, words] : categories) {
-            c.insert(QStringLiteral("tbshtJisseki") + word, QStringLiteral("実績") + words);
-            c.insert(QStringLiteral("tbshtGijutsushokuinSokatsu") + word,
-                     QStringLiteral("技術職員数総括") + words);
-            c.insert(QStringLiteral("tbshtGijutsushokuimmeibo") + word,
-                     QStringLiteral("技術職員") + words);
-            if (word != QLatin1String("_Koji"))
-                c.insert(QStringLiteral("tbshtKibogyoshu") + word,
-                         QStringLiteral("入札参加希望業種区分") + words);
-        }
-        return c;
-    }();
-    return captions.value(pageName, pageName);
 }
 
 QString reviewLine(const ReviewFinding& f)

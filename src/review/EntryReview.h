@@ -30,8 +30,6 @@ QList<ReviewFinding> reviewEntry(const TXMLIniFile& entry, Edition edition,
                                  const ReviewMasters& masters,
                                  const QList<PrintedText>& printed = {});
 
-// The caption of a page the check names, for readers without the wizard's tables.
-QString reviewPageCaption(const QString& pageName);
 
 // One finding as the tool prints it: page, field, message, value, tab-separated.
 QString reviewLine(const ReviewFinding& finding);

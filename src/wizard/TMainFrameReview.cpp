@@ -87,16 +87,8 @@ QList<ReviewFinding> TMainFrame::reviewWorkingCopy()
     if (!QFileInfo::exists(tmp))
         return {};
     const TXMLIniFile entry(tmp);
-    QList<ReviewFinding> findings =
-        reviewEntry(entry, m_tables.edition, ReviewMasters::load(dm().MasterfilePath()),
-                    printedTexts(entry, m_tables.edition, dm()));
-    // The window knows its own edition's page titles.
-    for (ReviewFinding& f : findings) {
-        WizardPage* page = pageNamed(f.page);
-        if (page && !page->spec().title.isEmpty())
-            f.pageCaption = page->spec().title;
-    }
-    return findings;
+    return reviewEntry(entry, m_tables.edition, ReviewMasters::load(dm().MasterfilePath()),
+                       printedTexts(entry, m_tables.edition, dm()));
 }
 
 bool TMainFrame::showFinding(const ReviewFinding& finding)

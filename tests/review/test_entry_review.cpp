@@ -542,6 +542,22 @@ TEST(EntryReview, EntriesAndTheirFindings)
     }
 }
 
+// A finding names its page as the edition's own wizard titles it, so the save page's
+// report and the tool read alike: Darnow words its goods pages its own way.
+TEST(EntryReview, PagesAreNamedAsTheEditionTitlesThem)
+{
+    const auto entry = completeOf("Darnow goods").entry();
+    setCell(*entry, "/ShinseiGyoshuJoho_Buppin/ShinseiGyoshuList_Buppin", 0, "EigyoHiritsu1",
+            "150");
+    const QList<ReviewFinding> darnow = reviewEntry(
+        *entry, Edition::Darnow,
+        ReviewMasters::load(systemdata("darnow") + QStringLiteral("/mst")));
+    ASSERT_EQ(darnow.size(), 1);
+    EXPECT_EQ(darnow.first().page, "tbshtKibogyoshu_Buppin");
+    EXPECT_EQ(darnow.first().pageCaption, QStringLiteral("入札参加希望品目（物品等）"));
+    EXPECT_TRUE(reviewLine(darnow.first()).startsWith(QStringLiteral("入札参加希望品目（物品等）\t")));
+}
+
 // The texts the printed forms cannot show, as drawing the documents reports them, traced
 // to the fields the user shortens.
 TEST(EntryReview, PrintedTextsAreTracedToTheFieldsTheyHold)
