@@ -159,7 +159,10 @@ ReviewGrid kibogyoshu(Edition edition, GyoshuCategory category)
         }
         g.columns << r;
     }
-    require(g.columns, {QStringLiteral("ToriatsukaiHimmoku")});
+    // The goods handled are asked for where the printed form shows them; Quell's form
+    // lists the wished kinds only.
+    if (edition != Edition::Quell)
+        require(g.columns, {QStringLiteral("ToriatsukaiHimmoku")});
     g.inUse = {kWishKey};
     return g;
 }

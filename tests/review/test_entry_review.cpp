@@ -2,6 +2,7 @@
 // send back, and the same findings through KV_QX9Tool review.
 #include "EntryReview.h"
 #include "ListItems.h"
+#include "QuellEntry.h"
 #include "TXMLIniFile.h"
 
 #include <QCoreApplication>
@@ -540,6 +541,35 @@ TEST(EntryReview, EntriesAndTheirFindings)
             EXPECT_FALSE(f.fieldCaption.isEmpty());
         }
     }
+}
+
+// The goods handled are asked for only where the printed form shows them: Quell's goods
+// form lists the wished kinds alone, so a wished kind without them is no finding there,
+// while its unknown code still is.
+TEST(EntryReview, QuellGoodsAskForNoGoodsHandled)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("quell_buppin.qx9"));
+    writeQuellEntry(path, QuellEntryKind::Filled, QStringLiteral("0300000000"));
+    const TXMLIniFile entry(path);
+    const QString list = QStringLiteral("/ShinseiGyoshuJoho_Buppin/ShinseiGyoshuList_Buppin");
+    int wishedWithout = 0;
+    for (const ListRow& row : listitems::read(entry, list))
+        if (!row.value("ShinseiFlag").trimmed().isEmpty() &&
+            row.value("ToriatsukaiHimmoku").trimmed().isEmpty())
+            ++wishedWithout;
+    ASSERT_GT(wishedWithout, 0) << "the entry has no wished kind without its goods";
+    const QList<ReviewFinding> found = reviewEntry(
+        entry, Edition::Quell, ReviewMasters::load(systemdata("quell") + QStringLiteral("/mst")));
+    bool unknownCode = false;
+    for (const ReviewFinding& f : found) {
+        if (f.page != QLatin1String("tbshtKibogyoshu_Buppin"))
+            continue;
+        EXPECT_NE(f.key, "ToriatsukaiHimmoku") << describe(f).toStdString();
+        unknownCode = unknownCode || (f.rule == ReviewRule::Value && f.value == "134");
+    }
+    EXPECT_TRUE(unknownCode) << "the goods grid was not checked";
 }
 
 // A finding names its page as the edition's own wizard titles it, so the save page's
