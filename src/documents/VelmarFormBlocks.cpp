@@ -19,6 +19,8 @@ constexpr int kFrameRight = 1910;
 constexpr int kCaptionRight = 460;
 constexpr int kDataLeft = 470;
 constexpr int kDataRight = 1900;
+// The contact rows of the wide application forms.
+constexpr int kWideContactTop = 2520;
 
 QString read(const TXMLIniFile& xml, const QString& key)
 {
@@ -261,6 +263,30 @@ void VelmarFormBlocks::drawContactData(TXMLIniFile& xml, int top)
     leftFit(600, 1270, top, top + 40, read(xml, QStringLiteral("ShinseitantoShozoku")));
     leftFit(600, 1270, top + 40, top + 80, read(xml, QStringLiteral("Shinseitantosha")));
     leftFit(1410, kDataRight, top, top + 40, read(xml, QStringLiteral("ShinseitantoTEL")));
+}
+
+void VelmarFormBlocks::drawWideApplicationForm(const VelmarApplicationHeader& header,
+                                               const QString& period,
+                                               const QString& applicantHeading,
+                                               const QString& delegateHeading)
+{
+    drawApplicationHeader(header, period);
+    drawPartyForm(kVelmarWideApplicant, applicantHeading);
+    drawPartyForm(kVelmarWideDelegate, delegateHeading);
+    drawContactForm(kWideContactTop);
+}
+
+void VelmarFormBlocks::drawWideApplicationData(TXMLIniFile& xml)
+{
+    m_c.FontName(kGothic);
+    m_c.FontStyle({});
+    m_c.FontHeight(30);
+    m_c.TextRectRT(1450, 1910, 730, 770,
+                   DocDateText(read(xml, QStringLiteral("ShinseishosakuseiDate")), 3,
+                               kDocBlankEraDate));
+    drawPartyData(xml, kVelmarWideApplicant, DocParty::Company);
+    drawPartyData(xml, kVelmarWideDelegate, DocParty::Delegate);
+    drawContactData(xml, kWideContactTop);
 }
 
 void VelmarFormBlocks::drawFoundingForm(int y1, int y2, const QString& heading)

@@ -110,6 +110,12 @@ public:
     // "申請担当者" with its two rows from `top` (rows of 40).
     void drawContactForm(int top);
     void drawContactData(TXMLIniFile& xml, int top);
+    // The first page of the wide application forms (building management, goods): the
+    // header with the category's period, the applicant and delegate blocks under their
+    // headings and the contact rows; then its values (date, both parties, contact).
+    void drawWideApplicationForm(const VelmarApplicationHeader& header, const QString& period,
+                                 const QString& applicantHeading, const QString& delegateHeading);
+    void drawWideApplicationData(TXMLIniFile& xml);
 
     // --- Founding, staff and seals ---
     // The founding row: year in four cells, month in two, the years in business.

@@ -118,16 +118,12 @@ void TDoc_velmar_ostrel::B1800_Shinseisho()
 
 void TDoc_velmar_ostrel::B1800_DrawForm1()
 {
-    VelmarFormBlocks blocks(Canvas());
     QString period;
     if (const auto master = OpenMaster())
         period = DocReadAgency(*master, kHeader.category).Ininkikan;
-    blocks.drawApplicationHeader(kHeader, period);
-    blocks.drawPartyForm(kVelmarWideApplicant, QStringLiteral(" １　住所・氏名等（本人）"));
-    blocks.drawPartyForm(
-        kVelmarWideDelegate,
-        QStringLiteral(" *代理人を選任したときは代理人について下表に記載してください。"));
-    blocks.drawContactForm(2520);
+    VelmarFormBlocks(Canvas()).drawWideApplicationForm(kHeader, period,
+                                                      QStringLiteral(" １　住所・氏名等（本人）"),
+                                                      QStringLiteral(" *代理人を選任したときは代理人について下表に記載してください。"));
 }
 
 void TDoc_velmar_ostrel::B1800_DrawForm2()
@@ -255,16 +251,8 @@ void TDoc_velmar_ostrel::B1800_DrawPages(TXMLIniFile* xml)
 
     // Page 1: the application.
     B1800_DrawForm1();
-    if (xml) {
-        c.FontName(kGothic);
-        c.FontStyle({});
-        c.FontHeight(30);
-        c.TextRectRT(1450, 1910, 730, 770,
-                     DocDateText(read(*xml, "ShinseishosakuseiDate"), 3, kDocBlankEraDate));
-        blocks.drawPartyData(*xml, kVelmarWideApplicant, DocParty::Company);
-        blocks.drawPartyData(*xml, kVelmarWideDelegate, DocParty::Delegate);
-        blocks.drawContactData(*xml, 2520);
-    }
+    if (xml)
+        blocks.drawWideApplicationData(*xml);
 
     // Page 2: the categories, by position in the list.
     NextPage([this] { B1800_DrawForm2(); });

@@ -160,14 +160,12 @@ void TDoc_velmar_ostrel::T1600_Shinseisho1()
 
 void TDoc_velmar_ostrel::T1600_DrawForm1()
 {
-    VelmarFormBlocks blocks(Canvas());
     QString period;
     if (const auto master = OpenMaster())
         period = DocReadAgency(*master, kHeader.category).Ininkikan;
-    blocks.drawApplicationHeader(kHeader, period);
-    blocks.drawPartyForm(kVelmarWideApplicant, QStringLiteral(" ◇住所・氏名等（本人）"));
-    blocks.drawPartyForm(kVelmarWideDelegate, QStringLiteral(" ◆代理人を選任した場合"));
-    blocks.drawContactForm(2520);
+    VelmarFormBlocks(Canvas()).drawWideApplicationForm(kHeader, period,
+                                                      QStringLiteral(" ◇住所・氏名等（本人）"),
+                                                      QStringLiteral(" ◆代理人を選任した場合"));
 }
 
 void TDoc_velmar_ostrel::T1600_DrawForm2()
@@ -320,16 +318,8 @@ void TDoc_velmar_ostrel::T1600_DrawPages(TXMLIniFile* xml)
 
     // Page 1: the application.
     T1600_DrawForm1();
-    if (xml) {
-        c.FontName(kGothic);
-        c.FontStyle({});
-        c.FontHeight(30);
-        c.TextRectRT(1450, 1910, 730, 770,
-                     DocDateText(read(*xml, "ShinseishosakuseiDate"), 3, kDocBlankEraDate));
-        blocks.drawPartyData(*xml, kVelmarWideApplicant, DocParty::Company);
-        blocks.drawPartyData(*xml, kVelmarWideDelegate, DocParty::Delegate);
-        blocks.drawContactData(*xml, 2520);
-    }
+    if (xml)
+        blocks.drawWideApplicationData(*xml);
 
     // Page 2: founding, staff, seals.
     NextPage([this] { T1600_DrawForm2(); });
