@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -155,15 +156,28 @@ void PrintPage::buildGrid(DocEdition edition)
     }
     // Below the rows, inside the panel: where the panel is hidden the page offers no
     // documents, and so no set either.
+    const QString category = QStringLiteral("（") + categoryTitle(spec().category) +
+                             QStringLiteral("）");
+    m_printAll = new QPushButton(QStringLiteral("すべて印刷"), m_documentPanel);
+    m_printAll->setObjectName(QStringLiteral("plBtnPrintAll") + suffix);
+    m_printAll->setAccessibleName(QStringLiteral("すべて印刷") + category);
+    m_printAll->setAccessibleDescription(
+        QStringLiteral("この画面の書類をすべて、まとめて1回で印刷します。"));
+    m_printAll->setMinimumSize(184, kRowHeight);
+    connect(m_printAll, &QPushButton::clicked, this, &PrintPage::plBtnPrintAllClick);
     m_savePdf = new QPushButton(QStringLiteral("PDFに保存"), m_documentPanel);
     m_savePdf->setObjectName(QStringLiteral("plBtnSavePdf") + suffix);
-    m_savePdf->setAccessibleName(QStringLiteral("PDFに保存（") + categoryTitle(spec().category) +
-                                 QStringLiteral("）"));
+    m_savePdf->setAccessibleName(QStringLiteral("PDFに保存") + category);
     m_savePdf->setAccessibleDescription(
         QStringLiteral("この画面の書類をすべて1つのPDFファイルに保存します。"));
     m_savePdf->setMinimumSize(184, kRowHeight);
     connect(m_savePdf, &QPushButton::clicked, this, &PrintPage::plBtnSavePdfClick);
-    grid->addWidget(m_savePdf, line, 1, 1, 2);
+    auto* setButtons = new QHBoxLayout;
+    setButtons->setSpacing(kRowGap);
+    setButtons->addWidget(m_printAll);
+    setButtons->addWidget(m_savePdf);
+    setButtons->addStretch(1);
+    grid->addLayout(setButtons, line, 1, 1, 5);
     grid->setColumnStretch(6, 1);
 }
 
@@ -188,6 +202,11 @@ void PrintPage::plBtnSavePdfClick()
     }
     frame().printDispatcher()->SaveSetPdf(offeredDocIndexes(), suggested + QStringLiteral(".pdf"),
                                           titleLabel()->text());
+}
+
+void PrintPage::plBtnPrintAllClick()
+{
+    frame().printDispatcher()->PrintSet(offeredDocIndexes(), titleLabel()->text());
 }
 
 QString PrintPage::titleFor(GyoshuCategory category, bool printMode)

@@ -1,4 +1,5 @@
 // Qt's own dialogs and menus speak Japanese once start-up has loaded Qt's catalogue.
+#include "PrintSeams.h"
 #include "QtTranslations.h"
 
 #include <QAction>
@@ -8,9 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -82,6 +85,28 @@ TEST_F(QtTranslationsTest, TextFieldContextMenuIsJapanese)
     ASSERT_GE(texts.size(), 5); // undo, redo, cut, copy, paste, delete, select all
     for (const QString& text : texts)
         EXPECT_TRUE(hasJapanese(text)) << text.toStdString();
+}
+
+// The print dialog of 「すべて印刷」 and of the preview, as the program makes it: every button
+// in Japanese, printing and cancelling among them.
+TEST_F(QtTranslationsTest, PrintDialogIsJapanese)
+{
+    QPrinter printer;
+    for (int pageCount : {0, 3}) {
+        SCOPED_TRACE(pageCount);
+        const std::unique_ptr<QDialog> dialog(kvprint::makePrintDialog(printer, pageCount, nullptr));
+        QStringList buttons;
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+            buttons.append(button->text());
+        ASSERT_GE(buttons.size(), 3) << buttons.join(u'|').toStdString(); // print, cancel, properties
+        for (const QString& text : buttons)
+            EXPECT_TRUE(hasJapanese(text)) << text.toStdString();
+        EXPECT_TRUE(buttons.contains(QStringLiteral("キャンセル"))) << buttons.join(u'|').toStdString();
+        EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(),
+                                [](const QString& t) { return t.startsWith(QStringLiteral("印刷")); }))
+            << buttons.join(u'|').toStdString();
+        EXPECT_TRUE(hasJapanese(dialog->windowTitle())) << dialog->windowTitle().toStdString();
+    }
 }
 
 } // namespace
