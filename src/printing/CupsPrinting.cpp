@@ -2,6 +2,7 @@
 
 #include "KvError.h"
 
+#include <algorithm>
 #include <cups/cups.h>
 #include <memory>
 
@@ -180,20 +181,19 @@ SubmittedJob submitPdf(const QByteArray& pdf, const PrintRequest& request)
 {
     SubmittedJob job;
     JobOptions options;
+    const DestPtr dest = namedDest(request.printer);
+    if (!dest) {
+        if (serviceAbsent())
+            throw KvError(kNoPrintService);
+        if (request.printer.isEmpty())
+            throw KvError(kNoPrinter);
+        refused(request.printer); // the service's own word on why it has no such printer
+    }
+    job.printer = destName(*dest);
     // The printer's own defaults (lpoptions, an instance's options) first, as the
     // service's own tools send them; the options chosen for this job replace them.
-    if (const DestPtr dest = namedDest(request.printer)) {
-        job.printer = destName(*dest);
-        for (int i = 0; i < dest->num_options; ++i)
-            options.set(dest->options[i].name, dest->options[i].value);
-    } else if (serviceAbsent()) {
-        throw KvError(kNoPrintService);
-    } else if (request.printer.isEmpty()) {
-        throw KvError(kNoPrinter);
-    } else {
-        // Not known here: the service itself says why it refuses the job.
-        job.printer = request.printer;
-    }
+    for (int i = 0; i < dest->num_options; ++i)
+        options.set(dest->options[i].name, dest->options[i].value);
     for (qsizetype i = 0; i + 1 < request.driverOptions.size(); i += 2)
         options.set(request.driverOptions.at(i).toUtf8().constData(),
                     request.driverOptions.at(i + 1).toUtf8().constData());

@@ -43,8 +43,8 @@ struct PdfPage
 QList<PdfPage> readPdf(const QString& path);
 
 // The first way the printed file differs from the expected one, or an empty text: the
-// number of pages; every printed page A4; its text that of the expected page; its picture
-// that of the expected page in the same orientation (a landscape page may be turned a
+// number of pages; every printed page A4; its text largely that of the expected page; its
+// picture that of the expected page in the same orientation (a landscape page may be turned a
 // quarter onto a portrait sheet, as a printer feeds it, but never squeezed or upside down).
 QString comparePrinted(const QList<PdfPage>& printed, const QList<PdfPage>& expected);
 

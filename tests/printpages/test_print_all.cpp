@@ -229,7 +229,7 @@ TEST_F(PrintAllTest, EachEditionsSetComesOutOfThePrinterAsDrawn)
         const QList<printtest::PdfPage> one = expected;
         for (int copy = 1; copy < c.copies; ++copy)
             expected += one;
-        EXPECT_EQ(printtest::comparePrinted(printtest::readPdf(printed), expected), QString());
+        EXPECT_EQ(printtest::comparePrinted(printtest::readPdf(printed), expected).toStdString(), "");
         QFile::remove(printed);
     }
 

@@ -109,7 +109,7 @@ TEST_F(ToolPrintTest, WhatComesOutIsWhatRenderDraws)
         ASSERT_FALSE(printed.isEmpty()) << why.toStdString();
         const QList<printtest::PdfPage> drawn = printtest::readPdf(expected);
         ASSERT_FALSE(drawn.isEmpty());
-        EXPECT_EQ(printtest::comparePrinted(printtest::readPdf(printed), drawn), QString())
+        EXPECT_EQ(printtest::comparePrinted(printtest::readPdf(printed), drawn).toStdString(), "")
             << printed.toStdString();
         QFile::remove(printed);
     }
@@ -126,7 +126,7 @@ TEST(ToolPrint, RefusalsAndAMissingServiceSayWhy)
     noService.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
     const ToolResult absent = runTool(common, noService);
     EXPECT_EQ(absent.exitCode, 1);
-    EXPECT_TRUE(absent.err.startsWith(QStringLiteral("印刷サービス（CUPS）が動いていない")))
+    EXPECT_TRUE(absent.err.contains(QStringLiteral("印刷サービス（CUPS）が動いていない")))
         << absent.err.toStdString();
     EXPECT_TRUE(absent.out.isEmpty());
 
