@@ -60,23 +60,46 @@ QHash<QChar, int> characters(const QString& text)
     return out;
 }
 
-// How far two grey pictures differ: the mean difference of their pixels, 0 to 1. Pictures
-// a pixel apart in size are compared on their common part.
-double difference(const QImage& a, const QImage& b)
+// Where a grey picture has ink, widened by a pixel all round, so that a line drawn a
+// little thicker or a glyph a pixel away still meets its counterpart.
+QImage inkOf(const QImage& grey)
 {
+    QImage ink(grey.size(), QImage::Format_Grayscale8);
+    ink.fill(0);
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x) {
+            if (line[x] >= 224)
+                continue;
+            for (int dy = std::max(0, y - 1); dy <= std::min(grey.height() - 1, y + 1); ++dy) {
+                uchar* out = ink.scanLine(dy);
+                for (int dx = std::max(0, x - 1); dx <= std::min(grey.width() - 1, x + 1); ++dx)
+                    out[dx] = 1;
+            }
+        }
+    }
+    return ink;
+}
+
+// How much two ink pictures agree: the inked pixels they share over those either has, 0
+// to 1. Pictures a pixel or two apart in size are compared on their common part.
+double agreement(const QImage& a, const QImage& b)
+{
+    if (std::abs(a.width() - b.width()) > 2 || std::abs(a.height() - b.height()) > 2)
+        return 0.0;
     const int width = std::min(a.width(), b.width());
     const int height = std::min(a.height(), b.height());
-    if (width == 0 || height == 0 || std::abs(a.width() - b.width()) > 2 ||
-        std::abs(a.height() - b.height()) > 2)
-        return 1.0;
-    qint64 sum = 0;
+    qint64 both = 0;
+    qint64 either = 0;
     for (int y = 0; y < height; ++y) {
         const uchar* pa = a.constScanLine(y);
         const uchar* pb = b.constScanLine(y);
-        for (int x = 0; x < width; ++x)
-            sum += std::abs(int(pa[x]) - int(pb[x]));
+        for (int x = 0; x < width; ++x) {
+            both += pa[x] & pb[x];
+            either += pa[x] | pb[x];
+        }
     }
-    return double(sum) / (255.0 * width * height);
+    return either == 0 ? 1.0 : double(both) / double(either);
 }
 
 QImage turned(const QImage& image, int degrees)
@@ -253,24 +276,26 @@ QString comparePrinted(const QList<PdfPage>& printed, const QList<PdfPage>& expe
                                .arg(printedCount - found);
 
         // The picture, in the page's own orientation: upright on a sheet of the same
-        // orientation, or turned a quarter (either way) onto the other; the right turn must
-        // match better than the wrong ones.
-        double best = 1.0;
+        // orientation, or turned a quarter (either way) onto the other. It must agree with
+        // the drawn page, and clearly better than when turned the wrong way.
+        const QImage ink = inkOf(p.image);
+        const QImage drawn = inkOf(e.image);
+        double right = 0.0;
         double wrong = 0.0;
         if (p.landscape() == e.landscape()) {
-            best = difference(p.image, e.image);
-            wrong = difference(p.image, turned(e.image, 180));
+            right = agreement(ink, drawn);
+            wrong = agreement(ink, turned(drawn, 180));
         } else {
-            const double left = difference(p.image, turned(e.image, 90));
-            const double right = difference(p.image, turned(e.image, 270));
-            best = std::min(left, right);
-            wrong = std::max(left, right);
+            const double left = agreement(ink, turned(drawn, 90));
+            const double other = agreement(ink, turned(drawn, 270));
+            right = std::max(left, other);
+            wrong = std::min(left, other);
         }
-        if (best > 0.12 || best > wrong * 0.8)
+        if (right < 0.6 || right < wrong + 0.15)
             return where + QStringLiteral("printed picture differs from the drawn page "
-                                          "(%1, upside down %2)")
-                               .arg(best, 0, 'f', 3)
-                               .arg(wrong, 0, 'f', 3);
+                                          "(agreement %1, turned the wrong way %2)")
+                               .arg(right, 0, 'f', 2)
+                               .arg(wrong, 0, 'f', 2);
     }
     return QString();
 }

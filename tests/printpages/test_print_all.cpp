@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -177,8 +178,9 @@ TEST_F(PrintAllTest, CancelWhileDrawingLeavesNoJob)
     EXPECT_TRUE(cancelled);
     EXPECT_TRUE(m_sent.isEmpty());
     ASSERT_EQ(m_messages->messages.size(), 1); // the question alone
-    if (realService)
+    if (realService) {
         EXPECT_EQ(printtest::jobIds(printtest::kQueue), before);
+    }
 }
 
 // Each edition's set, printed from its print page to the print service's A4 PDF printer,
