@@ -6,11 +6,14 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,8 +90,32 @@ TEST_F(QtTranslationsTest, TextFieldContextMenuIsJapanese)
         EXPECT_TRUE(hasJapanese(text)) << text.toStdString();
 }
 
-// The print dialog of 「すべて印刷」 and of the preview, as the program makes it: every button
-// in Japanese, printing and cancelling among them.
+// Every text a widget shows a user: captions, group titles, tabs.
+QStringList shownTexts(const QWidget& root)
+{
+    QStringList texts;
+    for (const QWidget* w : root.findChildren<QWidget*>()) {
+        // The printer's own description (its driver) is the printer's, not ours.
+        if (w->objectName() == u"type")
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            texts << label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            texts << button->text();
+        else if (const auto* group = qobject_cast<const QGroupBox*>(w))
+            texts << group->title();
+        else if (const auto* tabs = qobject_cast<const QTabWidget*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The print dialog of 「すべて印刷」 and of the preview, as the program makes it: its
+// buttons, tabs and captions in Japanese (the two-sided choices and the page selection too,
+// which Qt's own catalogue leaves in English).
 TEST_F(QtTranslationsTest, PrintDialogIsJapanese)
 {
     QPrinter printer;
@@ -98,14 +125,17 @@ TEST_F(QtTranslationsTest, PrintDialogIsJapanese)
         QStringList buttons;
         for (const QPushButton* button : dialog->findChildren<QPushButton*>())
             buttons.append(button->text());
-        ASSERT_GE(buttons.size(), 3) << buttons.join(u'|').toStdString(); // print, cancel, properties
-        for (const QString& text : buttons)
-            EXPECT_TRUE(hasJapanese(text)) << text.toStdString();
         EXPECT_TRUE(buttons.contains(QStringLiteral("キャンセル"))) << buttons.join(u'|').toStdString();
-        EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(),
-                                [](const QString& t) { return t.startsWith(QStringLiteral("印刷")); }))
-            << buttons.join(u'|').toStdString();
+        EXPECT_TRUE(buttons.contains(QStringLiteral("印刷(&P)"))) << buttons.join(u'|').toStdString();
         EXPECT_TRUE(hasJapanese(dialog->windowTitle())) << dialog->windowTitle().toStdString();
+        const QStringList texts = shownTexts(*dialog);
+        ASSERT_GE(texts.size(), 10);
+        for (const QString& text : texts) {
+            // Figures and the printer's own names are no words to translate.
+            if (text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}")))) {
+                EXPECT_TRUE(hasJapanese(text)) << text.toStdString();
+            }
+        }
     }
 }
 
