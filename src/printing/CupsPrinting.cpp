@@ -202,7 +202,9 @@ SubmittedJob submitPdf(const QByteArray& pdf, const PrintRequest& request)
     options.set("media", kA4);
     options.set("copies", QByteArray::number(std::max(1, request.copies)).constData());
     if (request.copies > 1)
-        options.set("multiple-document-handling", "separate-documents-collated-copies");
+        options.set("multiple-document-handling", request.collate
+                                                      ? "separate-documents-collated-copies"
+                                                      : "separate-documents-uncollated-copies");
     options.set("sides", sidesValue(request.sides));
 
     const QByteArray queue = splitName(job.printer).name;

@@ -19,6 +19,7 @@ struct PrintRequest
     QString printer; // "name" or "name/instance"; empty for the user's default printer
     int copies = 1;
     PrintSides sides = PrintSides::OneSided;
+    bool collate = true; // copies come out as whole sets
     QString title; // the job's name in the printer's queue
     // Further options of the driver as name, value pairs (the print dialog's properties).
     QStringList driverOptions;

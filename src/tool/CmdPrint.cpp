@@ -59,7 +59,7 @@ int runPrint(const QStringList& arguments)
     // Named after the file too: a scrivener's queue holds many clients' sets.
     const QString title = job.title + QStringLiteral(" - ") + QFileInfo(choice.file).fileName();
     const kvcups::SubmittedJob submitted =
-        printPages(job.pages, {printer, copies, PrintSides::OneSided, title, {}});
+        printPages(job.pages, {printer, copies, PrintSides::OneSided, true, title, {}});
     toolOut(submitted.name().toUtf8() + '\n');
     return ToolExitOk;
 }

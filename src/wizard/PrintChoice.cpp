@@ -1,6 +1,7 @@
 #include "PrintChoice.h"
 
 #include "CupsPrinting.h"
+#include "KvError.h"
 #include "Messages.h"
 #include "PrintSeams.h"
 #include "PrintSettings.h"
@@ -8,7 +9,6 @@
 
 #include <QPrintEngine>
 #include <QPrinter>
-#include <algorithm>
 
 namespace {
 
@@ -48,11 +48,10 @@ std::optional<PrintChoice> choosePrint(QWidget* parent, const QString& title, in
 
     const PrintSettings chosen = PrintSettings::from(printer);
     PrintChoice choice;
-    choice.request = {chosen.printer, chosen.copies, chosen.sides, title, driverOptions(printer)};
-    if (pageCount > 0 && printer.printRange() == QPrinter::PageRange) {
-        choice.fromPage = printer.fromPage();
-        choice.toPage = printer.toPage();
-    }
+    choice.request = {chosen.printer, chosen.copies,        chosen.sides,
+                      printer.collateCopies(), title, driverOptions(printer)};
+    if (printer.printRange() == QPrinter::PageRange)
+        choice.pages = printer.pageRanges();
     if (const QString warning = kvcups::paperWarning(chosen.printer); !warning.isEmpty()) {
         if (!kvmsg::confirm(warning + QStringLiteral("\r\n\r\nこのまま印刷しますか？")))
             return std::nullopt;
@@ -66,17 +65,26 @@ PrintRequest rememberedPrintRequest(const QString& title)
     return PrintSettings::load().request(title);
 }
 
+std::vector<KvPage> PrintChoice::chosen(const std::vector<KvPage>& all) const
+{
+    if (pages.isEmpty())
+        return all;
+    std::vector<KvPage> out;
+    for (int page = 1; page <= int(all.size()); ++page)
+        if (pages.contains(page))
+            out.push_back(all[size_t(page - 1)]);
+    if (out.empty())
+        throw KvError(QStringLiteral("指定したページはありません（%1ページまで）。").arg(all.size()));
+    return out;
+}
+
 bool printWithDialog(const std::vector<KvPage>& pages, const QString& title, QWidget* parent)
 {
     if (pages.empty())
         return false;
-    const int count = int(pages.size());
-    const std::optional<PrintChoice> choice = choosePrint(parent, title, count);
+    const std::optional<PrintChoice> choice = choosePrint(parent, title, int(pages.size()));
     if (!choice)
         return false;
-    const int first = std::clamp(choice->fromPage, 1, count);
-    const int last = choice->toPage <= 0 ? count : std::clamp(choice->toPage, first, count);
-    kvprint::printPages(std::vector<KvPage>(pages.begin() + (first - 1), pages.begin() + last),
-                        choice->request);
+    kvprint::printPages(choice->chosen(pages), choice->request);
     return true;
 }

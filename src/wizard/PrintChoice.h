@@ -3,17 +3,20 @@
 #include "KvPage.h"
 #include "PrintRequest.h"
 
+#include <QPageRanges>
 #include <optional>
 #include <vector>
 
 class QWidget;
 
-// What the print dialog chose: the job and, for a document of pageCount pages, the pages.
+// What the print dialog chose: the job and the pages of it to print.
 struct PrintChoice
 {
     PrintRequest request;
-    int fromPage = 1;
-    int toPage = 0; // 0: to the last page
+    QPageRanges pages; // empty: every page
+
+    // The chosen pages of `all`. Raises KvError when none of them exists.
+    std::vector<KvPage> chosen(const std::vector<KvPage>& all) const;
 };
 
 // The system print dialog, starting from the printer and options chosen last; on OK the

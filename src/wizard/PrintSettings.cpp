@@ -65,7 +65,7 @@ QString PrintSettings::printerNow() const
 
 PrintRequest PrintSettings::request(const QString& title) const
 {
-    return {printerNow(), copies, sides, title, {}};
+    return {printerNow(), copies, sides, true, title, {}};
 }
 
 void PrintSettings::applyTo(QPrinter& printer) const

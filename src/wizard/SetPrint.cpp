@@ -50,12 +50,13 @@ QString SetPrint::print(const QList<int>& docIndexes, const QString& title)
     if (set.pages.empty())
         throw KvError(QStringLiteral("出力する帳票がありません"));
 
+    const std::vector<KvPage> pages = choice->chosen(set.pages);
     progress.lastStep(QStringLiteral("プリンタに送っています…"));
-    const kvcups::SubmittedJob job = kvprint::printPages(set.pages, choice->request);
+    const kvcups::SubmittedJob job = kvprint::printPages(pages, choice->request);
     progress.close();
 
     kvmsg::info(QStringLiteral("印刷を開始しました（%1ページ）\r\nプリンタ: %2")
-                    .arg(set.pages.size())
+                    .arg(pages.size())
                     .arg(job.printer) +
                 SetDrawProgress::notIncludedNote(m_printer.Edition(), set.notAvailable));
     return job.name();

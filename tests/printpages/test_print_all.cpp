@@ -85,6 +85,10 @@ protected:
             if (!m_choosePrinter.isEmpty())
                 printer.setPrinterName(m_choosePrinter);
             printer.setCopyCount(m_chooseCopies);
+            if (!m_choosePages.isEmpty()) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setPageRanges(m_choosePages);
+            }
             return m_dialogAccepts;
         };
     }
@@ -98,6 +102,7 @@ protected:
     QList<std::pair<QString, int>> m_dialogsSeen; // printer and copies the dialog started from
     QString m_choosePrinter;
     int m_chooseCopies = 1;
+    QPageRanges m_choosePages;
     bool m_dialogAccepts = true;
 };
 
@@ -142,6 +147,14 @@ TEST_F(PrintAllTest, OneQuestionOneDialogOneJobWithEveryPage)
     EXPECT_TRUE(m_messages->messages[1].text.contains(
         QStringLiteral("（%1ページ）").arg(drawn.pages.size())))
         << m_messages->messages[1].text.toStdString();
+
+    // Pages picked in the dialog's page list: those pages alone.
+    m_choosePages.addPage(1);
+    m_choosePages.addRange(3, 4);
+    m_messages->answer(kvmsg::Answer::Yes);
+    click(page->printAllButton());
+    ASSERT_EQ(m_sent.size(), 2);
+    EXPECT_EQ(m_sent[1].pages, 3);
 }
 
 // The user cancels while the documents are drawn: no job reaches the printer, and no
