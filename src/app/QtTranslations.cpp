@@ -14,8 +14,7 @@ class QtTranslationGaps : public QTranslator
 public:
     using QTranslator::QTranslator;
 
-    QString translate(const char* context, const char* sourceText, const char*,
-                      int) const override
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
     {
         struct Gap
         {

@@ -20,9 +20,9 @@ constexpr char kA4[] = "iso_a4_210x297mm";
 // Options this program decides for every job: the paper and the page turning come from
 // the pages themselves, so neither a printer's default nor a remembered choice may change
 // them.
-constexpr const char* kOwnOptions[] = {"media",     "PageSize", "PageRegion", "landscape",
-                                       "orientation-requested", "number-up", "fit-to-page",
-                                       "copies",    "sides",    "Duplex"};
+constexpr const char* kOwnOptions[] = {
+    "media",     "PageSize",    "PageRegion", "landscape", "orientation-requested",
+    "number-up", "fit-to-page", "copies",     "sides",     "Duplex"};
 
 struct DestDeleter
 {
@@ -54,7 +54,8 @@ DestName splitName(const QString& printer)
 DestPtr namedDest(const QString& printer)
 {
     const DestName name = splitName(printer);
-    return DestPtr(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.name.isEmpty() ? nullptr : name.name.data(),
+    return DestPtr(cupsGetNamedDest(CUPS_HTTP_DEFAULT,
+                                    name.name.isEmpty() ? nullptr : name.name.data(),
                                     name.instanceOrNull()));
 }
 
@@ -220,8 +221,9 @@ SubmittedJob submitPdf(const QByteArray& pdf, const PrintRequest& request)
         cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job.id, 0);
         if (absent)
             throw KvError(kNoPrintService);
-        throw KvError(QStringLiteral("プリンタ「%1」に書類を送れませんでした。\r\n").arg(job.printer) +
-                      reason);
+        throw KvError(
+            QStringLiteral("プリンタ「%1」に書類を送れませんでした。\r\n").arg(job.printer) +
+            reason);
     };
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job.id, title.constData(),
                           CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)

@@ -20,7 +20,7 @@ struct PrintRequest
     int copies = 1;
     PrintSides sides = PrintSides::OneSided;
     bool collate = true; // copies come out as whole sets
-    QString title; // the job's name in the printer's queue
+    QString title;       // the job's name in the printer's queue
     // Further options of the driver as name, value pairs (the print dialog's properties).
     QStringList driverOptions;
 };

@@ -84,7 +84,8 @@ int drawToolDocJob(const ToolDocChoice& choice, ToolDocJob* job)
         return ToolExitFailure;
     }
     PageCanvas canvas;
-    if (DocumentCatalog::Draw(*printer, canvas, choice.docIndex) == DocDrawResult::NotYetAvailable) {
+    if (DocumentCatalog::Draw(*printer, canvas, choice.docIndex) ==
+        DocDrawResult::NotYetAvailable) {
         toolErr(kDocNotYetAvailable + QStringLiteral(": %1 %2").arg(entry->Title, entry->Routine));
         return ToolExitFailure;
     }

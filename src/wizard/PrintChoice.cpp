@@ -48,8 +48,8 @@ std::optional<PrintChoice> choosePrint(QWidget* parent, const QString& title, in
 
     const PrintSettings chosen = PrintSettings::from(printer);
     PrintChoice choice;
-    choice.request = {chosen.printer, chosen.copies,        chosen.sides,
-                      printer.collateCopies(), title, driverOptions(printer)};
+    choice.request = {chosen.printer,          chosen.copies, chosen.sides,
+                      printer.collateCopies(), title,         driverOptions(printer)};
     if (printer.printRange() == QPrinter::PageRange)
         choice.pages = printer.pageRanges();
     if (const QString warning = kvcups::paperWarning(chosen.printer); !warning.isEmpty()) {
@@ -74,7 +74,8 @@ std::vector<KvPage> PrintChoice::chosen(const std::vector<KvPage>& all) const
         if (pages.contains(page))
             out.push_back(all[size_t(page - 1)]);
     if (out.empty())
-        throw KvError(QStringLiteral("指定したページはありません（%1ページまで）。").arg(all.size()));
+        throw KvError(
+            QStringLiteral("指定したページはありません（%1ページまで）。").arg(all.size()));
     return out;
 }
 

@@ -11,7 +11,8 @@ class QWidget;
 
 // The single entry to every document of a main window (PreviewPrint): draws the
 // document with the edition's printer, then previews it or, once confirmed, prints it
-// with the printer and options chosen last (the user's default printer at first). The printer is created on first use and kept for the window.
+// with the printer and options chosen last (the user's default printer at first). The printer is
+// created on first use and kept for the window.
 class PrintDispatcher : public QObject
 {
     Q_OBJECT

@@ -156,8 +156,8 @@ void PrintPage::buildGrid(DocEdition edition)
     }
     // Below the rows, inside the panel: where the panel is hidden the page offers no
     // documents, and so no set either.
-    const QString category = QStringLiteral("（") + categoryTitle(spec().category) +
-                             QStringLiteral("）");
+    const QString category =
+        QStringLiteral("（") + categoryTitle(spec().category) + QStringLiteral("）");
     m_printAll = new QPushButton(QStringLiteral("すべて印刷"), m_documentPanel);
     m_printAll->setObjectName(QStringLiteral("plBtnPrintAll") + suffix);
     m_printAll->setAccessibleName(QStringLiteral("すべて印刷") + category);
@@ -185,8 +185,7 @@ QList<int> PrintPage::offeredDocIndexes() const
 {
     const Tfrm_DataModule1* module = DataModule1();
     const bool delegate = module && module->FDairininFlag == 1;
-    return DocumentSet::Offered(frame().edition(),
-                                DocCategory(int(spec().category)), delegate);
+    return DocumentSet::Offered(frame().edition(), DocCategory(int(spec().category)), delegate);
 }
 
 void PrintPage::plBtnSavePdfClick()

@@ -20,8 +20,8 @@ namespace kvprint {
 
 // Hands the pages to the print service as one job. Raises KvError when it cannot (no
 // print service, no printer, the job refused).
-using PrintPagesHandler =
-    std::function<kvcups::SubmittedJob(const std::vector<KvPage>& pages, const PrintRequest& request)>;
+using PrintPagesHandler = std::function<kvcups::SubmittedJob(const std::vector<KvPage>& pages,
+                                                             const PrintRequest& request)>;
 // Shows the prepared preview window and returns when it is closed.
 using ShowPreviewHandler = std::function<void(PreviewWindow& window)>;
 // Lets the user choose printer, copies, sides and (pageCount > 0) page range for

@@ -72,8 +72,8 @@ void PrintSettings::applyTo(QPrinter& printer) const
 {
     if (const QString name = printerNow(); !name.isEmpty())
         printer.setPrinterName(name);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(), QPageLayout::Millimeter));
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
+                                      QPageLayout::Millimeter));
     printer.setCopyCount(copies);
     switch (sides) {
     case PrintSides::LongEdge:

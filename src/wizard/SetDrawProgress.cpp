@@ -20,14 +20,13 @@ SetDrawProgress::SetDrawProgress(QWidget* parent, const QString& caption, const 
 
 DocumentSet::Result SetDrawProgress::draw(TKV_Docs_Base& printer, const QList<int>& docIndexes)
 {
-    return DocumentSet::Draw(printer, docIndexes,
-                             [this](int index, int, const QString& documentTitle) {
-                                 m_dialog.setLabelText(documentTitle +
-                                                       QStringLiteral("を作成しています…"));
-                                 m_dialog.setValue(index);
-                                 QApplication::processEvents();
-                                 return !m_dialog.wasCanceled();
-                             });
+    return DocumentSet::Draw(
+        printer, docIndexes, [this](int index, int, const QString& documentTitle) {
+            m_dialog.setLabelText(documentTitle + QStringLiteral("を作成しています…"));
+            m_dialog.setValue(index);
+            QApplication::processEvents();
+            return !m_dialog.wasCanceled();
+        });
 }
 
 void SetDrawProgress::lastStep(const QString& label)

@@ -26,7 +26,8 @@ QString SetPrint::print(const QList<int>& docIndexes, const QString& title)
 {
     // Said before the question: without a print service the user has nothing to decide.
     if (const QString problem = kvprint::printProblem(); !problem.isEmpty()) {
-        kvmsg::error(problem + QStringLiteral("\r\n「PDFに保存」でPDFファイルに保存することはできます。"));
+        kvmsg::error(problem +
+                     QStringLiteral("\r\n「PDFに保存」でPDFファイルに保存することはできます。"));
         return QString();
     }
     QStringList titles;

@@ -121,12 +121,15 @@ TEST_F(QtTranslationsTest, PrintDialogIsJapanese)
     QPrinter printer;
     for (int pageCount : {0, 3}) {
         SCOPED_TRACE(pageCount);
-        const std::unique_ptr<QDialog> dialog(kvprint::makePrintDialog(printer, pageCount, nullptr));
+        const std::unique_ptr<QDialog> dialog(
+            kvprint::makePrintDialog(printer, pageCount, nullptr));
         QStringList buttons;
         for (const QPushButton* button : dialog->findChildren<QPushButton*>())
             buttons.append(button->text());
-        EXPECT_TRUE(buttons.contains(QStringLiteral("キャンセル"))) << buttons.join(u'|').toStdString();
-        EXPECT_TRUE(buttons.contains(QStringLiteral("印刷(&P)"))) << buttons.join(u'|').toStdString();
+        EXPECT_TRUE(buttons.contains(QStringLiteral("キャンセル")))
+            << buttons.join(u'|').toStdString();
+        EXPECT_TRUE(buttons.contains(QStringLiteral("印刷(&P)")))
+            << buttons.join(u'|').toStdString();
         EXPECT_TRUE(hasJapanese(dialog->windowTitle())) << dialog->windowTitle().toStdString();
         const QStringList texts = shownTexts(*dialog);
         ASSERT_GE(texts.size(), 10);

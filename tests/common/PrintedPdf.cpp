@@ -131,7 +131,8 @@ QString unavailable(const QString& queue)
     httpClose(http);
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
     if (!dest)
-        return QStringLiteral("テスト用のプリンタ %1 がありません（./test.sh が作ります）").arg(queue);
+        return QStringLiteral("テスト用のプリンタ %1 がありません（./test.sh が作ります）")
+            .arg(queue);
     cupsFreeDests(1, dest);
     if (outputFolder(queue).isEmpty())
         return QStringLiteral("テスト用のプリンタ %1 の出力先がわかりません").arg(queue);
@@ -180,8 +181,8 @@ QString waitForPdf(const QString& queue, int id, QString* why, int timeoutMs)
         }
         if (state == IPP_JSTATE_COMPLETED) {
             // The PDF printer names the file after the job's title and number.
-            const QStringList files = QDir(folder).entryList(
-                {QStringLiteral("*-job_%1.pdf").arg(id)}, QDir::Files);
+            const QStringList files =
+                QDir(folder).entryList({QStringLiteral("*-job_%1.pdf").arg(id)}, QDir::Files);
             if (files.size() == 1)
                 return QDir(folder).filePath(files.first());
             *why = QStringLiteral("job %1 done, but %2 holds no file of it").arg(id).arg(folder);
@@ -229,8 +230,8 @@ QList<PdfPage> readPdf(const QString& path)
     QTemporaryDir images;
     run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kImageDpi),
                                      QStringLiteral("-gray"), path, images.filePath("p")});
-    const QStringList files = QDir(images.path()).entryList({QStringLiteral("p-*.pgm")},
-                                                            QDir::Files, QDir::Name);
+    const QStringList files =
+        QDir(images.path()).entryList({QStringLiteral("p-*.pgm")}, QDir::Files, QDir::Name);
     for (qsizetype i = 0; i < pages.size(); ++i) {
         pages[i].text = texts.value(i);
         if (i < files.size())
@@ -243,7 +244,9 @@ QList<PdfPage> readPdf(const QString& path)
 QString comparePrinted(const QList<PdfPage>& printed, const QList<PdfPage>& expected)
 {
     if (printed.size() != expected.size())
-        return QStringLiteral("%1 pages printed, %2 drawn").arg(printed.size()).arg(expected.size());
+        return QStringLiteral("%1 pages printed, %2 drawn")
+            .arg(printed.size())
+            .arg(expected.size());
     for (qsizetype i = 0; i < printed.size(); ++i) {
         const PdfPage& p = printed.at(i);
         const PdfPage& e = expected.at(i);

@@ -32,10 +32,10 @@ int jobIdOf(const QString& jobName);
 
 struct PdfPage
 {
-    QSizeF size;       // in points, as the file declares it
-    int rotation = 0;  // the page's /Rotate
-    QString text;      // pdftotext's reading of the page
-    QImage image;      // the page as shown (rotation applied), grey, at a low resolution
+    QSizeF size;      // in points, as the file declares it
+    int rotation = 0; // the page's /Rotate
+    QString text;     // pdftotext's reading of the page
+    QImage image;     // the page as shown (rotation applied), grey, at a low resolution
     bool landscape() const;
 };
 

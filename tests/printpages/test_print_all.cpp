@@ -75,7 +75,8 @@ protected:
                                        m_sent.append({int(pages.size()), r});
                                        return kvcups::SubmittedJob{r.printer, int(m_sent.size())};
                                    },
-                                   {}, dialogAnswer()});
+                                   {},
+                                   dialogAnswer()});
     }
     kvprint::PrintDialogHandler dialogAnswer()
     {
@@ -217,8 +218,7 @@ TEST_F(PrintAllTest, EachEditionsSetComesOutOfThePrinterAsDrawn)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(allEditions()[c.edition].name.toStdString());
-        PrintPage* page =
-            openFixture(c.edition, c.fixture, QString::fromLatin1(c.GyoshuType));
+        PrintPage* page = openFixture(c.edition, c.fixture, QString::fromLatin1(c.GyoshuType));
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(page->printAllButton()->isVisible());
         kvprint::setPrintHandlers({{}, {}, dialogAnswer()});
@@ -244,7 +244,8 @@ TEST_F(PrintAllTest, EachEditionsSetComesOutOfThePrinterAsDrawn)
         const QList<printtest::PdfPage> one = expected;
         for (int copy = 1; copy < c.copies; ++copy)
             expected += one;
-        EXPECT_EQ(printtest::comparePrinted(printtest::readPdf(printed), expected).toStdString(), "");
+        EXPECT_EQ(printtest::comparePrinted(printtest::readPdf(printed), expected).toStdString(),
+                  "");
         QFile::remove(printed);
     }
 

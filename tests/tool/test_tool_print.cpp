@@ -19,8 +19,9 @@ struct ToolResult
     QString err;
 };
 
-ToolResult runTool(const QStringList& arguments, const QProcessEnvironment& environment =
-                                                     QProcessEnvironment::systemEnvironment())
+ToolResult
+runTool(const QStringList& arguments,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -71,24 +72,35 @@ protected:
 TEST_F(ToolPrintTest, WhatComesOutIsWhatRenderDraws)
 {
     const QList<PrintCase> cases = {
-        {"Velmar construction set", "velmar", "velmardocs_koji/fixtures/velmar_koji_full.qx9",
+        {"Velmar construction set",
+         "velmar",
+         "velmardocs_koji/fixtures/velmar_koji_full.qx9",
          {"--all"}},
-        {"Quell construction set, final", "quell", "quelldocs_common/fixtures/quell_full.qx9",
+        {"Quell construction set, final",
+         "quell",
+         "quelldocs_common/fixtures/quell_full.qx9",
          {"--all", "--final"}},
-        {"Darnow construction set", "darnow", "darnowdocs_entry/fixtures/darnow_koji.qx9",
+        {"Darnow construction set",
+         "darnow",
+         "darnowdocs_entry/fixtures/darnow_koji.qx9",
          {"--all"}},
-        {"Velmar track record (landscape) on Letter", "velmar",
-         "velmardocs_koji/fixtures/velmar_koji_full.qx9", {"--doc", "6"}, printtest::kLetterQueue},
-        {"Quell application form on Letter", "quell", "quelldocs_common/fixtures/quell_full.qx9",
-         {"--doc", "4", "--final"}, printtest::kLetterQueue},
+        {"Velmar track record (landscape) on Letter",
+         "velmar",
+         "velmardocs_koji/fixtures/velmar_koji_full.qx9",
+         {"--doc", "6"},
+         printtest::kLetterQueue},
+        {"Quell application form on Letter",
+         "quell",
+         "quelldocs_common/fixtures/quell_full.qx9",
+         {"--doc", "4", "--final"},
+         printtest::kLetterQueue},
     };
     QList<int> jobs;
     for (const PrintCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const ToolResult print =
-            runTool(QStringList{"print", fixture(c.file), "--systemdata", systemData(c.edition),
-                                "--printer", c.queue} +
-                    c.choice);
+        const ToolResult print = runTool(QStringList{"print", fixture(c.file), "--systemdata",
+                                                     systemData(c.edition), "--printer", c.queue} +
+                                         c.choice);
         ASSERT_EQ(print.exitCode, 0) << print.err.toStdString();
         // The job's name as the service's own tools know it.
         EXPECT_TRUE(print.out.startsWith(c.queue + u'-')) << print.out.toStdString();
@@ -99,10 +111,9 @@ TEST_F(ToolPrintTest, WhatComesOutIsWhatRenderDraws)
         const PrintCase& c = cases.at(i);
         SCOPED_TRACE(c.name);
         const QString expected = m_dir.filePath(QStringLiteral("expected-%1.pdf").arg(i));
-        const ToolResult render =
-            runTool(QStringList{"render", fixture(c.file), "--systemdata", systemData(c.edition),
-                                "-o", expected} +
-                    c.choice);
+        const ToolResult render = runTool(QStringList{"render", fixture(c.file), "--systemdata",
+                                                      systemData(c.edition), "-o", expected} +
+                                          c.choice);
         ASSERT_EQ(render.exitCode, 0) << render.err.toStdString();
         QString why;
         const QString printed = printtest::waitForPdf(c.queue, jobs.at(i), &why);
