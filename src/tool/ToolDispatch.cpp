@@ -18,15 +18,14 @@ QString usageText()
     for (const ToolCommand& command : toolCommands())
         text += QStringLiteral("  %1\n      %2\n")
                     .arg(usageLine(command), QString::fromUtf8(command.summary));
-    text += QStringLiteral(
-        "終了コード:\n"
-        "  0   成功\n"
-        "  1   実行できません (ファイル・ノード・キーがない、読み書きできない、"
-        "通常のファイルではない、インストールがない、印刷サービスが動いていない・印刷を"
-        "受け付けない)\n"
-        "  2   受理できないデータです (XML の形式、ヘッダー、申請先、有効年度)\n"
-        "  64  コマンドラインの誤り\n"
-        "  70  内部エラー (メモリ不足など)\n");
+    text += QStringLiteral("終了コード:\n"
+                           "  0   成功\n"
+                           "  1   実行できません (ファイル・ノード・キーがない、読み書きできない、"
+                           "通常のファイルではない、インストールがない、"
+                           "印刷サービスがない・印刷を受け付けない)\n"
+                           "  2   受理できないデータです (XML の形式、ヘッダー、申請先、有効年度)\n"
+                           "  64  コマンドラインの誤り\n"
+                           "  70  内部エラー (メモリ不足など)\n");
     return text;
 }
 
