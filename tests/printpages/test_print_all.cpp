@@ -180,6 +180,8 @@ TEST_F(PrintAllTest, CancelWhileDrawingLeavesNoJob)
         auto* progress = m_window->findChild<QProgressDialog*>("dlgPrintAllProgress");
         if (!progress || cancelled)
             return;
+        if (const QString dir = qEnvironmentVariable("KV_GRAB_DIR"); !dir.isEmpty())
+            progress->grab().save(dir + QStringLiteral("/printall-progress.png"));
         if (++progressSteps >= 2 || progress->value() >= 1) {
             progress->cancel();
             cancelled = true;
