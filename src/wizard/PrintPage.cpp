@@ -158,20 +158,22 @@ void PrintPage::buildGrid(DocEdition edition)
     // documents, and so no set either.
     const QString category =
         QStringLiteral("（") + categoryTitle(spec().category) + QStringLiteral("）");
-    m_printAll = new QPushButton(QStringLiteral("すべて印刷"), m_documentPanel);
-    m_printAll->setObjectName(QStringLiteral("plBtnPrintAll") + suffix);
-    m_printAll->setAccessibleName(QStringLiteral("すべて印刷") + category);
-    m_printAll->setAccessibleDescription(
-        QStringLiteral("この画面の書類をすべて、まとめて1回で印刷します。"));
-    m_printAll->setMinimumSize(184, kRowHeight);
-    connect(m_printAll, &QPushButton::clicked, this, &PrintPage::plBtnPrintAllClick);
-    m_savePdf = new QPushButton(QStringLiteral("PDFに保存"), m_documentPanel);
-    m_savePdf->setObjectName(QStringLiteral("plBtnSavePdf") + suffix);
-    m_savePdf->setAccessibleName(QStringLiteral("PDFに保存") + category);
-    m_savePdf->setAccessibleDescription(
-        QStringLiteral("この画面の書類をすべて1つのPDFファイルに保存します。"));
-    m_savePdf->setMinimumSize(184, kRowHeight);
-    connect(m_savePdf, &QPushButton::clicked, this, &PrintPage::plBtnSavePdfClick);
+    const auto setButton = [&](const QString& caption, const QString& name,
+                               const QString& description, void (PrintPage::*click)()) {
+        auto* button = new QPushButton(caption, m_documentPanel);
+        button->setObjectName(name + suffix);
+        button->setAccessibleName(caption + category);
+        button->setAccessibleDescription(description);
+        button->setMinimumSize(184, kRowHeight);
+        connect(button, &QPushButton::clicked, this, click);
+        return button;
+    };
+    m_printAll = setButton(QStringLiteral("すべて印刷"), QStringLiteral("plBtnPrintAll"),
+                           QStringLiteral("この画面の書類をすべて、まとめて1回で印刷します。"),
+                           &PrintPage::plBtnPrintAllClick);
+    m_savePdf = setButton(QStringLiteral("PDFに保存"), QStringLiteral("plBtnSavePdf"),
+                          QStringLiteral("この画面の書類をすべて1つのPDFファイルに保存します。"),
+                          &PrintPage::plBtnSavePdfClick);
     auto* setButtons = new QHBoxLayout;
     setButtons->setSpacing(kRowGap);
     setButtons->addWidget(m_printAll);

@@ -1,5 +1,6 @@
 #include "SetDrawProgress.h"
 
+#include "KvError.h"
 #include "TKV_Docs_Base.h"
 
 #include <QApplication>
@@ -20,13 +21,16 @@ SetDrawProgress::SetDrawProgress(QWidget* parent, const QString& caption, const 
 
 DocumentSet::Result SetDrawProgress::draw(TKV_Docs_Base& printer, const QList<int>& docIndexes)
 {
-    return DocumentSet::Draw(
+    DocumentSet::Result set = DocumentSet::Draw(
         printer, docIndexes, [this](int index, int, const QString& documentTitle) {
             m_dialog.setLabelText(documentTitle + QStringLiteral("を作成しています…"));
             m_dialog.setValue(index);
             QApplication::processEvents();
             return !m_dialog.wasCanceled();
         });
+    if (!set.cancelled && set.pages.empty())
+        throw KvError(QStringLiteral("出力する帳票がありません"));
+    return set;
 }
 
 void SetDrawProgress::lastStep(const QString& label)

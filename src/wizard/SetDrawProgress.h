@@ -17,7 +17,8 @@ public:
                     int documentCount);
 
     // Draws the documents under the progress bar; `cancelled` is set in the result when
-    // the user cancelled (nothing more is drawn then).
+    // the user cancelled (nothing more is drawn then). Raises KvError when no document
+    // gave a page.
     DocumentSet::Result draw(TKV_Docs_Base& printer, const QList<int>& docIndexes);
     // The last step: a cancel button there would promise what it cannot keep.
     void lastStep(const QString& label);

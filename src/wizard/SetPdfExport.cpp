@@ -38,8 +38,6 @@ QString SetPdfExport::write(const QList<int>& docIndexes, const QString& path, c
     const DocumentSet::Result set = progress.draw(m_printer, docIndexes);
     if (set.cancelled)
         return QString();
-    if (set.pages.empty())
-        throw KvError(QStringLiteral("出力する帳票がありません"));
 
     progress.lastStep(QStringLiteral("PDFファイルを書き込んでいます…"));
     PageRenderer::writePdf(set.pages, path, title);

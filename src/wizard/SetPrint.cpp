@@ -48,8 +48,6 @@ QString SetPrint::print(const QList<int>& docIndexes, const QString& title)
     const DocumentSet::Result set = progress.draw(m_printer, docIndexes);
     if (set.cancelled)
         return QString();
-    if (set.pages.empty())
-        throw KvError(QStringLiteral("出力する帳票がありません"));
 
     const std::vector<KvPage> pages = choice->chosen(set.pages);
     progress.lastStep(QStringLiteral("プリンタに送っています…"));
