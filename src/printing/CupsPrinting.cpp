@@ -67,9 +67,12 @@ QString destName(const cups_dest_t& dest)
     return name;
 }
 
+// After a failed request: whether it failed because the service is not there. The last
+// error alone does not always say so (a lookup of the default printer fails on the
+// client's side first), so the service is asked once more.
 bool serviceAbsent()
 {
-    return cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+    return cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || !serviceRunning();
 }
 
 // The options of a job, freed with it.
@@ -105,10 +108,11 @@ const char* sidesValue(PrintSides sides)
 
 [[noreturn]] void refused(const QString& printer)
 {
+    const QString reason = QString::fromUtf8(cupsLastErrorString());
     if (serviceAbsent())
         throw KvError(kNoPrintService);
     throw KvError(QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした。\r\n").arg(printer) +
-                  QString::fromUtf8(cupsLastErrorString()));
+                  reason);
 }
 
 } // namespace
