@@ -1,50 +1,24 @@
 #include "DraftListDialog.h"
 
 #include "KvError.h"
+#include "ListDialogParts.h"
 #include "Messages.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    // Enter belongs to the table: it resumes the draft there.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    b->setMinimumSize(120, 32);
-    return b;
-}
-
-DraftListDialog::Presenter& presenter()
-{
-    static DraftListDialog::Presenter p;
-    return p;
-}
-
-} // namespace
-
 DraftListDialog::Presenter DraftListDialog::setPresenter(Presenter p)
 {
-    Presenter previous = presenter();
-    presenter() = std::move(p);
-    return previous;
+    return DialogPresenter<DraftListDialog>::set(std::move(p));
 }
 
 DraftListDialog::Outcome DraftListDialog::present()
 {
-    if (presenter())
-        presenter()(*this);
-    else
-        exec();
+    DialogPresenter<DraftListDialog>::present(*this);
     return m_outcome;
 }
 
@@ -54,33 +28,25 @@ DraftListDialog::DraftListDialog(const QList<DraftRow>& rows,
 {
     setObjectName(QStringLiteral("dlgDrafts"));
     setWindowTitle(QStringLiteral("中断を再開"));
-    resize(900, 420);
+    resize(1000, 420);
 
     m_intro = new QLabel(this);
     m_intro->setObjectName(QStringLiteral("lblDrafts"));
     m_intro->setWordWrap(true);
 
-    m_table = new QTableWidget(0, 5, this);
-    m_table->setObjectName(QStringLiteral("tblDrafts"));
-    m_table->setAccessibleName(QStringLiteral("中断データ"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("商号又は名称"), QStringLiteral("業種"),
-                                        QStringLiteral("中断したページ"),
-                                        QStringLiteral("中断した日時"), QStringLiteral("備考")});
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setTabKeyNavigation(false);
-    m_table->verticalHeader()->setVisible(false);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setColumnWidth(0, 240);
-    m_table->setColumnWidth(1, 190);
-    m_table->setColumnWidth(2, 180);
-    m_table->setColumnWidth(3, 130);
+    m_table = listDialogTable(this, QStringLiteral("tblDrafts"), QStringLiteral("中断データ"),
+                              {QStringLiteral("商号又は名称"), QStringLiteral("業種"),
+                               QStringLiteral("中断したページ"), QStringLiteral("中断した日時"),
+                               QStringLiteral("備考")});
+    m_table->setColumnWidth(0, 210);
+    m_table->setColumnWidth(1, 170);
+    m_table->setColumnWidth(2, 280);
+    m_table->setColumnWidth(3, 125);
     m_intro->setBuddy(m_table);
 
-    m_resume = button(QStringLiteral("再開"), QStringLiteral("btnDraftResume"), this);
-    m_delete = button(QStringLiteral("削除"), QStringLiteral("btnDraftDelete"), this);
-    m_close = button(QStringLiteral("閉じる"), QStringLiteral("btnDraftClose"), this);
+    m_resume = listDialogButton(QStringLiteral("再開"), QStringLiteral("btnDraftResume"), this);
+    m_delete = listDialogButton(QStringLiteral("削除"), QStringLiteral("btnDraftDelete"), this);
+    m_close = listDialogButton(QStringLiteral("閉じる"), QStringLiteral("btnDraftClose"), this);
     m_resume->setToolTip(QStringLiteral("選んだデータの入力を再開します（Enter）"));
     m_delete->setToolTip(QStringLiteral("選んだ中断データを削除します（Delete）"));
 
@@ -126,12 +92,7 @@ void DraftListDialog::showRows(const QList<DraftRow>& rows, int current)
     m_table->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         const DraftRow& row = rows.at(r);
-        const QStringList cells = {row.company, row.category, row.page, row.when, row.note};
-        for (int c = 0; c < cells.size(); ++c) {
-            auto* item = new QTableWidgetItem(cells.at(c));
-            item->setToolTip(cells.at(c));
-            m_table->setItem(r, c, item);
-        }
+        setListRow(m_table, r, {row.company, row.category, row.page, row.when, row.note});
     }
     if (!rows.isEmpty())
         m_table->setCurrentCell(qBound(0, current, int(rows.size()) - 1), 0);
