@@ -14,6 +14,7 @@
 #include "ToolCommand.h"
 #include "ToolDocSession.h"
 #include "ToolOutput.h"
+#include "ToolOutputPath.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -45,6 +46,18 @@ struct RenderJob
     QString title;
     QString pngBase; // file name of the PNGs without "-<page>.png"
 };
+
+// Every file the job would write, as writeJob names them.
+QStringList outputsOf(const RenderJob& job, const QString& pdfPath, const QString& pngFolder)
+{
+    QStringList outputs;
+    if (!pdfPath.isEmpty())
+        outputs << pdfPath;
+    if (!pngFolder.isEmpty())
+        for (size_t page = 1; page <= job.pages.size(); ++page)
+            outputs << QDir(pngFolder).filePath(job.pngBase + QStringLiteral("-%1.png").arg(page));
+    return outputs;
+}
 
 void writeJob(const RenderJob& job, const QString& pdfPath, const QString& pngFolder, int dpi)
 {
@@ -90,16 +103,27 @@ int runRender(const QStringList& arguments)
         return ToolExitFailure;
     }
 
+    // The entry is never written over, by its own name or through a link; nor is any other
+    // data file. Checked before anything is read, and again for each page's file below.
+    const QString file = args.positionals.first();
+    for (const QString& output : {pdfPath, pngFolder}) {
+        if (const QString refused =
+                output.isEmpty() ? QString() : refusedOutputReason(output, file);
+            !refused.isEmpty()) {
+            toolErr(refused);
+            return ToolExitUsage;
+        }
+    }
+
     int exitCode = ToolExitFailure;
-    const auto session = ToolDocSession::open(
-        args.positionals.first(), args.values.value(QStringLiteral("--systemdata")), &exitCode);
+    const auto session =
+        ToolDocSession::open(file, args.values.value(QStringLiteral("--systemdata")), &exitCode);
     if (!session)
         return exitCode;
     Tfrm_DataModule1& dm = session->dataModule();
     // The final documents carry no confirmation mark; anything else is a confirmation copy.
     dm.FOperationMode = args.flags.contains(QStringLiteral("--final")) ? 4 : 0;
 
-    const QString file = args.positionals.first();
     const auto printer = DocumentCatalog::CreatePrinter(session->edition(), dm);
     // The chosen file is read where it lies; the installation's working copy stays as
     // it is.
@@ -138,6 +162,12 @@ int runRender(const QStringList& arguments)
         QString title = entry->Title;
         title.remove(u'『').remove(u'』');
         job = {canvas.pages(), title, QStringLiteral("doc%1").arg(docIndex)};
+    }
+    for (const QString& output : outputsOf(job, pdfPath, pngFolder)) {
+        if (const QString refused = refusedOutputReason(output, file); !refused.isEmpty()) {
+            toolErr(refused);
+            return ToolExitUsage;
+        }
     }
     writeJob(job, pdfPath, pngFolder, dpi);
     return ToolExitOk;
