@@ -1,10 +1,12 @@
 // Small files that ask for a lot: a complete Velmar construction entry padded with empty
 // <Item/> elements in its staff list (500,000 of them make a 4 MB file, 50,000 a 0.5 MB
-// one), and the same entry with as many staff rows as a list may hold, each with nothing
-// but its row number. Each case runs one command on one file in a process of its own and
-// reports the wall time and the process's peak memory: every tool command a user or a
-// script would run, and opening the file in the program as 「提出データ（QX9形式）を修正」
-// does. None may take more than 5 s or 500 MB on a file of at most 5 MB.
+// one), and the same entry with as many numbered rows as its lists may hold together
+// (9,900 staff and 9,600 track records, nothing in them but the row number; a 0.6 MB file
+// whose documents run to a thousand pages). Each case runs one command on one file in a
+// process of its own and reports the wall time, the processor time (the machine may be
+// shared) and the process's peak memory: every tool command a user or a script would run,
+// and opening the file in the program as 「提出データ（QX9形式）を修正」 does. None may take
+// more than 5 s or 500 MB on a file of at most 5 MB.
 //
 //     cmake -S . -B build -DKV_BUILD_BENCH=ON && cmake --build build --target bench_hostile_lists
 //     build/bench/hostile/bench_hostile_lists
@@ -35,17 +37,25 @@ const QString kFixture =
     QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_koji/fixtures/velmar_koji_full.qx9");
 const QString kSystemData = QStringLiteral(KV_SOURCE_DIR "/data/velmar/systemdata");
 
-struct Probe
+struct Padding
 {
-    const char* name;
-    const char* item; // one item of the staff list, repeated
+    const char* list; // a list of the entry
+    const char* item; // repeated in it
     int count;
 };
 
-const Probe kProbes[] = {
-    {"500k_empty_items", "<Item/>\n", 500000},
-    {"50k_empty_items", "<Item/>\n", 50000},
-    {"10k_numbered_rows", "<Item><RowID Type=\"10\">1</RowID></Item>\n", 10000},
+struct Probe
+{
+    const char* name;
+    QList<Padding> padding;
+};
+
+const QList<Probe> kProbes = {
+    {"500k_empty_items", {{"GijutsushokuimmeiboList_Koji", "<Item/>\n", 500000}}},
+    {"50k_empty_items", {{"GijutsushokuimmeiboList_Koji", "<Item/>\n", 50000}}},
+    {"rows_at_the_bound",
+     {{"GijutsushokuimmeiboList_Koji", "<Item><RowID Type=\"10\">1</RowID></Item>\n", 9900},
+      {"JissekiShosaiList_Koji", "<Item><RowID Type=\"10\">1</RowID></Item>\n", 9600}}},
 };
 
 // The probe files and a program folder to open them in, made once.
@@ -60,10 +70,11 @@ struct Files
         if (!fixture.open(QIODevice::ReadOnly))
             std::fprintf(stderr, "no fixture %s\n", qPrintable(kFixture));
         const QByteArray entry = fixture.readAll();
-        const QByteArray end = "</GijutsushokuimmeiboList_Koji>";
         for (const Probe& p : kProbes) {
             QByteArray bytes = entry;
-            bytes.insert(bytes.indexOf(end), QByteArray(p.item).repeated(p.count));
+            for (const Padding& pad : p.padding)
+                bytes.insert(bytes.indexOf(QByteArray("</") + pad.list + '>'),
+                             QByteArray(pad.item).repeated(pad.count));
             QFile out(path(p));
             out.open(QIODevice::WriteOnly);
             out.write(bytes);
@@ -87,6 +98,7 @@ Files& files()
 struct Run
 {
     double seconds = 0;
+    double cpuSeconds = 0;
     double peakMB = 0;
     int exitCode = -1;
 };
@@ -103,6 +115,8 @@ Run inChild(const std::function<int()>& work)
     ::wait4(pid, &status, 0, &usage);
     Run run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     run.peakMB = double(usage.ru_maxrss) / 1024.0;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
@@ -149,6 +163,7 @@ void report(benchmark::State& state, const std::function<int()>& work)
         run = inChild(work);
         state.SetIterationTime(run.seconds);
     }
+    state.counters["cpu_s"] = run.cpuSeconds;
     state.counters["peak_MB"] = run.peakMB;
     state.counters["exit"] = run.exitCode;
 }

@@ -22,9 +22,11 @@ constexpr qint64 kMaxFileSize = kMaxStoreFileSize;
 // indented output (which grows with depth times size) explode.
 constexpr int kMaxDepth = 256;
 // More items than any entry holds in one list (a company's whole staff, every contract of
-// the years asked for). Pages, the check and the documents all go through every item,
-// so a file of empty items would otherwise cost minutes and gigabytes.
+// the years asked for), and in all its lists together. Pages, the check and the documents
+// go through every item and print a row for each, so a small file of empty or numbered
+// items would otherwise cost minutes and gigabytes.
 constexpr int kMaxChildren = 10000;
+constexpr int kMaxRecords = 20000;
 
 // Whitespace that is an element's only content is a value (a blank typed by the user),
 // not indentation, so it is kept. The DOCTYPE is parsed, and the document read as a
@@ -122,6 +124,14 @@ void checkStructure(const QByteArray& text)
         int children = 0;
     };
     std::vector<Open> open;
+    // Elements holding elements: the items of the lists, and the few sections.
+    int records = 0;
+    const auto listAt = [&open](size_t depth) {
+        QStringList names;
+        for (size_t i = 0; i < depth; ++i)
+            names << QString::fromUtf8(open[i].name);
+        return names.join(QLatin1Char('/'));
+    };
     const char* const begin = text.constData();
     const char* const end = begin + text.size();
     const auto find = [end](const char* from, const char* what) -> const char* {
@@ -173,13 +183,17 @@ void checkStructure(const QByteArray& text)
             if (q >= end)
                 break;
             const bool empty = q[-1] == '/';
-            if (!open.empty() && ++open.back().children > kMaxChildren) {
-                QStringList names;
-                for (const Open& o : open)
-                    names << QString::fromUtf8(o.name);
-                throw KvError(QStringLiteral("一覧 %1 の行が多すぎます（%2 行まで）")
-                                  .arg(names.join(QLatin1Char('/')))
-                                  .arg(kMaxChildren));
+            if (!open.empty()) {
+                const int children = ++open.back().children;
+                if (children > kMaxChildren)
+                    throw KvError(QStringLiteral("一覧 %1 の行が多すぎます（%2 行まで）")
+                                      .arg(listAt(open.size()))
+                                      .arg(kMaxChildren));
+                if (children == 1 && open.size() > 1 && ++records > kMaxRecords)
+                    throw KvError(
+                        QStringLiteral("一覧 %1 の行が多すぎます（ファイル全体で %2 行まで）")
+                            .arg(listAt(open.size() - 1))
+                            .arg(kMaxRecords));
             }
             if (!empty) {
                 open.push_back({tag, 0});

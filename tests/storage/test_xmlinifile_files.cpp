@@ -258,8 +258,9 @@ TEST_F(XmlIniFiles, BrokenOrHostileFilesAreRefusedAndLeftAlone)
     }
 }
 
-// No entry holds 10,000 items in one list; a file that does is padding, and every page,
-// check and document would go through it. The message names the list.
+// No entry holds more than 10,000 items in one list, or 20,000 in all; a file that does is
+// padding, and every page, check and document would go through it. The message names the
+// list.
 TEST_F(XmlIniFiles, AListWithMoreItemsThanAnyEntryIsRefusedByName)
 {
     const auto file = [](const QByteArray& item, int count) {
@@ -275,6 +276,13 @@ TEST_F(XmlIniFiles, AListWithMoreItemsThanAnyEntryIsRefusedByName)
         {"as many rows as allowed", file("<Item><RowID>1</RowID></Item>", 10000), true},
         {"one row more", file("<Item><RowID>1</RowID></Item>", 10001), false},
         {"empty elements count too", file("<Item/>", 10001), false},
+        // Each list within its bound, but more rows than any entry has in all its lists.
+        {"too many rows in the lists together",
+         "<?xml version=\"1.0\" encoding=\"shift-jis\"?>\n<root><Section>" +
+             ("<List>" + QByteArray("<Item><RowID>1</RowID></Item>").repeated(7000) + "</List>")
+                 .repeated(3) +
+             "</Section></root>",
+         false},
         {"a '>' inside an attribute is no end of a tag",
          file("<Item x='>' y=\"/>\"><RowID>1</RowID></Item>", 10001), false},
     };
