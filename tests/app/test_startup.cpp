@@ -355,17 +355,26 @@ QString makeProgramFolder(const QTemporaryDir& dir)
     return exe;
 }
 
+// The environment of a program a test starts: offscreen, with home as its home folder and
+// a lock folder of its own there (the lock and the socket are per user; a private one keeps
+// the test away from a program the developer may be running).
+QProcessEnvironment programEnvironment(const QTemporaryDir& home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", home.path());
+    env.insert("TMPDIR", home.path());
+    env.remove("XDG_RUNTIME_DIR");
+    env.remove("XDG_DATA_HOME");
+    return env;
+}
+
 TEST(SingleInstance, SecondStartRaisesTheFirstAndEndsSilently)
 {
     QTemporaryDir dir, home;
     const QString exe = makeProgramFolder(dir);
     ASSERT_TRUE(QFile::exists(exe));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", home.path());
-    // The lock and socket names are per user; a private TMPDIR keeps this test away from
-    // a program the developer may be running.
-    env.insert("TMPDIR", home.path());
+    const QProcessEnvironment env = programEnvironment(home);
 
     QProcess first;
     first.setProcessEnvironment(env);
@@ -476,11 +485,7 @@ TEST(Installed, ReadOnlyInstallWritesUserDataToTheUsersFolderAndOpensTheFileGive
     setTreeWritable(prefix, false);
     const QStringList before = filesUnder(prefix);
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", home.path());
-    env.remove("XDG_DATA_HOME");
-    env.insert("TMPDIR", home.path());
+    const QProcessEnvironment env = programEnvironment(home);
     QProcess program;
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(home.path());
@@ -539,15 +544,22 @@ TEST(StartArgumentsTest, EditionFromTheOptionElseFromTheFile)
     }
 }
 
-TEST(EditionDispatch, FileFromTheCommandLineOpensOnPageOneWithItsValues)
+// The data module of a Velmar program folder laid out in dir.
+std::unique_ptr<Tfrm_DataModule1> velmarDataModule(const QTemporaryDir& dir)
 {
-    QTemporaryDir dir;
     const QString prog = dir.path() + "/prog";
     QDir().mkpath(prog + "/systemdata");
     for (const QString name : {"sys", "mst"})
         QFile::copy(QStringLiteral(KV_DATA_DIR) + "/velmar/systemdata/" + name,
                     prog + "/systemdata/" + name);
-    Tfrm_DataModule1 dm(prog + "/KV_QX9", dir.path() + "/docs");
+    return std::make_unique<Tfrm_DataModule1>(prog + "/KV_QX9", dir.path() + "/docs");
+}
+
+TEST(EditionDispatch, FileFromTheCommandLineOpensOnPageOneWithItsValues)
+{
+    QTemporaryDir dir;
+    const auto module = velmarDataModule(dir);
+    Tfrm_DataModule1& dm = *module;
     const QString file = writeVelmarFile(dir.path() + "/2027-koji.qx9", "引数建設");
 
     struct Case
@@ -587,12 +599,8 @@ TEST(EditionDispatch, FileFromTheCommandLineOpensOnPageOneWithItsValues)
 TEST(EditionDispatch, FileFromASecondStartNeverReplacesAnEntryInProgress)
 {
     QTemporaryDir dir;
-    const QString prog = dir.path() + "/prog";
-    QDir().mkpath(prog + "/systemdata");
-    for (const QString name : {"sys", "mst"})
-        QFile::copy(QStringLiteral(KV_DATA_DIR) + "/velmar/systemdata/" + name,
-                    prog + "/systemdata/" + name);
-    Tfrm_DataModule1 dm(prog + "/KV_QX9", dir.path() + "/docs");
+    const auto module = velmarDataModule(dir);
+    Tfrm_DataModule1& dm = *module;
     const QString first = writeVelmarFile(dir.path() + "/first.qx9", "一件目建設");
     const QString second = writeVelmarFile(dir.path() + "/second.qx9", "二件目建設");
     MessageLog log;
@@ -620,12 +628,8 @@ TEST(EditionDispatch, FileFromASecondStartNeverReplacesAnEntryInProgress)
 TEST(EditionDispatch, HandedOverFilesOpenOneAtATimeOnceTheProgramIsFree)
 {
     QTemporaryDir dir;
-    const QString prog = dir.path() + "/prog";
-    QDir().mkpath(prog + "/systemdata");
-    for (const QString name : {"sys", "mst"})
-        QFile::copy(QStringLiteral(KV_DATA_DIR) + "/velmar/systemdata/" + name,
-                    prog + "/systemdata/" + name);
-    Tfrm_DataModule1 dm(prog + "/KV_QX9", dir.path() + "/docs");
+    const auto module = velmarDataModule(dir);
+    Tfrm_DataModule1& dm = *module;
     const QString refused = writeVelmarFile(dir.path() + "/darnow.qx9", "他町建設");
     {
         TXMLIniFile ini(refused);
@@ -680,12 +684,8 @@ TEST(SingleInstance, AFifoOrADeviceAsTheStartArgumentDoesNotStopTheStart)
             ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
         else
             ASSERT_TRUE(QFile::link("/dev/zero", file));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("HOME", home.path());
-        env.insert("TMPDIR", home.path());
         QProcess program;
-        program.setProcessEnvironment(env);
+        program.setProcessEnvironment(programEnvironment(home));
         // A read without end would take the machine's memory; a gigabyte ends it.
         program.setChildProcessModifier([] {
             const rlimit limit{1LL << 30, 1LL << 30};
