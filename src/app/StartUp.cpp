@@ -82,7 +82,7 @@ public:
                 if (TMainFrame* window = top.mainWindow())
                     window->bringToFront();
             };
-            identifier.onOpenRequest = [&top](const QString& file) { top.openFile(file); };
+            identifier.onOpenRequest = [&top](const QString& file) { top.handOver(file); };
             identifier.listen();
 
             step = QStringLiteral("004");

@@ -6,6 +6,7 @@
 #include "TMainFrame.h"
 #include "TXMLIniFile.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -94,4 +95,36 @@ void Tfrm_Top::openFile(const QString& path)
         return;
     }
     m_window->openForCorrection(path);
+}
+
+void Tfrm_Top::handOver(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    m_handedOver.append(path);
+    QTimer::singleShot(0, this, &Tfrm_Top::openHandedOver);
+}
+
+void Tfrm_Top::openHandedOver()
+{
+    if (m_opening || m_handedOver.isEmpty())
+        return;
+    // A modal dialog (the open dialog, a message box) has its own loop: a file opened from
+    // inside it would change the entry under the flow that is waiting for the user.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(200, this, &Tfrm_Top::openHandedOver);
+        return;
+    }
+    struct Opening
+    {
+        bool& flag;
+        explicit Opening(bool& f) : flag(f) { flag = true; }
+        ~Opening() { flag = false; }
+    };
+    {
+        const Opening opening(m_opening);
+        openFile(m_handedOver.takeFirst());
+    }
+    if (!m_handedOver.isEmpty())
+        QTimer::singleShot(0, this, &Tfrm_Top::openHandedOver);
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QTimer;
 #include "TMainFrame.h"
@@ -26,6 +27,10 @@ public:
     // Opens a file in the shown window as the correction flow would, but only from the
     // top page: an entry in progress is never replaced behind the user's back.
     void openFile(const QString& path);
+    // A file handed over by a second start: queued, and opened as openFile does once the
+    // program is free, one after the other. Not while a dialog or a message box of the
+    // window waits for the user, nor while an earlier handed-over file is being opened.
+    void handOver(const QString& path);
 
     static QString dispatchErrorText(const QString& prefix, const QString& step);
 
@@ -35,10 +40,13 @@ signals:
 
 private:
     void fail(const QString& step, const QString& detail = QString());
+    void openHandedOver();
 
     QString m_subSystemId;
     QString m_systemfilePath;
     QString m_fileToOpen;
     QTimer* m_topTimer = nullptr;
+    QStringList m_handedOver;
+    bool m_opening = false;
     QPointer<TMainFrame> m_window;
 };

@@ -1,18 +1,16 @@
 #include "DocEditionOfFile.h"
 
 #include "DocTypes.h"
+#include "StoreFile.h"
 #include "TXMLIniFile.h"
-
-#include <QFile>
 
 QString DocEditionFolderOfFile(const QString& path)
 {
-    // Opening a path with the store would create a missing file; read the bytes instead.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
+    // Read through the safe reader: the path comes from the command line or a desktop,
+    // and may name a FIFO or a device, which must neither block nor be read without end.
+    // Opening a path with the store would create a missing file.
     try {
-        const auto xml = TXMLIniFile::fromBytes(file.readAll());
+        const auto xml = readStoreFile(path);
         if (!xml->OpenNode(QStringLiteral("/"), false))
             return QString();
         const auto edition =

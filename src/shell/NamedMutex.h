@@ -10,7 +10,10 @@ class NamedMutex
 {
 public:
     // Opens (creating if need be) the mutex NAME. alreadyExisted() tells whether another
-    // handle on it was open at that moment. isValid() is false when no handle could be had.
+    // handle on it was open at that moment. Raises KvError, saying why, when the lock
+    // folder is not the user's own (another user's, a link, open to others it cannot be
+    // closed to) or the lock file in it is not a regular file of the user's: a lock
+    // someone else can plant is never obeyed.
     explicit NamedMutex(const QString& name);
     ~NamedMutex();
     NamedMutex(const NamedMutex&) = delete;
@@ -22,7 +25,9 @@ public:
     // Drops the handle; errors are ignored, as the callers expect.
     void close();
 
-    // Folder of the lock files; tests may point it elsewhere.
+    // Folder of the lock files, one per user with mode 0700: $XDG_RUNTIME_DIR/kv_qx9 where
+    // the system gives the user a private runtime folder, else kv_qx9-<uid> in the
+    // temporary folder. Tests may point it elsewhere.
     static QString lockFolder();
     static void setLockFolder(const QString& folder);
 

@@ -21,6 +21,24 @@ bool holdsElements(TXMLIniFile::Node node)
     return false;
 }
 
+bool isField(TXMLIniFile::Node node)
+{
+    return isElement(node) && !holdsElements(node);
+}
+
+// An item the program wrote holds its fields, if only empty ones; an element with none
+// is no row of any grid or document (a file padded with them must not become pages of
+// blank rows).
+bool isItem(TXMLIniFile::Node node)
+{
+    if (!isElement(node))
+        return false;
+    for (TXMLIniFile::Node child : node.children())
+        if (isField(child))
+            return true;
+    return false;
+}
+
 } // namespace
 
 // A field reads as TXMLIniFile::ReadString would read it; the element is at hand, so
@@ -29,11 +47,11 @@ QList<ListRow> read(const TXMLIniFile& ini, const QString& listPath)
 {
     QList<ListRow> rows;
     for (TXMLIniFile::Node item : ini.FindNode(listPath).children()) {
-        if (!isElement(item))
+        if (!isItem(item))
             continue;
         ListRow row;
         for (TXMLIniFile::Node field : item.children()) {
-            if (!isElement(field) || holdsElements(field))
+            if (!isField(field))
                 continue;
             const QString name = TXMLIniFile::nodeName(field);
             if (!row.contains(name))
@@ -48,7 +66,7 @@ int count(const TXMLIniFile& ini, const QString& listPath)
 {
     int items = 0;
     for (TXMLIniFile::Node item : ini.FindNode(listPath).children())
-        items += isElement(item) ? 1 : 0;
+        items += isItem(item) ? 1 : 0;
     return items;
 }
 
@@ -74,7 +92,7 @@ bool writeField(TXMLIniFile& ini, const QString& listPath, int row, const QStrin
     if (row < 0)
         return false;
     for (TXMLIniFile::Node item : ini.FindNode(listPath).children()) {
-        if (!isElement(item) || row-- > 0)
+        if (!isItem(item) || row-- > 0)
             continue;
         ini.WriteString(key, value, item);
         return true;

@@ -16,13 +16,14 @@ using ListRow = QMap<QString, QString>;
 // lists here, so that a page shows exactly the rows a document prints.
 namespace listitems {
 
-// The items of the list at listPath, in document order. Every child element is an
-// item, whatever its name (the program writes "Item", master lists may not). A field
-// is read with the store's text form; the first of a name wins, and a field that
-// holds elements instead of text is a section of its own and is passed over. An item
-// with no fields is still an item. A missing list gives nothing (check with
-// TXMLIniFile::NodeExists where "missing" and "empty" differ). The store's current
-// node is left where it was.
+// The items of the list at listPath, in document order. Every child element that holds
+// a field is an item, whatever its name (the program writes "Item", master lists may
+// not). A field is read with the store's text form; the first of a name wins, and a
+// field that holds elements instead of text is a section of its own and is passed over.
+// An element with no field at all is no item: the program never writes one (an empty
+// row is written with its fields empty, and stays a row). A missing list gives nothing
+// (check with TXMLIniFile::NodeExists where "missing" and "empty" differ). The store's
+// current node is left where it was.
 QList<ListRow> read(const TXMLIniFile& ini, const QString& listPath);
 
 // How many items read() would give.

@@ -3,11 +3,13 @@
 #include "AtomicFile.h"
 #include "KvError.h"
 #include "Messages.h"
+#include "StoreFile.h"
 #include "TVersion.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <memory>
 
 namespace {
@@ -25,16 +27,9 @@ void showRefusal(const QString& text)
 std::unique_ptr<TXMLIniFile> readOnly(const QString& path)
 {
     // Opening a missing file would create it; the chosen file is only ever read.
-    if (!QFile::exists(path))
+    if (!QFileInfo::exists(path))
         throw KvError(QStringLiteral("読込ファイルが見つかりません"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw KvError(QStringLiteral("読込ファイルを開けません: ") + path);
-    try {
-        return TXMLIniFile::fromBytes(file.readAll());
-    } catch (const std::exception&) {
-        throw KvError(QStringLiteral("データ形式が不正です"));
-    }
+    return readStoreFile(path);
 }
 
 // Empties the values that exist; a key the file never had stays absent, so the file
@@ -56,10 +51,10 @@ bool emptySummaryItems(TXMLIniFile& xml, const QString& listPath)
 {
     if (!xml.OpenNode(listPath, false))
         return false;
-    const TXMLIniFile::Node list = xml.CurrentNode();
     bool any = false;
-    for (int i = 0; i < xml.ChildNodesCount(list); ++i) {
-        const TXMLIniFile::Node item = xml.ChildNodes(i, list);
+    for (TXMLIniFile::Node item : xml.CurrentNode().children()) {
+        if (item.type() != pugi::node_element)
+            continue;
         QStringList keys;
         xml.GetNodeNames(keys, item);
         keys.removeAll(QStringLiteral("RowID"));

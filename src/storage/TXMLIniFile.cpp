@@ -4,6 +4,7 @@
 #include "Cp932.h"
 #include "KvError.h"
 #include "RegularFile.h"
+#include "StoreFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,14 +12,21 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
 // Nothing the program keeps comes near this; a bigger file is a mistake or an attack.
-constexpr qint64 kMaxFileSize = 256LL * 1024 * 1024;
+constexpr qint64 kMaxFileSize = kMaxStoreFileSize;
 // Our files are a handful of levels deep. The limit keeps a hostile file from making the
 // indented output (which grows with depth times size) explode.
 constexpr int kMaxDepth = 256;
+// More items than any entry holds in one list (a company's whole staff, every contract of
+// the years asked for), and in all its lists together. Pages, the check and the documents
+// go through every item and print a row for each, so a small file of empty or numbered
+// items would otherwise cost minutes and gigabytes.
+constexpr int kMaxChildren = 10000;
+constexpr int kMaxRecords = 20000;
 
 // Whitespace that is an element's only content is a value (a blank typed by the user),
 // not indentation, so it is kept. The DOCTYPE is parsed, and the document read as a
@@ -102,6 +110,99 @@ QByteArray decodeToUtf8(const QByteArray& bytes)
 int lineOf(const QByteArray& text, ptrdiff_t offset)
 {
     return int(text.left(offset).count('\n')) + 1;
+}
+
+// Goes through the tags of the text before it is parsed, so that a file nested too deep
+// or with an absurd number of items is refused before the DOM spends memory on it. Only
+// what matters for that is looked at; whether the text is well-formed is the parser's
+// business (an unclosed comment or tag simply ends the scan).
+void checkStructure(const QByteArray& text)
+{
+    struct Open
+    {
+        QByteArray name;
+        int children = 0;
+    };
+    std::vector<Open> open;
+    // Elements holding elements: the items of the lists, and the few sections.
+    int records = 0;
+    const auto listAt = [&open](size_t depth) {
+        QStringList names;
+        for (size_t i = 0; i < depth; ++i)
+            names << QString::fromUtf8(open[i].name);
+        return names.join(QLatin1Char('/'));
+    };
+    const char* const begin = text.constData();
+    const char* const end = begin + text.size();
+    const auto find = [end](const char* from, const char* what) -> const char* {
+        if (from >= end)
+            return nullptr;
+        const size_t length = std::strlen(what);
+        const auto* found =
+            static_cast<const char*>(memmem(from, size_t(end - from), what, length));
+        return found ? found + length : nullptr;
+    };
+    const auto startsWith = [end](const char* p, const char* what) {
+        const size_t length = std::strlen(what);
+        return size_t(end - p) >= length && std::memcmp(p, what, length) == 0;
+    };
+    const char* p = begin;
+    while (p && p < end) {
+        p = static_cast<const char*>(std::memchr(p, '<', size_t(end - p)));
+        if (!p)
+            break;
+        if (startsWith(p, "<!--")) {
+            p = find(p + 4, "-->");
+        } else if (startsWith(p, "<![CDATA[")) {
+            p = find(p + 9, "]]>");
+        } else if (startsWith(p, "<?")) {
+            p = find(p + 2, "?>");
+        } else if (startsWith(p, "<!")) {
+            // A DOCTYPE is refused anyway; its internal subset could hide where tags are.
+            throw KvError(QStringLiteral("DOCTYPE 宣言を含む文書は読み込めません"));
+        } else if (startsWith(p, "</")) {
+            if (!open.empty())
+                open.pop_back();
+            p = find(p + 2, ">");
+        } else {
+            const char* name = p + 1;
+            const char* q = name;
+            while (q < end && *q != '>' && *q != '/' && *q != ' ' && *q != '\t' && *q != '\n' &&
+                   *q != '\r')
+                ++q;
+            const QByteArray tag(name, q - name);
+            // To the end of the tag; a ">" inside an attribute value does not end it.
+            char quote = 0;
+            while (q < end && (quote || *q != '>')) {
+                if (quote && *q == quote)
+                    quote = 0;
+                else if (!quote && (*q == '"' || *q == '\''))
+                    quote = *q;
+                ++q;
+            }
+            if (q >= end)
+                break;
+            const bool empty = q[-1] == '/';
+            if (!open.empty()) {
+                const int children = ++open.back().children;
+                if (children > kMaxChildren)
+                    throw KvError(QStringLiteral("一覧 %1 の行が多すぎます（%2 行まで）")
+                                      .arg(listAt(open.size()))
+                                      .arg(kMaxChildren));
+                if (children == 1 && open.size() > 1 && ++records > kMaxRecords)
+                    throw KvError(
+                        QStringLiteral("一覧 %1 の行が多すぎます（ファイル全体で %2 行まで）")
+                            .arg(listAt(open.size() - 1))
+                            .arg(kMaxRecords));
+            }
+            if (!empty) {
+                open.push_back({tag, 0});
+                if (int(open.size()) > kMaxDepth)
+                    throw KvError(QStringLiteral("要素の入れ子が深すぎます"));
+            }
+            p = q + 1;
+        }
+    }
 }
 
 // What pugixml lets through but a well-formed, harmless document cannot hold.
@@ -248,6 +349,7 @@ void TXMLIniFile::loadBytes(const QByteArray& bytes)
     if (bytes.size() > kMaxFileSize)
         throw KvError(QStringLiteral("データが大きすぎます (%1 バイト)").arg(bytes.size()));
     const QByteArray text = decodeToUtf8(bytes);
+    checkStructure(text);
     auto doc = std::make_unique<pugi::xml_document>();
     const pugi::xml_parse_result result =
         doc->load_buffer(text.constData(), size_t(text.size()), kParseFlags, pugi::encoding_utf8);

@@ -48,27 +48,36 @@ Tfrm_DataModule1::Tfrm_DataModule1(const QString& exeFilePath, const QString& do
 
     // A folder that cannot be created is left to fail later, where it is used. An
     // installed program only reads its system data; everything it writes goes below
-    // the layout's writable root.
+    // the layout's writable root. The tool lays out nothing: it only reads an
+    // installation, and keeps its log where the program's folders already are (never
+    // making a missing home folder or the user data of an edition never started).
     const ProgramLayout layout = ProgramLayout::For(exe, edition, userDataHome);
+    const bool laysOut = m_subSystemID != QLatin1String("X");
     m_installed = layout.installed;
     m_installedEdition = layout.edition;
     m_programFolder = layout.programFolder;
     m_systemDataFolder = layout.systemDataFolder;
     m_tempDataFolder = layout.writableRoot + QStringLiteral("systemdata/temp/");
-    if (!m_installed)
-        ForceFolder(m_systemDataFolder);
-    ForceFolder(m_tempDataFolder);
+    if (laysOut) {
+        if (!m_installed)
+            ForceFolder(m_systemDataFolder);
+        ForceFolder(m_tempDataFolder);
+    }
 
     m_userDataFolder = layout.writableRoot + QStringLiteral("UserData/");
-    ForceFolder(m_userDataFolder);
     m_logDataFolder = m_userDataFolder + QStringLiteral("Log/");
-    ForceFolder(m_logDataFolder);
+    if (laysOut || QFileInfo(layout.writableRoot).isDir()) {
+        ForceFolder(m_userDataFolder);
+        ForceFolder(m_logDataFolder);
+    }
 
     m_packageFolder = layout.writableRoot + QStringLiteral("UpdateFiles/");
     m_packageWorkFolder = m_packageFolder + QStringLiteral("work/");
     m_packageReleaseFolder = m_packageFolder + QStringLiteral("Release/");
-    ForceFolder(m_packageWorkFolder);
-    ForceFolder(m_packageReleaseFolder);
+    if (laysOut) {
+        ForceFolder(m_packageWorkFolder);
+        ForceFolder(m_packageReleaseFolder);
+    }
 
     m_systemfilePath = m_systemDataFolder + QStringLiteral("sys");
     m_masterfilePath = m_systemDataFolder + QStringLiteral("mst");
@@ -79,9 +88,9 @@ Tfrm_DataModule1::Tfrm_DataModule1(const QString& exeFilePath, const QString& do
     m_workSystemfilePath = m_packageWorkFolder + QStringLiteral("sys");
     m_workMasterfilePath = m_packageWorkFolder + QStringLiteral("mst");
 
-    // A missing master file is created here as an empty document.
+    // A missing master file is created here as an empty document (by the program only).
     QString agencyName;
-    {
+    if (laysOut || QFileInfo::exists(m_masterfilePath)) {
         TXMLIniFile master(m_masterfilePath);
         master.OpenNode(QStringLiteral("/"), true);
         agencyName = master.ReadString(QStringLiteral("ShinseikikanMei"), QString());
@@ -91,10 +100,11 @@ Tfrm_DataModule1::Tfrm_DataModule1(const QString& exeFilePath, const QString& do
     const QString agencyFolder = SafePathComponent(agencyName);
     const QString documents = documentsFolder.isEmpty() ? GetKnownFolder(3, true)
                                                         : IncludeTrailingSeparator(documentsFolder);
+    // Made by the program when it saves there, not here: the tool and a program that
+    // never saves have no business in the user's documents.
     m_qx9DataFolder = documents + QStringLiteral("Tesmora");
     if (!agencyFolder.isEmpty())
         m_qx9DataFolder += QLatin1Char('/') + agencyFolder;
-    ForceFolder(m_qx9DataFolder);
 
     m_logger = std::make_unique<TFileLogger>();
     try {

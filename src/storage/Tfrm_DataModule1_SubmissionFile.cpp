@@ -20,6 +20,52 @@ void showRefusal(const QString& text)
         {text, QStringLiteral("確認"), kvmsg::Icon::Error, kvmsg::Buttons::Ok, kvmsg::Answer::Ok});
 }
 
+[[noreturn]] void badFormat(const QString& what)
+{
+    throw KvError(QStringLiteral("データ形式が正しくありません\r\n") + what);
+}
+
+// The element's place in the file, from the document element down ("root/KeishinJoho").
+QString placeOf(TXMLIniFile::Node element)
+{
+    QStringList names;
+    for (TXMLIniFile::Node n = element; n && n.type() == pugi::node_element; n = n.parent())
+        names.prepend(TXMLIniFile::nodeName(n));
+    return names.join(QLatin1Char('/'));
+}
+
+// A section that is also a value (it has text or a "Type" beside its elements) is
+// something no page writes, and the next page change could not write into it. The first
+// one found, or a null node.
+TXMLIniFile::Node firstSectionWithAValue(TXMLIniFile::Node root)
+{
+    struct Walker : pugi::xml_tree_walker
+    {
+        TXMLIniFile::Node found;
+        bool for_each(pugi::xml_node& node) override
+        {
+            if (node.type() == pugi::node_element && holdsBoth(node))
+                found = node;
+            return !found;
+        }
+        static bool holdsBoth(TXMLIniFile::Node node)
+        {
+            bool elements = false;
+            bool text = bool(node.attribute("Type"));
+            for (TXMLIniFile::Node child : node.children()) {
+                elements = elements || child.type() == pugi::node_element;
+                text =
+                    text || child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata;
+            }
+            return elements && text;
+        }
+    } walker;
+    if (Walker::holdsBoth(root))
+        return root;
+    root.traverse(walker);
+    return walker.found;
+}
+
 } // namespace
 
 void Tfrm_DataModule1::KV_CreateEmptyXML(const QString& GyoshuType)
@@ -75,10 +121,18 @@ void Tfrm_DataModule1::readSystemSettings()
 bool Tfrm_DataModule1::checkHeader(TXMLIniFile& xml, bool MessageFlag)
 {
     xml.OpenNode(kRoot, false);
+    if (const TXMLIniFile::Node mixed = firstSectionWithAValue(xml.RootNode()))
+        badFormat(placeOf(mixed) + QStringLiteral(" に値と項目が混在しています"));
     const QString shinseikikanNo = xml.ReadString(QStringLiteral("ShinseikikanNo"), QString());
     const QString haifunendo = xml.ReadString(QStringLiteral("Haifunendo"), QString());
-    if (shinseikikanNo.size() != 6 || haifunendo.size() != 4)
-        throw KvError(QStringLiteral("データ形式が正しくありません"));
+    if (shinseikikanNo.size() != 6)
+        badFormat(QStringLiteral("ShinseikikanNo（申請先番号）は6文字でなければなりません"));
+    if (haifunendo.size() != 4)
+        badFormat(QStringLiteral("Haifunendo（有効年度）は4文字でなければなりません"));
+    // Every page list, print page and document is chosen by it; no file the program wrote
+    // lacks it.
+    if (xml.ReadString(QStringLiteral("GyoshuType"), QString()).trimmed().isEmpty())
+        badFormat(QStringLiteral("GyoshuType（業種）がありません"));
 
     FShinseikikanNo_File = shinseikikanNo;
     FHaifunendo_File = haifunendo;

@@ -9,6 +9,7 @@
 #include "ToolDocJob.h"
 #include "ToolDocSession.h"
 #include "ToolOutput.h"
+#include "ToolOutputPath.h"
 
 #include <QDir>
 
@@ -22,6 +23,18 @@ int positiveNumber(const QString& text, int fallback)
     bool ok = false;
     const int value = text.toInt(&ok);
     return ok && value > 0 ? value : fallback;
+}
+
+// Every file the job would write, as writeJob names them.
+QStringList outputsOf(const ToolDocJob& job, const QString& pdfPath, const QString& pngFolder)
+{
+    QStringList outputs;
+    if (!pdfPath.isEmpty())
+        outputs << pdfPath;
+    if (!pngFolder.isEmpty())
+        for (size_t page = 1; page <= job.pages.size(); ++page)
+            outputs << QDir(pngFolder).filePath(job.pngBase + QStringLiteral("-%1.png").arg(page));
+    return outputs;
 }
 
 void writeJob(const ToolDocJob& job, const QString& pdfPath, const QString& pngFolder, int dpi)
@@ -59,9 +72,25 @@ int runRender(const QStringList& arguments)
         toolErr(kUsage);
         return ToolExitUsage;
     }
+    // The entry is never written over, by its own name or through a link; nor is any other
+    // data file. Checked before anything is read, and again for each page's file below.
+    for (const QString& output : {pdfPath, pngFolder}) {
+        if (const QString refused =
+                output.isEmpty() ? QString() : refusedOutputReason(output, choice.file);
+            !refused.isEmpty()) {
+            toolErr(refused);
+            return ToolExitUsage;
+        }
+    }
     ToolDocJob job;
     if (const int exitCode = drawToolDocJob(choice, &job); exitCode != ToolExitOk)
         return exitCode;
+    for (const QString& output : outputsOf(job, pdfPath, pngFolder)) {
+        if (const QString refused = refusedOutputReason(output, choice.file); !refused.isEmpty()) {
+            toolErr(refused);
+            return ToolExitUsage;
+        }
+    }
     writeJob(job, pdfPath, pngFolder, dpi);
     return ToolExitOk;
 }

@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "KvError.h"
 #include "RegularFile.h"
+#include "StoreFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +11,7 @@
 namespace {
 
 // The store's own limit: nothing it would read is bigger.
-constexpr qint64 kMaxCopySize = 256LL * 1024 * 1024;
+constexpr qint64 kMaxCopySize = kMaxStoreFileSize;
 
 constexpr QFileDevice::Permissions kWritable = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 

@@ -1,9 +1,10 @@
 #include "SavedWorkingCopy.h"
 
 #include "AtomicFile.h"
+#include "KvError.h"
+#include "RegularFile.h"
 #include "TXMLIniFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 SavedWorkingCopy::SavedWorkingCopy() = default;
@@ -14,10 +15,11 @@ bool SavedWorkingCopy::holdsFile(const QString& path) const
     if (!m_doc || m_savedBytes.isEmpty() || path != m_path ||
         QFileInfo(path).size() != m_savedBytes.size())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    try {
+        return kvReadRegularFile(path, m_savedBytes.size()) == m_savedBytes;
+    } catch (const KvError&) {
         return false;
-    return file.readAll() == m_savedBytes;
+    }
 }
 
 TXMLIniFile& SavedWorkingCopy::open(const QString& path)

@@ -14,6 +14,7 @@
 #include "SaveTarget.h"
 #include "SavedWorkingCopy.h"
 #include "ShellDialogs.h"
+#include "StoreFile.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
 #include "WizardPage.h"
@@ -30,8 +31,8 @@ std::unique_ptr<TXMLIniFile> openSubmissionFile(const QString& path)
 {
     try {
         return std::make_unique<TXMLIniFile>(path);
-    } catch (const std::exception&) {
-        throw KvError(QStringLiteral("データ形式が不正です"));
+    } catch (const std::exception& e) {
+        throw KvError(QStringLiteral("データ形式が不正です\r\n") + kvErrorText(e));
     }
 }
 
@@ -146,6 +147,11 @@ bool TMainFrame::loadIntoWorkingCopy(const QString& source, int mode, bool print
 {
     Tfrm_DataModule1& module = dm();
     const QString tmp = module.TemporaryfilePath();
+    // The chosen file is checked where it lies before it replaces the working copy: a file
+    // that is refused (unreadable, not a data file, another municipality) leaves the
+    // working copy as it was.
+    if (!module.KV_IsQX9XML(*readStoreFile(source), true))
+        return false;
     // The copy is left writable: a file from a CD must not make the working copy
     // read-only for the next flow.
     kvCopyFileOver(source, tmp);

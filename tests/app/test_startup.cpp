@@ -17,16 +17,37 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+// Lets the event loop run until the condition holds or the time is up; whether it held.
+// (Qt's QTRY macros report to Qt's test log, which a GoogleTest program never reads.)
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
 
 struct MessageLog
 {
@@ -123,7 +144,7 @@ TEST_F(StartUpTest, RaiseRequestReachesTheRunningInstance)
     // The kernel queues the connection and the bytes, so the blocking request is served
     // once this thread's loop runs again.
     EXPECT_TRUE(Tfrm_Identifier::requestRaise(name, 300));
-    QTRY_COMPARE_WITH_TIMEOUT(raised, 1, 3000);
+    EXPECT_TRUE(waitUntil([&] { return raised == 1; }, 3000));
 }
 
 TEST_F(StartUpTest, OpenRequestCarriesTheFileOfTheSecondStart)
@@ -137,11 +158,120 @@ TEST_F(StartUpTest, OpenRequestCarriesTheFileOfTheSecondStart)
     identifier.onOpenRequest = [&](const QString& file) { opened << file; };
     ASSERT_TRUE(identifier.listen(name));
     EXPECT_TRUE(Tfrm_Identifier::requestRaise(name, 300, "/tmp/提出 データ/2027-koji.qx9"));
-    QTRY_COMPARE_WITH_TIMEOUT(raised, 1, 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(opened, QStringList{"/tmp/提出 データ/2027-koji.qx9"}, 3000);
+    EXPECT_TRUE(waitUntil([&] { return raised == 1; }, 3000));
+    EXPECT_TRUE(
+        waitUntil([&] { return opened == QStringList{"/tmp/提出 データ/2027-koji.qx9"}; }, 3000));
     EXPECT_TRUE(Tfrm_Identifier::requestRaise(name, 300));
-    QTRY_COMPARE_WITH_TIMEOUT(raised, 2, 3000);
+    EXPECT_TRUE(waitUntil([&] { return raised == 2; }, 3000));
     EXPECT_EQ(opened.size(), 1);
+}
+
+// What a handed-over file sets off may show a message box, whose loop runs for as long as
+// the user takes. The second start must have its answer before that, and the running
+// instance must come through whatever the second start does meanwhile (here: it gives up
+// and its socket goes away while the box is up).
+TEST_F(StartUpTest, AHandedOverFileIsDealtWithOnceTheRequestIsAnswered)
+{
+    const QString name = m_locks.filePath("identifier");
+    Tfrm_Identifier identifier;
+    QStringList opened;
+    identifier.onOpenRequest = [&](const QString& file) {
+        opened << file;
+        QEventLoop box; // the user reads the message
+        QTimer::singleShot(1500, &box, &QEventLoop::quit);
+        box.exec();
+    };
+    ASSERT_TRUE(identifier.listen(name));
+    for (int timeoutMs : {5000, 300}) {
+        SCOPED_TRACE(timeoutMs);
+        const int before = int(opened.size());
+        const QString file = QStringLiteral("/tmp/二件目\n%1.qx9").arg(timeoutMs);
+        qint64 answeredAfter = -1;
+        QThread* second = QThread::create([&] {
+            QElapsedTimer t;
+            t.start();
+            Tfrm_Identifier::requestRaise(name, timeoutMs, file);
+            answeredAfter = t.elapsed();
+        });
+        second->start();
+        ASSERT_TRUE(waitUntil([&] { return second->isFinished(); }, 10000));
+        delete second;
+        if (timeoutMs > 1500) {
+            EXPECT_LT(answeredAfter, 1000);
+        }
+        EXPECT_TRUE(waitUntil([&] { return int(opened.size()) == before + 1; }, 5000));
+        EXPECT_EQ(opened.last(), file);
+        QTest::qWait(1700); // the box closes; the handler that called it must still be sound
+    }
+}
+
+// The lock folder is the user's own or nothing: a folder of someone else, a link, or a
+// planted link as the lock file stops the start with the reason, and nothing is created
+// where a link points.
+TEST_F(StartUpTest, TheLockFolderIsUsedOnlyWhenItIsTheUsersOwn)
+{
+    QTemporaryDir base;
+    const QString target = base.filePath("target");
+    QDir().mkpath(target);
+    struct Case
+    {
+        const char* name;
+        std::function<void(const QString& folder)> plant;
+        QString inError; // empty: used
+    };
+    const QList<Case> cases = {
+        {"missing: made private", [](const QString&) {}, ""},
+        {"open to all but ours: closed",
+         [](const QString& f) {
+             QDir().mkpath(f);
+             ::chmod(QFile::encodeName(f).constData(), 0777);
+         },
+         ""},
+        {"a link to a folder", [&](const QString& f) { QFile::link(target, f); },
+         "フォルダではありません"},
+        {"a planted link as the lock file",
+         [&](const QString& f) {
+             QDir().mkpath(f);
+             QFile::link(target + "/made", f + "/Korvel_QX9_Start.lock");
+         },
+         "リンク"},
+        {"another user's folder",
+         [](const QString& f) {
+             QDir().mkpath(f);
+             if (::chown(QFile::encodeName(f).constData(), 65534, 65534) != 0)
+                 ::rmdir(QFile::encodeName(f).constData());
+         },
+         "ほかのユーザー"},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = base.filePath(QStringLiteral("locks%1").arg(i++));
+        c.plant(folder);
+        if (QString(c.name) == "another user's folder" && !QFileInfo::exists(folder))
+            continue; // not root: no other user's folder can be made here
+        NamedMutex::setLockFolder(folder);
+        TWaitClass wait;
+        bool started = false;
+        wait.OnComplete = [&](quintptr, const QString&) { started = true; };
+        try {
+            wait.WaitforMutex("Korvel_QX9_Start", 1000);
+            EXPECT_TRUE(c.inError.isEmpty());
+            EXPECT_TRUE(started);
+            struct stat st
+            {
+            };
+            ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &st), 0);
+            EXPECT_TRUE(S_ISDIR(st.st_mode));
+            EXPECT_EQ(st.st_mode & 0777, 0700u);
+        } catch (const KvError& e) {
+            EXPECT_FALSE(c.inError.isEmpty()) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(c.inError)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(folder)) << e.message().toStdString();
+            EXPECT_FALSE(started);
+        }
+    }
+    EXPECT_TRUE(QDir(target).isEmpty());
 }
 
 // Writes a settings file through the store.
@@ -225,17 +355,26 @@ QString makeProgramFolder(const QTemporaryDir& dir)
     return exe;
 }
 
+// The environment of a program a test starts: offscreen, with home as its home folder and
+// a lock folder of its own there (the lock and the socket are per user; a private one keeps
+// the test away from a program the developer may be running).
+QProcessEnvironment programEnvironment(const QTemporaryDir& home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", home.path());
+    env.insert("TMPDIR", home.path());
+    env.remove("XDG_RUNTIME_DIR");
+    env.remove("XDG_DATA_HOME");
+    return env;
+}
+
 TEST(SingleInstance, SecondStartRaisesTheFirstAndEndsSilently)
 {
     QTemporaryDir dir, home;
     const QString exe = makeProgramFolder(dir);
     ASSERT_TRUE(QFile::exists(exe));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", home.path());
-    // The lock and socket names are per user; a private TMPDIR keeps this test away from
-    // a program the developer may be running.
-    env.insert("TMPDIR", home.path());
+    const QProcessEnvironment env = programEnvironment(home);
 
     QProcess first;
     first.setProcessEnvironment(env);
@@ -244,7 +383,7 @@ TEST(SingleInstance, SecondStartRaisesTheFirstAndEndsSilently)
     ASSERT_TRUE(first.waitForStarted());
     const QString logDir = dir.path() + "/UserData/Log";
     // Wait until the first instance is up (its log holds the banner).
-    QTRY_VERIFY_WITH_TIMEOUT(!QDir(logDir).entryList(QDir::Files).isEmpty(), 10000);
+    ASSERT_TRUE(waitUntil([&] { return !QDir(logDir).entryList(QDir::Files).isEmpty(); }, 10000));
     QTest::qWait(500);
 
     QProcess second;
@@ -346,11 +485,7 @@ TEST(Installed, ReadOnlyInstallWritesUserDataToTheUsersFolderAndOpensTheFileGive
     setTreeWritable(prefix, false);
     const QStringList before = filesUnder(prefix);
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", home.path());
-    env.remove("XDG_DATA_HOME");
-    env.insert("TMPDIR", home.path());
+    const QProcessEnvironment env = programEnvironment(home);
     QProcess program;
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(home.path());
@@ -360,7 +495,7 @@ TEST(Installed, ReadOnlyInstallWritesUserDataToTheUsersFolderAndOpensTheFileGive
 
     const QString userData = home.path() + "/.local/share/KV_QX9/velmar/UserData";
     // The correction flow copies the file into the working copy in the user's folder.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(userData + "/tmp"), 15000);
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(userData + "/tmp"); }, 15000));
     QTest::qWait(300);
     program.terminate();
     program.waitForFinished(5000);
@@ -380,6 +515,10 @@ TEST(StartArgumentsTest, EditionFromTheOptionElseFromTheFile)
 {
     QTemporaryDir dir;
     const QString velmar = writeVelmarFile(dir.path() + "/a.qx9", "x");
+    const QString fifo = dir.path() + "/fifo.qx9";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.path() + "/zero.qx9";
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
     struct Case
     {
         QStringList arguments;
@@ -393,6 +532,9 @@ TEST(StartArgumentsTest, EditionFromTheOptionElseFromTheFile)
         {{velmar}, "velmar", velmar},
         {{"file://" + velmar}, "velmar", velmar},
         {{dir.path() + "/missing.qx9"}, "", dir.path() + "/missing.qx9"},
+        // Sniffed through the safe reader: no wait on a FIFO, no endless read of a device.
+        {{fifo}, "", fifo},
+        {{zero}, "", zero},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -402,15 +544,22 @@ TEST(StartArgumentsTest, EditionFromTheOptionElseFromTheFile)
     }
 }
 
-TEST(EditionDispatch, FileFromTheCommandLineOpensOnPageOneWithItsValues)
+// The data module of a Velmar program folder laid out in dir.
+std::unique_ptr<Tfrm_DataModule1> velmarDataModule(const QTemporaryDir& dir)
 {
-    QTemporaryDir dir;
     const QString prog = dir.path() + "/prog";
     QDir().mkpath(prog + "/systemdata");
     for (const QString name : {"sys", "mst"})
         QFile::copy(QStringLiteral(KV_DATA_DIR) + "/velmar/systemdata/" + name,
                     prog + "/systemdata/" + name);
-    Tfrm_DataModule1 dm(prog + "/KV_QX9", dir.path() + "/docs");
+    return std::make_unique<Tfrm_DataModule1>(prog + "/KV_QX9", dir.path() + "/docs");
+}
+
+TEST(EditionDispatch, FileFromTheCommandLineOpensOnPageOneWithItsValues)
+{
+    QTemporaryDir dir;
+    const auto module = velmarDataModule(dir);
+    Tfrm_DataModule1& dm = *module;
     const QString file = writeVelmarFile(dir.path() + "/2027-koji.qx9", "引数建設");
 
     struct Case
@@ -453,12 +602,8 @@ TEST(EditionDispatch, FileFromTheCommandLineOpensOnPageOneWithItsValues)
 TEST(EditionDispatch, FileFromASecondStartNeverReplacesAnEntryInProgress)
 {
     QTemporaryDir dir;
-    const QString prog = dir.path() + "/prog";
-    QDir().mkpath(prog + "/systemdata");
-    for (const QString name : {"sys", "mst"})
-        QFile::copy(QStringLiteral(KV_DATA_DIR) + "/velmar/systemdata/" + name,
-                    prog + "/systemdata/" + name);
-    Tfrm_DataModule1 dm(prog + "/KV_QX9", dir.path() + "/docs");
+    const auto module = velmarDataModule(dir);
+    Tfrm_DataModule1& dm = *module;
     const QString first = writeVelmarFile(dir.path() + "/first.qx9", "一件目建設");
     const QString second = writeVelmarFile(dir.path() + "/second.qx9", "二件目建設");
     MessageLog log;
@@ -478,6 +623,87 @@ TEST(EditionDispatch, FileFromASecondStartNeverReplacesAnEntryInProgress)
     EXPECT_EQ(name->text(), "一件目建設");
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     delete window;
+}
+
+// Files handed over by second starts are opened one after the other once the program is
+// free: never from inside a message box that is still waiting for the user, and never
+// over an entry in progress, whatever the file.
+TEST(EditionDispatch, HandedOverFilesOpenOneAtATimeOnceTheProgramIsFree)
+{
+    QTemporaryDir dir;
+    const auto module = velmarDataModule(dir);
+    Tfrm_DataModule1& dm = *module;
+    const QString refused = writeVelmarFile(dir.path() + "/darnow.qx9", "他町建設");
+    {
+        TXMLIniFile ini(refused);
+        ini.WriteString("ShinseikikanNo", "990025");
+        ini.UpdateFile();
+    }
+    const QString first = writeVelmarFile(dir.path() + "/first.qx9", "一件目建設");
+    const QString second = writeVelmarFile(dir.path() + "/second.qx9", "二件目建設");
+
+    Tfrm_Top top("B", dm.SystemfilePath());
+    TMainFrame* window = top.TopTimerTimer();
+    ASSERT_NE(window, nullptr);
+    QStringList shown;
+    QList<int> pageWhileShown;
+    const kvmsg::Handler previous = kvmsg::setHandler([&](const kvmsg::Message& m) {
+        shown << m.text;
+        pageWhileShown << window->activePageIndex();
+        QTest::qWait(300); // the box's own loop, while the user reads it
+        pageWhileShown << window->activePageIndex();
+        return m.defaultAnswer;
+    });
+    top.handOver(refused);
+    top.handOver(first);
+    EXPECT_TRUE(waitUntil([&] { return window->activePageIndex() == 1; }, 10000));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("Darnow町のデータには対応していません"));
+    EXPECT_EQ(pageWhileShown, (QList<int>{0, 0}));
+
+    top.handOver(second);
+    EXPECT_TRUE(waitUntil([&] { return shown.size() == 2; }, 10000));
+    EXPECT_TRUE(shown[1].contains("入力中のデータがあるため"));
+    QTest::qWait(100);
+    EXPECT_EQ(window->activePageIndex(), 1);
+    auto* name = window->activePage()->findChild<QLineEdit*>("plKEdtShogoMeisho1");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "一件目建設");
+    kvmsg::setHandler(previous);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    delete window;
+}
+
+// A FIFO or a device given at start neither blocks the start nor is read without end: the
+// program comes up (its log is opened) and says the file cannot be read.
+TEST(SingleInstance, AFifoOrADeviceAsTheStartArgumentDoesNotStopTheStart)
+{
+    for (const char* kind : {"fifo", "zero"}) {
+        SCOPED_TRACE(kind);
+        QTemporaryDir dir, home;
+        const QString exe = makeProgramFolder(dir);
+        const QString file = home.path() + "/given.qx9";
+        if (QString(kind) == "fifo")
+            ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link("/dev/zero", file));
+        QProcess program;
+        program.setProcessEnvironment(programEnvironment(home));
+        // A read without end would take the machine's memory; a gigabyte ends it.
+        program.setChildProcessModifier([] {
+            const rlimit limit{1LL << 30, 1LL << 30};
+            ::setrlimit(RLIMIT_AS, &limit);
+        });
+        program.start(exe, {file});
+        ASSERT_TRUE(program.waitForStarted());
+        const QString logDir = dir.path() + "/UserData/Log";
+        ASSERT_TRUE(
+            waitUntil([&] { return !QDir(logDir).entryList(QDir::Files).isEmpty(); }, 10000));
+        QTest::qWait(500);
+        EXPECT_EQ(program.state(), QProcess::Running);
+        program.kill();
+        program.waitForFinished(5000);
+    }
 }
 
 } // namespace

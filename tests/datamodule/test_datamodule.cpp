@@ -1,4 +1,5 @@
 #include "KvError.h"
+#include "LocalFunc.h"
 #include "Messages.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
@@ -6,6 +7,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -107,9 +109,10 @@ TEST_F(DataModuleTest, FirstStartOnACleanFolderLaysOutTheTree)
         EXPECT_EQ(dm.TemporarySavefilePath(), prog("UserData/tmpsave"));
         EXPECT_EQ(dm.WorkMasterfilePath(), prog("UpdateFiles/work/mst"));
 
-        // No agency name yet: the product folder itself.
+        // No agency name yet: the product folder itself, made only when the program
+        // saves there.
         EXPECT_EQ(dm.QX9DataFolder(), docs + "/Tesmora");
-        EXPECT_TRUE(QFileInfo(docs + "/Tesmora").isDir());
+        EXPECT_FALSE(QFileInfo::exists(docs));
 
         // The missing master file is created as an empty "root" document.
         ASSERT_TRUE(QFileInfo::exists(dm.MasterfilePath()));
@@ -181,12 +184,58 @@ TEST_F(DataModuleTest, AgencyNameBecomesOneFolderInsideTheProductFolder)
         writeValues(prog("systemdata/mst"), {{"ShinseikikanMei", name}});
         Tfrm_DataModule1 dm(exe, docs);
         EXPECT_EQ(dm.QX9DataFolder(), docs + expected) << name.toStdString();
-        EXPECT_TRUE(QFileInfo(dm.QX9DataFolder()).isDir()) << name.toStdString();
+        // Made where the program saves (the save page makes the target's folder).
+        ASSERT_TRUE(ForceFolder(dm.QX9DataFolder()));
     }
     // Nothing was created outside the documents folder.
     EXPECT_FALSE(QFileInfo::exists(root.path() + "/etc"));
     EXPECT_EQ(QDir(root.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList({"docs", "prog"}));
+}
+
+// The tool only reads an installation: it makes no folder but its log's, and that only
+// where the program's own folders already are; never the documents folder, never a
+// missing home.
+TEST_F(DataModuleTest, TheToolLaysOutNoFolders)
+{
+    QDir().mkpath(prog("systemdata"));
+    writeValues(prog("systemdata/mst"), {{"ShinseikikanMei", "Velmar市"}});
+    const QString share = root.path() + "/prefix/share/kv_qx9/velmar/systemdata/";
+    QDir().mkpath(share);
+    writeValues(share + "sys", {{"ShinseikikanNo", "990017"}});
+    const QString home = root.path() + "/nohome";
+    const auto folders = [this] {
+        QStringList out;
+        QDirIterator it(root.path(), QDir::Dirs | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            out << it.next().mid(root.path().size() + 1);
+        out.sort();
+        return out;
+    };
+    struct Case
+    {
+        const char* name;
+        QString exe;
+        QStringList added;
+    };
+    const QList<Case> cases = {
+        // A program folder: the log beside the tool, nothing else.
+        {"portable", prog("KV_QX9Tool"), {"prog/UserData", "prog/UserData/Log"}},
+        // Installed, for a user whose data folder does not exist: no log, no folder.
+        {"installed", root.path() + "/prefix/bin/KV_QX9Tool", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList expected = folders() + c.added;
+        expected.sort();
+        {
+            Tfrm_DataModule1 dm(c.exe, home + "/Documents", QString(), home + "/.local/share");
+            EXPECT_EQ(dm.SubSystemID(), "X");
+        }
+        EXPECT_EQ(folders(), expected);
+    }
+    EXPECT_FALSE(QFileInfo::exists(home));
 }
 
 TEST_F(DataModuleTest, CreateEmptyXmlWritesTheHeaderKeysInOrder)
@@ -308,14 +357,36 @@ TEST_F(DataModuleTest, MalformedHeaderIsAnError)
 {
     writeSys("990017", "2025");
     Tfrm_DataModule1 dm(exe, docs);
-    for (const auto& [no, year] : std::vector<std::pair<QString, QString>>{
-             {"99001", "2025"}, {"9900170", "2025"}, {"990017", "25"}, {"", ""}}) {
-        auto xml = TXMLIniFile::fromBytes(headerXml(no, year, "1"));
+    struct Case
+    {
+        QByteArray xml;
+        QString key; // the key the message names
+    };
+    const QList<Case> cases = {
+        {headerXml("99001", "2025", "1"), "ShinseikikanNo"},
+        {headerXml("9900170", "2025", "1"), "ShinseikikanNo"},
+        {headerXml("990017", "25", "1"), "Haifunendo"},
+        {headerXml("", "", "1"), "ShinseikikanNo"},
+        {headerXml("990017", "2025", "1").replace("0300000000", ""), "GyoshuType"},
+        {headerXml("990017", "2025", "1")
+             .replace(QByteArray("<GyoshuType Type=\"10\">0300000000</GyoshuType>"), ""),
+         "GyoshuType"},
+        // A section that is also a value: the next page change could not write into it.
+        {headerXml("990017", "2025", "1").replace("<root>", "<root><![CDATA[x]]>"),
+         "root に値と項目が混在しています"},
+        {headerXml("990017", "2025", "1").replace("</root>", "<A Type=\"10\"><B/></A></root>"),
+         "root/A に値と項目が混在しています"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xml.toStdString());
+        auto xml = TXMLIniFile::fromBytes(c.xml);
         try {
             dm.KV_IsQX9XML(*xml, true);
-            ADD_FAILURE() << "accepted " << no.toStdString() << "/" << year.toStdString();
+            ADD_FAILURE() << "accepted";
         } catch (const KvError& e) {
-            EXPECT_EQ(e.message(), "データ形式が正しくありません");
+            EXPECT_TRUE(e.message().startsWith("データ形式が正しくありません\r\n"))
+                << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(c.key)) << e.message().toStdString();
         }
     }
     EXPECT_TRUE(messages.empty());

@@ -32,7 +32,8 @@ QList<QStringList> stageRows(const QList<DocListItem>& items)
 }
 
 // A list no page of this program writes, but a file may hold: an element not named
-// Item, an empty item, a field that holds a section, text between the items.
+// Item, an element with no field (no row), a field that holds a section, text between the
+// items.
 const char* kOddList = R"(<?xml version="1.0" encoding="UTF-8"?>
 <root>
   <KeishinJoho>
@@ -56,7 +57,7 @@ TEST(DocWorkTable, DocumentsReadTheSameRowsAsPagesFromAnOddList)
     const QString path = QStringLiteral("/KeishinJoho/KeishinList");
     const QList<ListRow> pageRows = listitems::read(*xml, path);
     const QList<DocListItem> docRows = DocReadListItems(*xml, path);
-    ASSERT_EQ(pageRows.size(), 4);
+    ASSERT_EQ(pageRows.size(), 3);
     ASSERT_EQ(docRows.size(), pageRows.size());
     for (int i = 0; i < pageRows.size(); ++i) {
         SCOPED_TRACE(i);
@@ -65,9 +66,8 @@ TEST(DocWorkTable, DocumentsReadTheSameRowsAsPagesFromAnOddList)
             EXPECT_EQ(docRows[i].value(it.key()), it.value()) << qPrintable(it.key());
     }
     EXPECT_EQ(docRows[1].value("No1"), QStringLiteral("29"));
-    EXPECT_TRUE(docRows[2].values.isEmpty());
-    EXPECT_EQ(docRows[3].value("No1"), QString());
-    EXPECT_EQ(docRows[3].value("TokuhanNo"), QStringLiteral("2"));
+    EXPECT_EQ(docRows[2].value("No1"), QString());
+    EXPECT_EQ(docRows[2].value("TokuhanNo"), QStringLiteral("2"));
 }
 
 TEST(DocWorkTable, ListItemsAreReadInOrderAndTheStoreStaysWhereItWas)

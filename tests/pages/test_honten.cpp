@@ -104,7 +104,8 @@ TEST_P(Applicant, TheCorporateNumberTakesThirteenDigitsAndEnterMovesOn)
     EXPECT_TRUE(next == legal || next->parentWidget() == legal) << next->objectName().toStdString();
 }
 
-// A value element holding elements instead of text cannot be read.
+// A value element holding elements instead of text cannot be read. (With its "Type" kept
+// it would be a section that is also a value, which the file check refuses first.)
 void breakValue(const QString& path, const QString& node, const QString& key)
 {
     TXMLIniFile ini(path);
@@ -112,6 +113,7 @@ void breakValue(const QString& path, const QString& node, const QString& key)
     ini.WriteString(key, "x");
     TXMLIniFile::Node element = ini.ChildNodeByName(key);
     element.remove_children();
+    element.remove_attribute("Type");
     element.append_child("inner");
     ini.MarkModified();
     ini.UpdateFile();

@@ -14,7 +14,7 @@ std::unique_ptr<TXMLIniFile> fromText(const char* xml)
 }
 
 // A list as files in the field have it: rows written by this program, a row named
-// otherwise, an item with nothing in it, a field holding a section, a field written
+// otherwise, an element with nothing in it, a field holding a section, a field written
 // twice, text and comments between the items, and escaped text.
 const char* kOddList = R"(<?xml version="1.0" encoding="UTF-8"?>
 <root>
@@ -35,14 +35,14 @@ const char* kOddList = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 } // namespace
 
-TEST(ListItems, EveryChildElementIsAnItemAndFieldsReadAsTheStoreReadsThem)
+TEST(ListItems, EveryChildElementWithAFieldIsAnItemAndFieldsReadAsTheStoreReadsThem)
 {
     const auto ini = fromText(kOddList);
     const QList<ListRow> rows = listitems::read(*ini, "/Section/List");
     const QList<ListRow> expected = {
         {{"RowID", "0"}, {"Meisho", QStringLiteral("土木一式")}},
         {{"RowID", "1"}, {"Meisho", "A & B"}},
-        {},
+        // <Item/> holds no field: no row.
         // The nested field is a section, not a value: passed over, not refused.
         {{"RowID", "3"}, {"No", "7"}},
         {{"Meisho", "first"}},
@@ -166,10 +166,10 @@ TEST(ListItems, AFieldOfOneItemIsWrittenByTheRowReadCounts)
         {"the first item", 0, true, "new"},
         // The item named otherwise is a row as well: row 1 is <Row>.
         {"an item of another name", 1, true, "new"},
-        {"an empty item gets the field", 2, true, "new"},
-        // Of two fields of a name the first is replaced and stays the one read.
-        {"a field written twice", 4, true, "new"},
-        {"no such row", 5, false, ""},
+        // Of two fields of a name the first is replaced and stays the one read. The empty
+        // element before them is not counted, as read() gives no row for it.
+        {"a field written twice", 3, true, "new"},
+        {"no such row", 4, false, ""},
         {"a negative row", -1, false, ""},
     };
     for (const Case& c : cases) {

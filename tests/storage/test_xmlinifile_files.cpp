@@ -1,6 +1,7 @@
 // The XML ini store on disk: creation, saving, encodings and refused files.
 #include "Cp932.h"
 #include "KvError.h"
+#include "StoreFile.h"
 #include "TXMLIniFile.h"
 
 #include <QDir>
@@ -232,6 +233,8 @@ TEST_F(XmlIniFiles, BrokenOrHostileFilesAreRefusedAndLeftAlone)
         {"only blanks", "  \r\n", "XML"},
         {"nested too deep",
          decl + QByteArray("<a>").repeated(5000) + QByteArray("</a>").repeated(5000), "深すぎ"},
+        // Seen before the parser builds anything: it would only find the end missing.
+        {"nested too deep, never closed", decl + QByteArray("<a x='>'>").repeated(5000), "深すぎ"},
         {"undecodable CP932", decl + "<root>\x81\x20</root>", "shift-jis"},
         {"undecodable UTF-8", "<?xml version=\"1.0\" encoding=\"utf-8\"?><root>\xFF</root>",
          "utf-8"},
@@ -255,12 +258,53 @@ TEST_F(XmlIniFiles, BrokenOrHostileFilesAreRefusedAndLeftAlone)
     }
 }
 
+// No entry holds more than 10,000 items in one list, or 20,000 in all; a file that does is
+// padding, and every page, check and document would go through it. The message names the
+// list.
+TEST_F(XmlIniFiles, AListWithMoreItemsThanAnyEntryIsRefusedByName)
+{
+    const auto file = [](const QByteArray& item, int count) {
+        return "<?xml version=\"1.0\" encoding=\"shift-jis\"?>\n<root><Section><List>" +
+               item.repeated(count) + "</List></Section><Other><Item/></Other></root>";
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        bool accepted;
+    } cases[] = {
+        {"as many rows as allowed", file("<Item><RowID>1</RowID></Item>", 10000), true},
+        {"one row more", file("<Item><RowID>1</RowID></Item>", 10001), false},
+        {"empty elements count too", file("<Item/>", 10001), false},
+        // Each list within its bound, but more rows than any entry has in all its lists.
+        {"too many rows in the lists together",
+         "<?xml version=\"1.0\" encoding=\"shift-jis\"?>\n<root><Section>" +
+             ("<List>" + QByteArray("<Item><RowID>1</RowID></Item>").repeated(7000) + "</List>")
+                 .repeated(3) +
+             "</Section></root>",
+         false},
+        {"a '>' inside an attribute is no end of a tag",
+         file("<Item x='>' y=\"/>\"><RowID>1</RowID></Item>", 10001), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            const auto store = TXMLIniFile::fromBytes(c.bytes);
+            EXPECT_TRUE(c.accepted);
+        } catch (const KvError& e) {
+            EXPECT_FALSE(c.accepted);
+            EXPECT_TRUE(e.message().contains(QStringLiteral("root/Section/List の行が多すぎます")))
+                << e.message().toStdString();
+        }
+    }
+}
+
 TEST_F(XmlIniFiles, AnAbsurdlyLargeFileIsRefusedBeforeReading)
 {
     const QString file = path("huge.qx9");
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(f.resize(257LL * 1024 * 1024)); // sparse: costs no disk
+    ASSERT_TRUE(f.resize(kMaxStoreFileSize + 1)); // sparse: costs no disk
     f.close();
     try {
         TXMLIniFile store(file);

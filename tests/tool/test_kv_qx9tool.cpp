@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -11,6 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -21,10 +29,13 @@ struct ToolResult
     QString err;
 };
 
-ToolResult runTool(const QStringList& arguments)
+ToolResult
+runTool(const QStringList& arguments, const QString& tool = KV_QX9TOOL_PATH,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
-    process.start(QStringLiteral(KV_QX9TOOL_PATH), arguments);
+    process.setProcessEnvironment(environment);
+    process.start(tool, arguments);
     EXPECT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -203,6 +214,188 @@ TEST(ToolInstalled, WorksFromAProgramFolderItCannotWrite)
         EXPECT_FALSE(process.readAllStandardOutput().isEmpty());
     }
     EXPECT_FALSE(QFileInfo::exists(program.filePath("UserData")));
+}
+
+// A tool installed like a desktop program (prefix/bin, prefix/share/kv_qx9), run by a user
+// whose home folder does not exist, with a temporary folder of its own. Whatever file it
+// is given, it answers at once, and it leaves no folder behind.
+class InstalledTool : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(m_dir.filePath("prefix/bin"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KV_QX9TOOL_PATH), tool()));
+        const QString data = m_dir.filePath("prefix/share/kv_qx9/velmar/systemdata/");
+        QDir().mkpath(data);
+        for (const char* name : {"sys", "mst"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KV_SOURCE_DIR "/data/velmar/systemdata/") + name,
+                                    data + name));
+        QDir().mkpath(m_dir.filePath("tmp"));
+        QDir().mkpath(m_dir.filePath("in"));
+        m_environment.insert("HOME", m_dir.filePath("nohome"));
+        m_environment.insert("TMPDIR", m_dir.filePath("tmp"));
+        m_environment.remove("XDG_RUNTIME_DIR");
+        m_environment.remove("XDG_DATA_HOME");
+        m_environment.insert("XDG_DATA_DIRS", m_dir.filePath("prefix/share"));
+        m_folders = folders();
+    }
+
+    QString tool() const { return m_dir.filePath("prefix/bin/KV_QX9Tool"); }
+    QString in(const char* name) const { return m_dir.filePath(QStringLiteral("in/") + name); }
+    ToolResult run(const QStringList& arguments) const
+    {
+        return runTool(arguments, tool(), m_environment);
+    }
+    // Every folder below the test's own, but the input folder's files.
+    QStringList folders() const
+    {
+        QStringList out;
+        QDirIterator it(m_dir.path(), QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            out << it.next();
+        out.sort();
+        return out;
+    }
+    QString entry(const char* name, const QByteArray& bytes) const
+    {
+        QFile f(in(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    }
+    static QByteArray fixture()
+    {
+        QFile f(
+            QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_koji/fixtures/velmar_koji_full.qx9"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+
+    QTemporaryDir m_dir;
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+    QStringList m_folders;
+};
+
+TEST_F(InstalledTool, AFifoOrADeviceIsRefusedAtOnceByEveryCommand)
+{
+    const QString fifo = in("fifo.qx9");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = in("zero.qx9");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    const QString pdf = m_dir.filePath("out.pdf");
+    for (const QString& file : {fifo, zero, QStringLiteral("/dev/zero")}) {
+        for (const QStringList& command :
+             {QStringList{"check", file}, QStringList{"docs", file}, QStringList{"review", file},
+              QStringList{"render", file, "--all", "-o", pdf}, QStringList{"dump", file}}) {
+            SCOPED_TRACE((command.join(' ')).toStdString());
+            QElapsedTimer t;
+            t.start();
+            const ToolResult r = run(command);
+            EXPECT_LT(t.elapsed(), 10000);
+            EXPECT_NE(r.exitCode, 0);
+            EXPECT_TRUE(r.err.contains(QStringLiteral("通常のファイルではない")))
+                << r.err.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(folders(), m_folders);
+}
+
+TEST_F(InstalledTool, ReadsAnEntryWithoutMakingAFolder)
+{
+    const QString file = entry("e.qx9", fixture());
+    const QString pdf = m_dir.filePath("out.pdf");
+    for (const QStringList& command :
+         {QStringList{"check", file}, QStringList{"docs", file}, QStringList{"review", file},
+          QStringList{"render", file, "--doc", "1", "-o", pdf}}) {
+        SCOPED_TRACE((command.join(' ')).toStdString());
+        const ToolResult r = run(command);
+        EXPECT_NE(r.exitCode, 2) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains("XDG_RUNTIME_DIR")) << r.err.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    // No home, no documents folder, no runtime folder in TMPDIR, no user data.
+    EXPECT_EQ(folders(), m_folders);
+}
+
+// The output of render never lands on the entry it reads, nor on any data file: not by
+// the same name, another name for it, a link to it, or a page file planted as a link.
+TEST_F(InstalledTool, RenderNeverWritesOverTheEntryOrAnyDataFile)
+{
+    const QByteArray bytes = fixture();
+    const QString file = entry("e.qx9", bytes);
+    const QString other = entry("other.qx9", bytes);
+    ASSERT_TRUE(QFile::link(file, in("link.pdf")));
+    ASSERT_TRUE(QFile::link(other, in("other-link.pdf")));
+    ASSERT_EQ(
+        ::link(QFile::encodeName(file).constData(), QFile::encodeName(in("hard.pdf")).constData()),
+        0);
+    QDir().mkpath(m_dir.filePath("png"));
+    ASSERT_TRUE(QFile::link(file, m_dir.filePath("png/doc1-1.png")));
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+    } cases[] = {
+        {"the entry itself", {"render", file, "--all", "-o", file}},
+        {"the entry by a relative name", {"render", file, "--doc", "1", "-o", in("../in/e.qx9")}},
+        {"a link to the entry", {"render", file, "--doc", "1", "-o", in("link.pdf")}},
+        {"a hard link to the entry", {"render", file, "--doc", "1", "-o", in("hard.pdf")}},
+        {"another data file", {"render", file, "--doc", "1", "-o", other}},
+        {"a link to another data file", {"render", file, "--doc", "1", "-o", in("other-link.pdf")}},
+        {"a new data file", {"render", file, "--doc", "1", "-o", in("new.QX9")}},
+        {"a page file linked to the entry",
+         {"render", file, "--doc", "1", "--png", m_dir.filePath("png")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolResult r = run(c.arguments);
+        EXPECT_EQ(r.exitCode, 64);
+        EXPECT_FALSE(r.err.isEmpty());
+    }
+    for (const QString& kept : {file, other}) {
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), bytes) << kept.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(in("new.QX9")));
+}
+
+// Files no page could have written say what is wrong with them, by section or key.
+TEST_F(InstalledTool, AFileNoPageWroteIsRefusedNamingWhatIsWrong)
+{
+    const QByteArray bytes = fixture();
+    QByteArray cdata = bytes;
+    cdata.replace("<root>", "<root><![CDATA[x]]>");
+    QByteArray noCategory = bytes;
+    noCategory.replace("\t<GyoshuType Type=\"10\">0100000000</GyoshuType>\n", "");
+    ASSERT_NE(noCategory, bytes);
+    const struct
+    {
+        const char* name;
+        QString file;
+        QString inErr;
+    } cases[] = {
+        {"the document element holds text", entry("cdata.qx9", cdata),
+         "root に値と項目が混在しています"},
+        {"no category", entry("nocategory.qx9", noCategory), "GyoshuType"},
+    };
+    const QString pdf = m_dir.filePath("out.pdf");
+    for (const auto& c : cases) {
+        for (const QStringList& command :
+             {QStringList{"check", c.file}, QStringList{"review", c.file},
+              QStringList{"render", c.file, "--all", "-o", pdf}}) {
+            SCOPED_TRACE((QString(c.name) + ": " + command.first()).toStdString());
+            const ToolResult r = run(command);
+            EXPECT_EQ(r.exitCode, 2);
+            EXPECT_TRUE(r.err.contains(QStringLiteral("データ形式が正しくありません")))
+                << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(c.inErr)) << r.err.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 int main(int argc, char** argv)

@@ -55,6 +55,9 @@ TEST_F(FlowTest, RefusedFilesLoadNothingAndLeaveTheMenu)
     };
     QStringList log;
     openWindow(withLoggingPages(m_edition.tables(), &log));
+    // The working copy a refused file would have replaced.
+    writeQx9(tmp(), kGyoshuKoji, "5");
+    const QByteArray workingCopy = bytes(tmp());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString file = m_dir.path() + "/in/refused.qx9";
@@ -74,6 +77,7 @@ TEST_F(FlowTest, RefusedFilesLoadNothingAndLeaveTheMenu)
             else
                 openForCorrection(file);
             EXPECT_TRUE(m_messages->saw(c.message)) << print;
+            EXPECT_EQ(bytes(tmp()), workingCopy) << print;
             EXPECT_EQ(activePage(), 0);
             EXPECT_EQ(m_window->gyoshuTabSwitch(), QStringList{"0"});
             EXPECT_TRUE(log.isEmpty()) << log.join(",").toStdString();
@@ -236,8 +240,10 @@ TEST_F(FlowTest, AFailedSaveIsReportedAndTheWayBackStaysShut)
     openWindow();
     startNew(GyoshuCategory::Koji);
     walkToSavePage();
-    // The agency folder has become a file: nothing can be written below it.
-    ASSERT_TRUE(QDir(dm().QX9DataFolder()).removeRecursively());
+    // The agency folder is made only when the program saves there; here a file has taken
+    // its place, so nothing can be written below it.
+    EXPECT_FALSE(QFileInfo::exists(dm().QX9DataFolder()));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(dm().QX9DataFolder()).absolutePath()));
     {
         QFile blocker(dm().QX9DataFolder());
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
