@@ -1,5 +1,6 @@
 #include "GridDelegate.h"
 
+#include "DigitInput.h"
 #include "GridColumn.h"
 #include "KvGrid.h"
 
@@ -70,6 +71,8 @@ QWidget* GridDelegate::makeEditor(QWidget* parent, const QModelIndex& index) con
     if (col.maxLength > 0)
         edit->setMaxLength(col.maxLength);
     applyImeMode(edit, col.ime);
+    if (col.halfWidthDigits || col.kind == GridColumn::Kind::Number)
+        digitinput::install(edit);
     if (col.commit == GridColumn::Commit::OnChange)
         commitOnChange(edit);
     return edit;
@@ -77,8 +80,13 @@ QWidget* GridDelegate::makeEditor(QWidget* parent, const QModelIndex& index) con
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
-    if (!m_grid->isWritingFromEditor())
-        loadEditor(editor, index);
+    if (m_grid->isWritingFromEditor())
+        return;
+    loadEditor(editor, index);
+    // The whole value selected, so that a key typed onto the cell replaces it (the view
+    // does this for line edits itself, not for a combo box's edit).
+    if (QLineEdit* edit = caretEdit(editor))
+        edit->selectAll();
 }
 
 void GridDelegate::loadEditor(QWidget* editor, const QModelIndex& index) const
