@@ -620,8 +620,13 @@ void KvGrid::updateInputMethod(const QModelIndex& current)
             enabled = true;
             break;
         }
-        if (col.kind == GridColumn::Kind::Date || col.kind == GridColumn::Kind::Number)
+        // Numbers take no input method; a date may be typed in the era calendar (令和).
+        if (col.kind == GridColumn::Kind::Number)
             enabled = false;
+        if (col.kind == GridColumn::Kind::Date) {
+            enabled = true;
+            hints = Qt::ImhPreferLatin;
+        }
     }
     setAttribute(Qt::WA_InputMethodEnabled, enabled);
     setInputMethodHints(hints);

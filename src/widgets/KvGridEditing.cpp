@@ -8,7 +8,9 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QInputDialog>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -106,6 +108,25 @@ bool KvGrid::focusNextPrevChild(bool next)
     if (hasFocus() && !m_editor && moveTab(next))
         return true;
     return QTableView::focusNextPrevChild(next);
+}
+
+void KvGrid::inputMethodEvent(QInputMethodEvent* event)
+{
+    // A text the input method commits without composing first (full-width digits and
+    // letters in its direct mode) opens the editor like a key; the view itself would
+    // open the editor and drop the text.
+    if (!m_editor && !event->commitString().isEmpty() && event->preeditString().isEmpty()) {
+        const QModelIndex current = currentIndex();
+        if (edit(current, QAbstractItemView::AnyKeyPressed, nullptr) && m_editor) {
+            QWidget* target = m_editor;
+            while (target->focusProxy())
+                target = target->focusProxy();
+            QCoreApplication::sendEvent(target, event);
+        }
+        event->accept();
+        return;
+    }
+    QTableView::inputMethodEvent(event);
 }
 
 void KvGrid::keyboardSearch(const QString&)
