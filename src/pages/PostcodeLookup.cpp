@@ -3,6 +3,7 @@
 #include "PageForm.h"
 #include "PostalCodeEdit.h"
 #include "PostcodeAddressFill.h"
+#include "WizardPage.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -23,6 +24,9 @@ PostcodeAddressFill* addPostcodeLookup(const PageForm& form, QObject* owner,
     // Beside the postcode, in the row's own box.
     if (auto* row = qobject_cast<QBoxLayout*>(code->parentWidget()->layout())) {
         QPushButton* button = fill->createButton(code->parentWidget());
+        // Told apart from the other pages' by the page it is on.
+        if (auto* page = qobject_cast<WizardPage*>(owner))
+            button->setAccessibleName(page->spec().title + QStringLiteral(" 住所検索"));
         row->insertWidget(row->indexOf(code) + 1, button);
     }
     return fill;

@@ -59,6 +59,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     QWidget* editor = makeEditor(parent, index);
     if (editor)
         m_grid->noteEditor(editor, index);
+    m_freshEditor = editor;
     return editor;
 }
 
@@ -83,10 +84,14 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
     if (m_grid->isWritingFromEditor())
         return;
     loadEditor(editor, index);
-    // The whole value selected, so that a key typed onto the cell replaces it (the view
-    // does this for line edits itself, not for a combo box's edit).
-    if (QLineEdit* edit = caretEdit(editor))
-        edit->selectAll();
+    // A new editor has its whole value selected, so that a key typed onto the cell
+    // replaces it (the view does this for line edits itself, not for a combo box's edit).
+    // A value loaded again into an editor in use leaves the user's caret alone.
+    if (editor == m_freshEditor) {
+        m_freshEditor = nullptr;
+        if (QLineEdit* edit = caretEdit(editor))
+            edit->selectAll();
+    }
 }
 
 void GridDelegate::loadEditor(QWidget* editor, const QModelIndex& index) const

@@ -13,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputMethod>
@@ -649,6 +650,15 @@ QModelIndex KvGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifi
 
 void KvGrid::keyPressEvent(QKeyEvent* event)
 {
+    // Keys that reach the grid while its editor is open (sent to the grid before the
+    // first of them opened the editor) go on into the editor, in their order.
+    if (m_editor && !event->text().isEmpty() && event->text().at(0).isPrint()) {
+        QWidget* target = m_editor;
+        while (target->focusProxy())
+            target = target->focusProxy();
+        QCoreApplication::sendEvent(target, event);
+        return;
+    }
     if (spreadsheetKey(event)) {
         event->accept();
         return;
