@@ -102,6 +102,30 @@ bool KvGrid::moveTab(bool forward)
     return false;
 }
 
+namespace {
+
+// Alt+← and Alt+→ turn the wizard's pages; the cursor keys with Alt are not the grid's.
+bool isPageKey(const QKeyEvent* key)
+{
+    return (key->modifiers() & Qt::AltModifier) &&
+           (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right);
+}
+
+} // namespace
+
+bool KvGrid::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && isPageKey(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && isPageKey(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return false;
+    }
+    return QTableView::event(event);
+}
+
 bool KvGrid::focusNextPrevChild(bool next)
 {
     // Tab walks the cells that take a value and leaves the grid after the last one.
@@ -240,6 +264,9 @@ void KvGrid::findRowAsk()
     const QString text = QInputDialog::getText(this, QStringLiteral("行の検索"),
                                                QStringLiteral("探す文字（次を探すにはF3）："),
                                                QLineEdit::Normal, m_lastFind, &ok);
+    // Back in the window, whatever the window system made active meanwhile: its
+    // shortcuts (Alt+arrows) work on.
+    activateWindow();
     setFocus(Qt::OtherFocusReason);
     if (ok && !text.trimmed().isEmpty())
         findRow(text.trimmed());
