@@ -455,6 +455,10 @@ void TMainFrame::SetActiveTabSetting()
     // page's first field, unless the page's entry action put the focus on one itself.
     if (!onMenu && focusBefore == focusWidget())
         focusActivePage();
+    else if (auto* grid = qobject_cast<KvGrid*>(focusWidget());
+             grid && !grid->isEditableCell(grid->currentRow(), grid->currentColumn()))
+        grid->selectFirstEditableCell(); // a page's cell that is only shown takes no keys
+
     if (writeFailure)
         std::rethrow_exception(writeFailure);
 }
