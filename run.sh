@@ -28,6 +28,10 @@ install -m 755 "$root/build/src/app/KV_QX9" "$prog/KV_QX9"
 for f in sys mst; do
   install -m 444 "$root/data/$edition/systemdata/$f" "$prog/systemdata/$f"
 done
+# Japan Post's postcodes, compiled by the build when the set-up could fetch them.
+if [ -f "$root/build/postcodes.kvpc" ]; then
+  install -m 444 "$root/build/postcodes.kvpc" "$prog/postcodes.kvpc"
+fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display found. Start it under a virtual display:"

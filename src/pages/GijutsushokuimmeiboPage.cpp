@@ -107,7 +107,9 @@ GridColumn GijutsushokuimmeiboPage::gridColumn(const MeiboColumn& m) const
     GridColumn c;
     switch (m.kind) {
     case MeiboColumn::Kind::Text:
-        return GridColumn::text(m.caption, m.key, m.width, m.ime);
+        c = GridColumn::text(m.caption, m.key, m.width, m.ime);
+        c.halfWidthDigits = m.halfWidthDigits;
+        return c;
     case MeiboColumn::Kind::Date:
         c = GridColumn::date(m.caption, m.key, m.width);
         break;
@@ -141,7 +143,8 @@ GridColumn GijutsushokuimmeiboPage::gridColumn(const MeiboColumn& m) const
             return QString::number(staffio::codeNumber(cell, width));
         };
         c.fromFile = [width](const QString& stored) {
-            return staffio::codeWithDigits(stored, width);
+            const QString code = staffio::codeWithDigits(stored, width);
+            return GridColumn::isNoCode(code) ? QString() : code;
         };
     } else if (m.trimCode) {
         c.toFile = [](const QString& cell) { return cell.trimmed(); };

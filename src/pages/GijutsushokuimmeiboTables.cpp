@@ -94,7 +94,8 @@ MeiboVariant velmarKoji()
                                       QStringLiteral("GyoshuNo%1").arg(n), 49, I::ChosenTypes,
                                       kKeishinList, kGyoshuDaiKoji));
     v.columns.append(text(QStringLiteral("監理技術者資格\n者証交付番号"),
-                          QStringLiteral("KanrigijutsushaNo"), 174));
+                          QStringLiteral("KanrigijutsushaNo"), 174)
+                         .numbers());
     v.count = MeiboCount::Shown;
     v.keepPageScroll = true;
     v.writeRoutine = QStringLiteral("XMLINI_Write_Gijutsushokuin");
@@ -161,10 +162,11 @@ MeiboVariant quellKoji()
         number(QStringLiteral("年齢"), QStringLiteral("Nenrei"), 49),
         qualification(QStringLiteral("主な資格\n区分コード"), QStringLiteral("YushikakuNo1"), 99,
                       QStringLiteral("/YushikakuKubunList_Koji"), 4, 4),
-        text(QStringLiteral("免許番号"), QStringLiteral("MenkyoNo"), 99, ImeMode::Closed),
+        text(QStringLiteral("免許番号"), QStringLiteral("MenkyoNo"), 99, ImeMode::Closed).numbers(),
         date(QStringLiteral("免許年月日"), QStringLiteral("MenkyoNengappi"), 124),
         text(QStringLiteral("監理技術者\n免許番号"), QStringLiteral("KanrigijutsushaNo"), 124,
-             ImeMode::Closed),
+             ImeMode::Closed)
+            .numbers(),
         all,
         hiragana(QStringLiteral("最終学歴"), QStringLiteral("Saishugakureki"), 124),
         number(QStringLiteral("実務経験\n年数"), QStringLiteral("JitsumukeikenNensu"), 74),
@@ -210,11 +212,12 @@ MeiboVariant darnowKoji()
     v.columns = {
         qualification(kShurui, QStringLiteral("YushikakuNo1"), 99,
                       QStringLiteral("/YushikakuKubunList_Koji"), 3, 4),
-        hiragana(QStringLiteral("証番号"), QStringLiteral("MenkyoNo"), 124),
+        hiragana(QStringLiteral("証番号"), QStringLiteral("MenkyoNo"), 124).numbers(),
         date(QStringLiteral("取得年月日"), QStringLiteral("MenkyoNengappi"), 124),
         hiragana(QStringLiteral("氏名"), QStringLiteral("Shimei"), 99),
         date(QStringLiteral("生年月日"), QStringLiteral("Seinengappi"), 124),
-        hiragana(QStringLiteral("監理技術者証番号"), QStringLiteral("KanrigijutsushaNo"), 124),
+        hiragana(QStringLiteral("監理技術者証番号"), QStringLiteral("KanrigijutsushaNo"), 124)
+            .numbers(),
         date(QStringLiteral("監理技術者資格\n取得年月日"),
              QStringLiteral("KanrigijutsushaNengappi"), 124),
         date(kKoyo, QStringLiteral("KoyoNengappi"), 124),
@@ -237,7 +240,7 @@ MeiboVariant darnowGyomu()
     v.columns = {
         qualification(kShurui, QStringLiteral("YushikakuNo1"), 99,
                       QStringLiteral("/YushikakuKubunList_Gyomu"), 5, 5),
-        text(QStringLiteral("証番号"), QStringLiteral("MenkyoNo"), 124),
+        text(QStringLiteral("証番号"), QStringLiteral("MenkyoNo"), 124).numbers(),
         date(QStringLiteral("取得年月日"), QStringLiteral("MenkyoNengappi"), 124, true),
         hiragana(QStringLiteral("氏名"), QStringLiteral("Shimei"), 99),
         date(QStringLiteral("生年月日"), QStringLiteral("Seinengappi"), 124, true),
@@ -254,7 +257,7 @@ MeiboVariant darnowBuppin()
     MeiboVariant v = darnowGyomu();
     v.category = C::Buppin;
     v.columns[0] = hiragana(kShurui, QStringLiteral("YushikakuNo1"), 99);
-    v.columns[1] = hiragana(QStringLiteral("証番号"), QStringLiteral("MenkyoNo"), 124);
+    v.columns[1] = hiragana(QStringLiteral("証番号"), QStringLiteral("MenkyoNo"), 124).numbers();
     v.writeRoutine = QStringLiteral("XMLINI_Write_Gijutsushokuimmeibo_Buppin");
     return v;
 }

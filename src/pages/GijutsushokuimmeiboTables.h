@@ -33,14 +33,22 @@ struct MeiboColumn
     Kind kind = Kind::Text;
     ImeMode ime = ImeMode::Disabled;
     Items items = Items::None;
-    QString list;             // Qualifications: master list; *Types: the working copy's list
-    QString typeList;         // *Types: master list naming the business types
-    int digits = 3;           // Qualifications: code digits of the items
-    int codeWidth = 0;        // characters a combo writes into its cell
-    bool integerCode = false; // written as the integer of its first codeWidth characters
-    bool trimCode = false;    // blanks dropped from the code on writing
-    bool onChange = false;    // the editor writes its cell on every change
-    bool plainNumber = true;  // Number: written without commas and grouped on reading
+    QString list;                 // Qualifications: master list; *Types: the working copy's list
+    QString typeList;             // *Types: master list naming the business types
+    int digits = 3;               // Qualifications: code digits of the items
+    int codeWidth = 0;            // characters a combo writes into its cell
+    bool integerCode = false;     // written as the integer of its first codeWidth characters
+    bool trimCode = false;        // blanks dropped from the code on writing
+    bool onChange = false;        // the editor writes its cell on every change
+    bool halfWidthDigits = false; // a number typed as text (licence numbers)
+
+    MeiboColumn numbers() const
+    {
+        MeiboColumn c = *this;
+        c.halfWidthDigits = true;
+        return c;
+    }
+    bool plainNumber = true; // Number: written without commas and grouped on reading
 };
 
 // The certificate-holder count below a staff list grid (KanrigijutsushaSu).

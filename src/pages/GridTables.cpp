@@ -144,9 +144,13 @@ QList<GridColumn> torokuKyokaNoColumns()
     GridColumn dai = GridColumn::readOnly(QString(), QString(), 24);
     dai.alignment = Qt::AlignCenter;
     GridColumn go = dai;
-    return {rowNo, GridColumn::text(QString(), QStringLiteral("TorokuMei"), 270, ImeMode::Hiragana),
-            dai,   GridColumn::text(QString(), QStringLiteral("TorokuNo"), 124, ImeMode::Hiragana),
-            go,    GridColumn::date(QString(), QStringLiteral("Torokunengappi"), 124)};
+    return {
+        rowNo,
+        GridColumn::text(QString(), QStringLiteral("TorokuMei"), 270, ImeMode::Hiragana),
+        dai,
+        GridColumn::text(QString(), QStringLiteral("TorokuNo"), 124, ImeMode::Hiragana).numbers(),
+        go,
+        GridColumn::date(QString(), QStringLiteral("Torokunengappi"), 124)};
 }
 
 QList<GridHeadingGroup> torokuKyokaNoHeadings()

@@ -2,6 +2,7 @@
 
 #include "PageStyle.h"
 #include "PageTables.h"
+#include "PostcodeLookup.h"
 #include "TMainFrame.h"
 #include "TVersion.h"
 #include "TXMLIniFile.h"
@@ -25,6 +26,9 @@ HontenPage::HontenPage(TMainFrame& frame, const PageSpec& spec)
     // window's own Enter handling leaves it alone.
     if (QLineEdit* number = field<QLineEdit>(QStringLiteral("edtHojinBango")))
         number->installEventFilter(this);
+    addPostcodeLookup(form(), this, QStringLiteral("plKEdtYubimbango"),
+                      QStringLiteral("cmbTodofuken"), QStringLiteral("plKEdtShikuchoson"),
+                      QStringLiteral("plKEdtChoiki"));
 }
 
 QString HontenPage::legalForm() const

@@ -108,11 +108,11 @@ QList<RowSpec> hontenRows()
             .example({"例）チュウオウ1チョウメ2バン3ゴウ", "例）オオアザホンゴウ123バンチ",
                       "例）アザキタハラ45バンチ"}),
         separator("lineHonten4"),
-        row("電話番号", {plain("plKEdtTEL", "TEL", 10)})
+        row("電話番号", {plain("plKEdtTEL", "TEL", 10).numbers()})
             .req()
             .hint(kTelHint)
             .example({"例）0123-45-6789", "例）0124-56-7890", "例）0125-67-8901"}),
-        row("FAX番号", {plain("plKEdtFAX", "FAX", 10)})
+        row("FAX番号", {plain("plKEdtFAX", "FAX", 10).numbers()})
             .hint(kTelHint)
             .example({"例）0123-45-6780", "例）0124-56-7891", "例）0125-67-8902"}),
         row("メールアドレス", {plain("plKEdtEmail", "Email", 20)}).example("例）sample@example.jp"),

@@ -93,14 +93,21 @@ QString read(const ListRow& item, JissekiCode rule)
     switch (rule) {
     case JissekiCode::None:
         return QString();
+    // A code stored as 0 is a cell left without one: it shows empty.
     case JissekiCode::TwoDigitsZero:
-        return padded(storedNumber(item.value(QStringLiteral("No1"))), 2) + QLatin1Char('0');
-    case JissekiCode::TwoDigits:
-        return padded(storedNumber(item.value(QStringLiteral("No1"))), 2);
+    case JissekiCode::TwoDigits: {
+        const int no1 = storedNumber(item.value(QStringLiteral("No1")));
+        if (no1 == 0)
+            return QString();
+        return padded(no1, 2) +
+               (rule == JissekiCode::TwoDigitsZero ? QStringLiteral("0") : QString());
+    }
     case JissekiCode::Text:
         return item.value(QStringLiteral("No1"));
-    case JissekiCode::Goods3:
-        return padded(storedNumber(item.value(QStringLiteral("No2"))), 3);
+    case JissekiCode::Goods3: {
+        const int no2 = storedNumber(item.value(QStringLiteral("No2")));
+        return no2 == 0 ? QString() : padded(no2, 3);
+    }
     }
     return QString();
 }

@@ -30,7 +30,7 @@ FieldSpec staff(const QString& name, const QString& key)
 
 FieldSpec ratio(const QString& key)
 {
-    return edit(QStringLiteral("plKEdt") + key, key).right().width(5);
+    return edit(QStringLiteral("plKEdt") + key, key).right().width(5).numbers();
 }
 
 QList<FieldSpec> ratioRow(const QString& numerator, const QString& denominator, const QString& key)
@@ -130,7 +130,7 @@ TableSpec iso()
     auto line = [](const QString& n) {
         return QList<FieldSpec>{
             edit(QStringLiteral("plKEdtISOType") + n, QStringLiteral("ISOType") + n).width(9),
-            edit(QStringLiteral("plKEdtISONo") + n, QStringLiteral("ISONo") + n).width(7),
+            edit(QStringLiteral("plKEdtISONo") + n, QStringLiteral("ISONo") + n).width(7).numbers(),
             edit(QStringLiteral("plKEdtISOHani") + n, QStringLiteral("ISOHani") + n)
                 .ime(ImeMode::Hiragana)
                 .width(14),
@@ -199,12 +199,14 @@ QList<RowSpec> kaishajohoRows()
                                {"日本国籍", "外国籍"})})
             .hidden(),
         row("国名1", {edit("plKEdtGaishiKokumei1", "GaishiKokumei1").width(12)}).hidden(),
-        row("国名1資本比率", {edit("plKEdtGaishiHiritsu1", "GaishiHiritsu1").right().width(5),
-                              caption("％　（小数第１位未満四捨五入）")})
+        row("国名1資本比率",
+            {edit("plKEdtGaishiHiritsu1", "GaishiHiritsu1").right().width(5).numbers(),
+             caption("％　（小数第１位未満四捨五入）")})
             .hidden(),
         row("国名２", {edit("plKEdtGaishiKokumei2", "GaishiKokumei2").width(12)}).hidden(),
-        row("国名２資本比率", {edit("plKEdtGaishiHiritsu2", "GaishiHiritsu2").right().width(5),
-                               caption("％　（小数第１位未満四捨五入）")})
+        row("国名２資本比率",
+            {edit("plKEdtGaishiHiritsu2", "GaishiHiritsu2").right().width(5).numbers(),
+             caption("％　（小数第１位未満四捨五入）")})
             .hidden(),
         separator("lineKaishajoho1"),
         row("創業年月日", {date("jvdbdpedtSogyoDate", "SogyoDate")})
@@ -214,7 +216,7 @@ QList<RowSpec> kaishajohoRows()
              date("jvdbdpedtKyugyoKikanShuryoDate", "KyugyoKikanShuryoDate")})
             .example("例）794年10月22日の場合…0794/10/22"),
         row("現組織への変更", {date("jvdbdpedtGenSoshikiHenkoDate", "GenSoshikiHenkoDate")}),
-        row("営業年数", {edit("plKEdtEigyonensu", "Eigyonensu").right().width(4)}),
+        row("営業年数", {edit("plKEdtEigyonensu", "Eigyonensu").right().width(4).numbers()}),
         heading("hdrShokuinsu", "常勤職員数"),
         row("技術職員数", {staff("plKEdtShokuinsu1", "Shokuinsu1"), caption("人")})
             .labelAs("plButton176")
@@ -242,7 +244,7 @@ QList<RowSpec> kaishajohoRows()
             .only(kDarnow),
         row("", {edit("plKEdtSonotaShikaku3", "SonotaShikaku3").named("その他の資格3")})
             .only(kDarnow),
-        row("適格組合証明番号", {edit("plKEdtTekikakukumiaiNo", "TekikakukumiaiNo")})
+        row("適格組合証明番号", {edit("plKEdtTekikakukumiaiNo", "TekikakukumiaiNo").numbers()})
             .only(kVelmar | kQuell)
             .hidden(),
         row("適格組合証明年月日", {date("jvdbdpedtTekikakukumiaiDate", "TekikakukumiaiDate")})
@@ -258,9 +260,9 @@ QList<RowSpec> kaishajohoRows()
         row("申請担当者名フリガナ",
             {edit("edtShinseitantoshaKana", "ShinseitantoshaKana").ime(ImeMode::Katakana)}),
         row("申請担当TEL",
-            {plain("plKEdtShinseitantoTEL", "ShinseitantoTEL", 10), caption("(内線番号)"),
-             plain("plKEdtShinseitantoTELNaisen", "ShinseitantoTELNaisen", 5)}),
-        row("申請担当FAX", {plain("plKEdtShinseitantoFAX", "ShinseitantoFAX", 10)}),
+            {plain("plKEdtShinseitantoTEL", "ShinseitantoTEL", 10).numbers(), caption("(内線番号)"),
+             plain("plKEdtShinseitantoTELNaisen", "ShinseitantoTELNaisen", 5).numbers()}),
+        row("申請担当FAX", {plain("plKEdtShinseitantoFAX", "ShinseitantoFAX", 10).numbers()}),
         row("申請担当メールアドレス", {plain("plKEdtShinseitantoEmail", "ShinseitantoEmail", 20)}),
     };
 }

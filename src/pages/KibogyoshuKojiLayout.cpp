@@ -170,6 +170,7 @@ QList<RowSpec> KibogyoshuKojiLayout::permitRows() const
                                    .at(kNode)
                                    .right()
                                    .width(6)
+                                   .numbers()
                                    .named(QStringLiteral("建設業許可番号 番号")),
                                caption("号")}),
         row("建設業許可年月日",

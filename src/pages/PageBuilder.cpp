@@ -2,6 +2,7 @@
 
 #include "CalcEdit.h"
 #include "DateEdit.h"
+#include "DigitInput.h"
 #include "ImeMode.h"
 #include "KanaEdit.h"
 #include "KatakanaEdit.h"
@@ -212,6 +213,8 @@ QWidget* PageBuilder::makeField(const FieldSpec& spec, QWidget* parent)
             applyImeMode(w, spec.imeMode.in(m_edition));
         noteFocus(w);
     }
+    if (spec.halfWidthDigits || spec.kind == FieldKind::Postal || spec.kind == FieldKind::Amount)
+        digitinput::install(w);
     if (!spec.enabled) {
         w->setEnabled(false);
         w->setProperty("kvAlwaysDisabled", true);

@@ -94,6 +94,9 @@ struct FieldSpec
     QString reading;     // Kana: object name of the reading field
     int maxLength = 0;   // 0: no limit
     bool digitsOnly = false;
+    // Full-width digits, hyphens and full stops typed become half-width (numbers: postal
+    // codes, telephone numbers, licence numbers, years, ratios). digitsOnly implies it.
+    bool halfWidthDigits = false;
     int chars = 0; // width in full-width characters; 0: the kind's usual width
     bool rightAligned = false;
     bool enabled = true;
@@ -129,6 +132,12 @@ struct FieldSpec
     FieldSpec& digits()
     {
         digitsOnly = true;
+        halfWidthDigits = true;
+        return *this;
+    }
+    FieldSpec& numbers()
+    {
+        halfWidthDigits = true;
         return *this;
     }
     FieldSpec& right()

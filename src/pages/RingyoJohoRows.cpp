@@ -122,7 +122,8 @@ QList<GridColumn> careerColumns()
                          124),
         GridColumn::text(QStringLiteral("実務経験"), QStringLiteral("JitsumuKeiken"), 124, hira),
         GridColumn::text(QStringLiteral("経歴年月数"), QStringLiteral("JitsumukeikenNengetsuSu"),
-                         124)};
+                         124)
+            .numbers()};
 }
 
 } // namespace ringyojoho

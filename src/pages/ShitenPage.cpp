@@ -3,6 +3,7 @@
 #include "HontenPage.h"
 #include "PageStyle.h"
 #include "PageTables.h"
+#include "PostcodeLookup.h"
 #include "TMainFrame.h"
 #include "Tfrm_DataModule1.h"
 
@@ -24,6 +25,9 @@ ShitenPage::ShitenPage(TMainFrame& frame, const PageSpec& spec)
             [this] { ShowDelegateFields(false); });
     connect(field<QRadioButton>(QStringLiteral("rdbtnDairininFlag2")), &QRadioButton::clicked, this,
             [this] { ShowDelegateFields(true); });
+    addPostcodeLookup(form(), this, QStringLiteral("plKEdtInin_Yubimbango"),
+                      QStringLiteral("cmbInin_Todofuken"), QStringLiteral("plKEdtInin_Shikuchoson"),
+                      QStringLiteral("plKEdtInin_Choiki"));
 }
 
 void ShitenPage::ShowDelegateFields(bool visible)

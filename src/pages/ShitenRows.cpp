@@ -95,12 +95,12 @@ QList<RowSpec> shitenRows()
             .example({"例）ホンマチ4チョウメ5バン6ゴウ", "例）オオアザシンデン78バンチ",
                       "例）アザミナミハラ9バンチ"}),
         separator("lineShiten7"),
-        row("電話番号", {plain("plKEdtInin_TEL", "Inin_TEL", 10)})
+        row("電話番号", {plain("plKEdtInin_TEL", "Inin_TEL", 10).numbers()})
             .req()
             .labelAs("lblShiten15")
             .hint(kTelHint)
             .example({"例）0123-45-1111", "例）0124-56-2222", "例）0125-67-3333"}),
-        row("FAX番号", {plain("plKEdtInin_FAX", "Inin_FAX", 10)})
+        row("FAX番号", {plain("plKEdtInin_FAX", "Inin_FAX", 10).numbers()})
             .labelAs("lblShiten16")
             .hint(kTelHint)
             .example({"例）0123-45-1112", "例）0124-56-2223", "例）0125-67-3334"}),

@@ -1,6 +1,7 @@
 #include "LocalFunc.h"
 
 #include "AmountText.h"
+#include "JapaneseCalendar.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,13 +12,6 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
-
-#include <unicode/calendar.h>
-#include <unicode/locid.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
-#include <unicode/unistr.h>
 
 namespace {
 
@@ -65,94 +59,9 @@ std::optional<QDate> variantDate(const QVariant& value, bool removeCommas)
     return DateFromText(text);
 }
 
-struct EraYear
-{
-    QString name;
-    int year = 0;
-};
-
-// Era of a date in the Japanese calendar, from ICU so that a new era arrives with the
-// platform's data as it does on the original system. Only the modern eras (Meiji on)
-// count as era names; earlier dates are written with the Western year.
-class JapaneseEras
-{
-public:
-    JapaneseEras()
-    {
-        UErrorCode status = U_ZERO_ERROR;
-        const icu::Locale locale("ja_JP@calendar=japanese");
-        m_calendar.reset(
-            icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(), locale, status));
-        if (U_FAILURE(status)) {
-            m_calendar.reset();
-            return;
-        }
-        // "G" is the era's name (令和); the year comes from the calendar field, so no
-        // 元年 can appear.
-        m_eraFormat =
-            std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString(u"G"), locale, status);
-        if (U_FAILURE(status)) {
-            m_calendar.reset();
-            return;
-        }
-        m_eraFormat->setTimeZone(*icu::TimeZone::getGMT());
-        // Meiji 6 is certain to be Meiji in any calendar data.
-        m_firstEra = eraIndex(QDate(1873, 1, 1));
-    }
-
-    std::optional<EraYear> of(const QDate& date)
-    {
-        if (!m_calendar || m_firstEra < 0)
-            return std::nullopt;
-        UErrorCode status = U_ZERO_ERROR;
-        const UDate when = toUDate(date);
-        m_calendar->setTime(when, status);
-        const int era = m_calendar->get(UCAL_ERA, status);
-        const int year = m_calendar->get(UCAL_YEAR, status);
-        if (U_FAILURE(status) || era < m_firstEra)
-            return std::nullopt;
-        icu::UnicodeString name;
-        m_eraFormat->format(when, name);
-        EraYear result;
-        result.name = QString(reinterpret_cast<const QChar*>(name.getBuffer()), name.length());
-        result.year = year;
-        if (result.name.isEmpty())
-            return std::nullopt;
-        return result;
-    }
-
-private:
-    static UDate toUDate(const QDate& date)
-    {
-        // Noon, so that no time-zone rule can move the day.
-        constexpr qint64 unixEpochJulianDay = 2440588;
-        return (static_cast<double>(date.toJulianDay() - unixEpochJulianDay) + 0.5) *
-               U_MILLIS_PER_DAY;
-    }
-
-    int eraIndex(const QDate& date)
-    {
-        UErrorCode status = U_ZERO_ERROR;
-        m_calendar->setTime(toUDate(date), status);
-        const int era = m_calendar->get(UCAL_ERA, status);
-        return U_FAILURE(status) ? -1 : era;
-    }
-
-    std::unique_ptr<icu::Calendar> m_calendar;
-    std::unique_ptr<icu::SimpleDateFormat> m_eraFormat;
-    int m_firstEra = -1;
-};
-
-std::optional<EraYear> japaneseEra(const QDate& date)
-{
-    // The program runs on one thread; one calendar per thread keeps it safe anyway.
-    thread_local JapaneseEras eras;
-    return eras.of(date);
-}
-
 QString formatEraDate(const QDate& date, bool spaced)
 {
-    const auto era = japaneseEra(date);
+    const auto era = japanesecalendar::eraOf(date);
     const QString m = QString::number(date.month());
     const QString d = QString::number(date.day());
     if (era) {

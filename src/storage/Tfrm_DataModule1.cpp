@@ -7,6 +7,7 @@
 #include "TXMLIniFile.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -81,6 +82,12 @@ Tfrm_DataModule1::Tfrm_DataModule1(const QString& exeFilePath, const QString& do
 
     m_systemfilePath = m_systemDataFolder + QStringLiteral("sys");
     m_masterfilePath = m_systemDataFolder + QStringLiteral("mst");
+    // Japan Post's postcodes, compiled at build time: beside the program in a program
+    // folder, beside the editions' data (share/kv_qx9/) when installed.
+    m_postcodefilePath = m_installed
+                             ? QDir::cleanPath(m_systemDataFolder + QStringLiteral("../../") +
+                                               QLatin1String(kPostcodeFile))
+                             : m_programFolder + QLatin1String(kPostcodeFile);
     m_temporaryfilePath = m_userDataFolder + QStringLiteral("tmp");
     m_temporarySavefilePath = m_userDataFolder + QStringLiteral("tmpsave");
     m_mainfilePath = m_programFolder + QStringLiteral("KV_QX9") + kExeSuffix;

@@ -49,6 +49,9 @@ public:
     const QString& PackageReleaseFolder() const { return m_packageReleaseFolder; }
     const QString& SystemfilePath() const { return m_systemfilePath; }
     const QString& MasterfilePath() const { return m_masterfilePath; }
+    // The compiled postcode data (PostcodeBook); the file may be missing.
+    const QString& PostcodefilePath() const { return m_postcodefilePath; }
+    static constexpr const char* kPostcodeFile = "postcodes.kvpc";
     const QString& TemporaryfilePath() const { return m_temporaryfilePath; }
     const QString& TemporarySavefilePath() const { return m_temporarySavefilePath; }
     // The wizard works in the working copy it has claimed (WorkingCopyClaim), which is
@@ -122,6 +125,7 @@ private:
     QString m_updaterExeName;
     QString m_workSystemfilePath;
     QString m_workMasterfilePath;
+    QString m_postcodefilePath;
     QString m_qx9DataFolder;
 
     std::unique_ptr<TFileLogger> m_logger;

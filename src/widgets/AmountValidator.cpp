@@ -1,20 +1,17 @@
 #include "AmountValidator.h"
 
+#include "DigitText.h"
+
 AmountValidator::AmountValidator(int maxChars, QObject* parent)
     : QValidator(parent), m_maxChars(maxChars)
 {}
 
 QString AmountValidator::halfWidthNumberText(const QString& text)
 {
-    QString result = text;
+    QString result = halfWidthDigits(text);
     for (QChar& ch : result) {
-        const char16_t c = ch.unicode();
-        if (c >= 0xFF10 && c <= 0xFF19) // ０ to ９
-            ch = QChar(char16_t(u'0' + (c - 0xFF10)));
-        else if (c == 0xFF0C || c == 0x3001) // ， and 、 of the Japanese keyboard's comma key
+        if (ch.unicode() == 0xFF0C || ch.unicode() == 0x3001) // ， and 、 of the comma key
             ch = QLatin1Char(',');
-        else if (c == 0xFF0D || c == 0x2212 || c == 0x30FC) // －, − and the ー of the minus key
-            ch = QLatin1Char('-');
     }
     return result;
 }

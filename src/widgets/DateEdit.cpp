@@ -1,5 +1,7 @@
 #include "DateEdit.h"
 
+#include "DateInput.h"
+#include "DigitInput.h"
 #include "FieldWarning.h"
 #include "ImeMode.h"
 #include "LocalFunc.h"
@@ -21,18 +23,6 @@ const QString kFormat = QStringLiteral("yyyy/MM/dd");
 const QDate kNoDate0(1899, 12, 30);
 const QDate kNoDate1(1899, 12, 31);
 
-// The date of the masked text, read field by field so that "2027/4_/1_" (typed as
-// 2027/4/1) counts; nothing when a field is missing or the date does not exist.
-std::optional<QDate> dateOfMaskedText(const QString& shown)
-{
-    QString text = shown;
-    text.remove(QLatin1Char('_')).remove(QLatin1Char(' '));
-    const QStringList parts = text.split(QLatin1Char('/'));
-    if (parts.size() != 3 || parts[0].size() != 4)
-        return std::nullopt;
-    return DateFromText(text);
-}
-
 bool isBlankMaskedText(const QString& shown)
 {
     for (const QChar ch : shown) {
@@ -47,9 +37,12 @@ bool isBlankMaskedText(const QString& shown)
 DateEdit::DateEdit(QWidget* parent) : QWidget(parent)
 {
     m_edit = new QLineEdit(this);
-    m_edit->setInputMask(QStringLiteral("9999/99/99;_"));
+    // No input mask: an era date (R9/4/1, 令和9年4月1日) has other characters than a
+    // yyyy/mm/dd date, and a mask would refuse them.
+    m_edit->setPlaceholderText(QStringLiteral("yyyy/mm/dd"));
     applyImeMode(m_edit, ImeMode::Closed);
     m_edit->setInputMethodHints(m_edit->inputMethodHints() | Qt::ImhDate);
+    digitinput::install(m_edit);
     m_edit->installEventFilter(this);
 
     m_button = new QToolButton(this);
@@ -83,8 +76,8 @@ void DateEdit::setStoredText(const QString& text)
         setDate(QDate());
         return;
     }
-    // A value that is no date stays what the file holds, shown as far as the mask
-    // lets it and marked, until the user puts it right.
+    // A value that is no date stays what the file holds, shown as it stands and
+    // marked, until the user puts it right.
     m_edit->setText(text);
     m_reported = text;
     setStored(text);
@@ -170,52 +163,54 @@ bool DateEdit::eventFilter(QObject* watched, QEvent* event)
 
 void DateEdit::takeEdited()
 {
-    const QString shown = m_edit->displayText();
-    if (isBlankMaskedText(shown)) {
+    // A date counts while it is typed only once it is one: "2027/02/3" on the way to
+    // "2027/02/30" is no date the user meant, and a wrong one is told on leaving.
+    const DateInput input = parseDateInput(m_edit->text());
+    if (input.kind == DateInput::Kind::Empty) {
         setStored(QString());
         setInvalid(false);
-        return;
-    }
-    // Only a date typed to its last digit counts while typing: "2027/02/3" on the way
-    // to "2027/02/30" is no date the user meant.
-    if (!shown.contains(QLatin1Char('_'))) {
-        if (const auto date = DateFromText(shown)) {
-            setStored(date->toString(kFormat));
-            setInvalid(false);
-        }
+    } else if (input.isDate()) {
+        setStored(input.date.toString(kFormat));
+        setInvalid(false);
     }
 }
 
 void DateEdit::settleText()
 {
     // Untouched since it was set, the field keeps what it was given, even a stored text
-    // that the mask cannot show.
+    // that is no date.
     if (!m_edit->isModified())
         return;
-    const QString shown = m_edit->displayText();
-    if (isBlankMaskedText(shown)) {
+    m_edit->setModified(false);
+    const DateInput input = parseDateInput(m_edit->text());
+    switch (input.kind) {
+    case DateInput::Kind::Empty:
         setStored(QString());
         setInvalid(false);
-    } else if (const auto date = dateOfMaskedText(shown)) {
-        // Short months and days ("2027/4/1") count once the user is done.
-        setStored(date->toString(kFormat));
+        break;
+    case DateInput::Kind::Date:
+        setStored(input.date.toString(kFormat));
         setInvalid(false);
-    } else {
-        // Kept as typed, so that the user sees what to put right.
-        const QString typed = m_edit->text();
-        setStored(typed);
-        setInvalid(true);
-        if (typed != m_reported) {
-            m_reported = typed;
-            fieldwarning::later(this, fieldwarning::invalidDateText(fieldName(), typed));
-        }
-        m_edit->setModified(false);
+        break;
+    case DateInput::Kind::Wrong:
+        markAndTell(m_edit->text().trimmed());
         return;
     }
     // A date is shown in its full form once the user is done.
     if (m_edit->text() != m_stored)
         m_edit->setText(m_stored);
-    m_edit->setModified(false);
+}
+
+void DateEdit::markAndTell(const QString& typed)
+{
+    // Kept as typed, so that the user sees what to put right; told once per text, in
+    // the status bar, so that the click or the keys that left the field go where meant.
+    setStored(typed);
+    setInvalid(true);
+    if (typed != m_reported) {
+        m_reported = typed;
+        fieldwarning::tell(this, fieldwarning::invalidDateText(fieldName(), typed));
+    }
 }
 
 void DateEdit::pickDate(const QDate& date)
@@ -248,7 +243,9 @@ void DateEdit::setInvalid(bool invalid)
     } else {
         m_edit->setPalette(QPalette());
     }
-    const QString why = invalid ? fieldwarning::invalidDateText(QString(), QString()) : QString();
+    const QString why = invalid ? fieldwarning::invalidDateText(QString(), QString()) +
+                                      QStringLiteral("\n") + fieldwarning::dateFormatsHint()
+                                : QString();
     m_edit->setToolTip(why);
     m_edit->setAccessibleDescription(why);
 }

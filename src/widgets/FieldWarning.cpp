@@ -1,17 +1,12 @@
 #include "FieldWarning.h"
 
-#include "Messages.h"
-
-#include <QTimer>
+#include "StatusNote.h"
 
 namespace fieldwarning {
 
-void later(QObject* context, const QString& text)
+void tell(const QWidget* widget, const QString& text)
 {
-    QTimer::singleShot(0, context, [text] {
-        kvmsg::show({text, QStringLiteral("確認"), kvmsg::Icon::Warning, kvmsg::Buttons::Ok,
-                     kvmsg::Answer::Ok});
-    });
+    statusnote::show(widget, text);
 }
 
 QString invalidDateText(const QString& fieldName, const QString& typed)
@@ -24,6 +19,11 @@ QString invalidDateText(const QString& fieldName, const QString& typed)
         text += typed;
     }
     return text;
+}
+
+QString dateFormatsHint()
+{
+    return QStringLiteral("2027/04/01、R9/4/1、令和9年4月1日 のように入力してください");
 }
 
 } // namespace fieldwarning

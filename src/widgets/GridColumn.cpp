@@ -18,6 +18,12 @@ Qt::Alignment GridColumn::effectiveAlignment() const
     }
 }
 
+bool GridColumn::isNoCode(const QString& code)
+{
+    const QString t = code.trimmed();
+    return !t.isEmpty() && t.count(QLatin1Char('0')) == t.size();
+}
+
 GridColumn GridColumn::rowNumber(int width)
 {
     GridColumn c;
@@ -62,6 +68,14 @@ GridColumn GridColumn::codeCombo(const QString& title, const QString& key, int w
     c.kind = Kind::CodeCombo;
     c.codeWidth = codeWidth;
     c.items = items;
+    if (codeWidth > 0) {
+        // A cell without a code is stored as zeros, as the files have always held it,
+        // and zeros read back as no code.
+        c.toFile = [codeWidth](const QString& cell) {
+            return cell.trimmed().isEmpty() ? QString(codeWidth, QLatin1Char('0')) : cell;
+        };
+        c.fromFile = [](const QString& stored) { return isNoCode(stored) ? QString() : stored; };
+    }
     return c;
 }
 

@@ -35,21 +35,36 @@ struct GridColumn
     QString key;   // element name in the submission file; empty for none
     Kind kind = Kind::Text;
     int width = 80;
-    // CodeCombo: the cell receives this many leading characters of the chosen text and
-    // an empty text counts as that many zeros; 0 writes the whole text.
+    // CodeCombo: the cell receives this many leading characters of the chosen text; 0
+    // writes the whole text. A cell without a code stays empty on screen and is written
+    // to the file as that many zeros, which read back as no code.
     int codeWidth = 0;
     ImeMode ime = ImeMode::Disabled;
-    QStringList items;                               // PickList and CodeCombo items
-    std::function<QStringList()> itemsProvider;      // when set, asked each time the editor opens
-    Qt::Alignment alignment = {};                    // empty: by kind (numbers right, else left)
-    Commit commit = Commit::OnLeave;                 // Number columns default to OnChange
-    int maxLength = 0;                               // 0: no limit
+    QStringList items;                          // PickList and CodeCombo items
+    std::function<QStringList()> itemsProvider; // when set, asked each time the editor opens
+    Qt::Alignment alignment = {};               // empty: by kind (numbers right, else left)
+    Commit commit = Commit::OnLeave;            // Number columns default to OnChange
+    int maxLength = 0;                          // 0: no limit
+    // Full-width digits, hyphens and full stops typed become half-width (licence and
+    // registration numbers, years). Date and Number columns always do so.
+    bool halfWidthDigits = false;
     std::function<QString(const QString&)> toFile;   // cell text -> file text; empty: unchanged
     std::function<QString(const QString&)> fromFile; // file text -> cell text; empty: unchanged
 
     bool isFixed() const { return kind == Kind::RowNumber || kind == Kind::DeleteMark; }
     bool isEditable() const { return !isFixed() && kind != Kind::ReadOnly; }
     Qt::Alignment effectiveAlignment() const;
+    // This column with halfWidthDigits set.
+    GridColumn numbers() const
+    {
+        GridColumn c = *this;
+        c.halfWidthDigits = true;
+        return c;
+    }
+
+    // A code that stands for no code: all zeros ("000"), as the files hold a code cell
+    // left empty.
+    static bool isNoCode(const QString& code);
 
     static GridColumn rowNumber(int width = 53);
     static GridColumn deleteMark(int width = 44);

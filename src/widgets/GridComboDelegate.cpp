@@ -69,8 +69,8 @@ void GridComboDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
     // not for a stored code the list does not know that the user merely passed over.
     if (isChangeCommit() || text == index.data(Qt::EditRole).toString())
         return;
-    fieldwarning::later(grid(), QStringLiteral("「%1」は一覧にありません。\r\n"
-                                               "一覧から選ぶか、コードまたは名称を入力して"
-                                               "ください。\r\n（入力は取り消しました）")
-                                    .arg(text.trimmed()));
+    fieldwarning::tell(grid(), QStringLiteral("「%1」は一覧にありません。\r\n"
+                                              "一覧から選ぶか、コードまたは名称を入力して"
+                                              "ください。\r\n（入力は取り消しました）")
+                                   .arg(text.trimmed()));
 }

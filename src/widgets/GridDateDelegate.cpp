@@ -49,6 +49,6 @@ void GridDateDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
         const QString title = column(index).title.simplified().remove(QLatin1Char(' '));
         if (!title.isEmpty())
             where += QStringLiteral(" ") + title;
-        fieldwarning::later(grid(), fieldwarning::invalidDateText(where, kept));
+        fieldwarning::tell(grid(), fieldwarning::invalidDateText(where, kept));
     }
 }

@@ -1,6 +1,8 @@
 #include "GridDateEditor.h"
 
+#include "DigitInput.h"
 #include "GridValues.h"
+#include "ImeMode.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -11,9 +13,11 @@
 
 GridDateEditor::GridDateEditor(QWidget* parent) : QLineEdit(parent)
 {
-    setInputMask(QStringLiteral("9999/99/99"));
-    setAttribute(Qt::WA_InputMethodEnabled, false);
-    setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhDate);
+    // No input mask: era dates (R9/4/1, 令和9年4月1日) are typed here too.
+    setPlaceholderText(QStringLiteral("yyyy/mm/dd"));
+    applyImeMode(this, ImeMode::Closed);
+    setInputMethodHints(inputMethodHints() | Qt::ImhDate);
+    digitinput::install(this);
     QAction* drop =
         addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     drop->setText(QStringLiteral("カレンダー"));

@@ -6,10 +6,10 @@
 class QCalendarWidget;
 class QFrame;
 
-// Date editor of the grids: a line edit masked "9999/99/99" (empty shows the empty
-// mask) with a calendar that drops down from a button at its right end, or on Alt+Down
-// and F4. The calendar is a child of the editor, so opening it does not count as
-// leaving the cell.
+// Date editor of the grids: a line edit that takes a date as the date fields do
+// (2027/4/1, R9/4/1, 令和9年4月1日, full-width digits alike) with a calendar that drops down from a
+// button at its right end, or on Alt+Down and F4. The calendar is a child of the editor, so opening
+// it does not count as leaving the cell.
 class GridDateEditor : public QLineEdit
 {
     Q_OBJECT

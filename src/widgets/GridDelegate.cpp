@@ -1,5 +1,6 @@
 #include "GridDelegate.h"
 
+#include "DigitInput.h"
 #include "GridColumn.h"
 #include "KvGrid.h"
 
@@ -58,6 +59,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     QWidget* editor = makeEditor(parent, index);
     if (editor)
         m_grid->noteEditor(editor, index);
+    m_freshEditor = editor;
     return editor;
 }
 
@@ -70,6 +72,8 @@ QWidget* GridDelegate::makeEditor(QWidget* parent, const QModelIndex& index) con
     if (col.maxLength > 0)
         edit->setMaxLength(col.maxLength);
     applyImeMode(edit, col.ime);
+    if (col.halfWidthDigits || col.kind == GridColumn::Kind::Number)
+        digitinput::install(edit);
     if (col.commit == GridColumn::Commit::OnChange)
         commitOnChange(edit);
     return edit;
@@ -77,8 +81,17 @@ QWidget* GridDelegate::makeEditor(QWidget* parent, const QModelIndex& index) con
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
-    if (!m_grid->isWritingFromEditor())
-        loadEditor(editor, index);
+    if (m_grid->isWritingFromEditor())
+        return;
+    loadEditor(editor, index);
+    // A new editor has its whole value selected, so that a key typed onto the cell
+    // replaces it (the view does this for line edits itself, not for a combo box's edit).
+    // A value loaded again into an editor in use leaves the user's caret alone.
+    if (editor == m_freshEditor) {
+        m_freshEditor = nullptr;
+        if (QLineEdit* edit = caretEdit(editor))
+            edit->selectAll();
+    }
 }
 
 void GridDelegate::loadEditor(QWidget* editor, const QModelIndex& index) const

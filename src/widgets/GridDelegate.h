@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 class KvGrid;
@@ -45,4 +46,6 @@ protected:
 private:
     KvGrid* m_grid;
     bool m_changeCommit = false;
+    // The editor made last, until its value is first loaded.
+    mutable QPointer<QWidget> m_freshEditor;
 };

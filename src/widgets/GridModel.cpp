@@ -51,10 +51,19 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         if (isWrongDate(index))
             return QBrush(QColor(QRgb(fieldwarning::kMarkRgb)));
         return {};
-    case Qt::ToolTipRole:
+    case Qt::ToolTipRole: {
         if (isWrongDate(index))
-            return fieldwarning::invalidDateText(QString(), QString());
+            return fieldwarning::invalidDateText(QString(), QString()) + QStringLiteral("\n") +
+                   fieldwarning::dateFormatsHint();
+        // A caption or a text cut off at the column's edge reads whole here: two rows
+        // ending in （１級） and （２級） must not look the same.
+        const QString& text = m_rows.at(index.row()).at(index.column());
+        if (!column.isFixed() && !text.trimmed().isEmpty() &&
+            (column.kind == GridColumn::Kind::ReadOnly || column.kind == GridColumn::Kind::Text ||
+             column.kind == GridColumn::Kind::PickList))
+            return text;
         return {};
+    }
     case Qt::ForegroundRole:
         if (column.isFixed())
             return QApplication::palette().brush(QPalette::ButtonText);

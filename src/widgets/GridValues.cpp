@@ -1,6 +1,7 @@
 #include "GridValues.h"
 
 #include "AmountText.h"
+#include "DateInput.h"
 #include "LocalFunc.h"
 
 #include <QDate>
@@ -48,8 +49,9 @@ QString folded(const QString& text)
 
 std::optional<QString> codeCellOfTyped(const QString& text, const QStringList& items, int codeWidth)
 {
+    // No code stays no code on screen; the column's toFile decides how the file holds it.
     if (text.trimmed().isEmpty())
-        return codeCell(QString(), codeWidth);
+        return QString();
     if (items.isEmpty()) {
         // Nothing to match (no master file, no type chosen yet): a code is taken as
         // typed, but nothing longer is cut down into one.
@@ -86,12 +88,10 @@ std::optional<QString> codeCellOfTyped(const QString& text, const QStringList& i
 
 QString dateCell(const QString& editorText)
 {
-    QString text = editorText;
-    text.remove(QLatin1Char(' '));
-    const auto date = DateFromText(text);
-    if (!date || !date->isValid() || *date == QDate(1899, 12, 30))
+    const DateInput input = parseDateInput(editorText);
+    if (!input.isDate() || input.date == QDate(1899, 12, 30))
         return QString();
-    return date->toString(QStringLiteral("yyyy/MM/dd"));
+    return input.date.toString(QStringLiteral("yyyy/MM/dd"));
 }
 
 QString dateCellKept(const QString& editorText)

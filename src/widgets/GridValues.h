@@ -14,15 +14,16 @@ QString codeCell(const QString& text, int codeWidth);
 // Code combo, text typed instead of picked: the cell of the item (codeCell of it) whose
 // whole text, code or name the text is, full-width and half-width forms alike ("01",
 // "０１", "土木一式工事" and "01 土木一式工事" all find "01 土木一式工事"). Nothing when
-// no item matches: a typed name must not be cut into a code. An empty text gives the
-// empty code. With no items at all (no master file, no type chosen yet) a text no
-// longer than a code is taken as the code; a longer one is refused all the same.
+// no item matches: a typed name must not be cut into a code. An empty text gives an
+// empty cell (the file may still hold zeros for it, see GridColumn::isNoCode). With no items at all
+// (no master file, no type chosen yet) a text no longer than a code is taken as the code; a longer
+// one is refused all the same.
 std::optional<QString> codeCellOfTyped(const QString& text, const QStringList& items,
                                        int codeWidth);
 
-// Date editor: "yyyy/mm/dd" of the typed or chosen date (month and day may be typed
-// with one digit); empty for an empty editor, the empty mask, a text that is no date
-// and the zero date 1899/12/30.
+// Date editor: "yyyy/mm/dd" of the typed or chosen date, typed as parseDateInput takes
+// it (2027/4/1, R9/4/1, 令和9年4月1日); empty for an empty editor, the empty mask of
+// older files, a text that is no date and the zero date 1899/12/30.
 QString dateCell(const QString& editorText);
 
 // What a date cell holds when the editor is left: dateCell of the text, except that a

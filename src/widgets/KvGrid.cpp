@@ -13,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputMethod>
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace {
 
@@ -39,10 +39,11 @@ KvGrid::KvGrid(QWidget* parent)
     setModel(m_model);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
-                    QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::AnyKeyPressed);
-    // Tab leaves the grid as it leaves any other field; Enter and the arrows move inside.
+    // A spreadsheet's cell: selected on arrival, replaced by typing, edited on F2 or a
+    // double-click (or a click on the selected cell).
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // Tab moves from cell to cell here (focusNextPrevChild), and out after the last one.
     setTabKeyNavigation(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -63,10 +64,8 @@ KvGrid::KvGrid(QWidget* parent)
 
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         // An editor never stays over a cell that scrolled away from under it.
-        if (m_editor) {
+        if (m_editor)
             closeActiveEditor(true);
-            m_suppressAutoOpen = true;
-        }
     });
 }
 
@@ -86,7 +85,7 @@ void KvGrid::setup(Kind kind, const QList<GridColumn>& columns, int rowCount)
     applyColumnLayout();
     ensureDeleteMarks();
     setRowNumbers();
-    setCurrentIndex(m_model->index(0, firstNavigableColumn()));
+    selectFirstEditableCell();
 }
 
 int KvGrid::firstNavigableColumn() const
@@ -353,9 +352,9 @@ int KvGrid::addRow()
     ensureDeleteMarks();
     setRowNumbers();
     setFocus(Qt::OtherFocusReason);
-    setCurrentIndex(m_model->index(row, firstNavigableColumn()));
+    const int column = firstEditableColumn(row);
+    setCurrentIndex(m_model->index(row, column >= 0 ? column : firstNavigableColumn()));
     scrollTo(currentIndex());
-    openEditorAtCurrent();
     emit rowAdded(row);
     return row;
 }
@@ -458,22 +457,27 @@ bool KvGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     if (!index.isValid() || !(m_model->flags(index) & Qt::ItemIsEditable))
         return false;
-    // Opening on a move only while the user works in the grid, so that a page setting the
-    // current cell does not pull the focus into it.
-    if (trigger == QAbstractItemView::CurrentChanged && (!hasFocus() || m_suppressAutoOpen))
+    if (trigger == QAbstractItemView::CurrentChanged)
         return false;
     if (trigger == QAbstractItemView::AnyKeyPressed)
         scrollTo(index);
+    // The editor opens with its whole text selected (GridDelegate), so that a key or a
+    // composition handed to it replaces the value.
     const bool opened = QTableView::edit(index, trigger, event);
-    // The view selects the editor's whole text with the caret at its end, so a text wider
-    // than the cell shows its tail; keep it selected but show it from the start. Not when
-    // a key or a composition was just handed to the editor.
-    if (opened && m_editor && trigger != QAbstractItemView::AnyKeyPressed) {
-        QLineEdit* edit = qobject_cast<QLineEdit*>(m_editor.data());
-        if (auto* combo = qobject_cast<QComboBox*>(m_editor.data()))
-            edit = combo->lineEdit();
-        if (edit && !edit->text().isEmpty())
-            edit->setSelection(int(edit->text().size()), -int(edit->text().size()));
+    if (!opened || !m_editor || trigger == QAbstractItemView::AnyKeyPressed)
+        return opened;
+    QLineEdit* edit = qobject_cast<QLineEdit*>(m_editor.data());
+    if (auto* combo = qobject_cast<QComboBox*>(m_editor.data()))
+        edit = combo->lineEdit();
+    if (!edit || edit->text().isEmpty())
+        return opened;
+    if (trigger == QAbstractItemView::AllEditTriggers) {
+        // Opened by the program: selected, but shown from its start, not its tail.
+        edit->setSelection(int(edit->text().size()), -int(edit->text().size()));
+    } else {
+        // F2, a double-click: the value is edited, the caret at its end.
+        edit->deselect();
+        edit->setCursorPosition(int(edit->text().size()));
     }
     return opened;
 }
@@ -511,7 +515,6 @@ void KvGrid::openEditorAtCurrent()
     const QModelIndex current = currentIndex();
     if (m_editor || !current.isValid() || !(m_model->flags(current) & Qt::ItemIsEditable))
         return;
-    m_suppressAutoOpen = false;
     edit(current, QAbstractItemView::AllEditTriggers, nullptr);
 }
 
@@ -533,22 +536,24 @@ void KvGrid::editorKey(QWidget* editor, EditorKey key)
         return;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
-    bool moved = false;
+    // The focus stays in the grid, wherever the editor had it (its drop-down, say).
+    if (!hasFocus())
+        setFocus(Qt::OtherFocusReason);
     switch (key) {
     case EditorKey::Enter:
-        moved = moveOnEnter();
+        moveOnEnter();
         break;
     case EditorKey::Up:
-        moved = moveBy(-1, 0);
+        moveBy(-1, 0);
         break;
     case EditorKey::Down:
-        moved = moveBy(1, 0);
+        moveBy(1, 0);
         break;
     case EditorKey::Left:
-        moved = moveBy(0, -1);
+        moveBy(0, -1);
         break;
     case EditorKey::Right:
-        moved = moveBy(0, 1);
+        moveBy(0, 1);
         break;
     case EditorKey::Tab:
     case EditorKey::Backtab:
@@ -557,9 +562,6 @@ void KvGrid::editorKey(QWidget* editor, EditorKey key)
     case EditorKey::None:
         return;
     }
-    // Where the move went nowhere (last column, last row) the cell keeps its editor.
-    if (!moved)
-        openEditorAtCurrent();
 }
 
 bool KvGrid::moveBy(int rows, int columns)
@@ -585,14 +587,8 @@ bool KvGrid::moveBy(int rows, int columns)
     return true;
 }
 
-bool KvGrid::moveOnEnter()
-{
-    return m_enterMoves == EnterMoves::Right ? moveBy(0, 1) : moveBy(1, 0);
-}
-
 void KvGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    m_suppressAutoOpen = false;
     if (m_editor && m_editorIndex != current) {
         // Qt commits and closes the previous editor; keep our record in step.
         QTableView::currentChanged(current, previous);
@@ -625,8 +621,13 @@ void KvGrid::updateInputMethod(const QModelIndex& current)
             enabled = true;
             break;
         }
-        if (col.kind == GridColumn::Kind::Date || col.kind == GridColumn::Kind::Number)
+        // Numbers take no input method; a date may be typed in the era calendar (令和).
+        if (col.kind == GridColumn::Kind::Number)
             enabled = false;
+        if (col.kind == GridColumn::Kind::Date) {
+            enabled = true;
+            hints = Qt::ImhPreferLatin;
+        }
     }
     setAttribute(Qt::WA_InputMethodEnabled, enabled);
     setInputMethodHints(hints);
@@ -649,10 +650,16 @@ QModelIndex KvGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifi
 
 void KvGrid::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
-        if (!moveOnEnter())
-            openEditorAtCurrent();
+    // Keys that reach the grid while its editor is open (sent to the grid before the
+    // first of them opened the editor) go on into the editor, in their order.
+    if (m_editor && !event->text().isEmpty() && event->text().at(0).isPrint()) {
+        QWidget* target = m_editor;
+        while (target->focusProxy())
+            target = target->focusProxy();
+        QCoreApplication::sendEvent(target, event);
+        return;
+    }
+    if (spreadsheetKey(event)) {
         event->accept();
         return;
     }
@@ -666,12 +673,8 @@ void KvGrid::focusInEvent(QFocusEvent* event)
     if (m_keepPageScroll && !m_closingEditor)
         m_pageScroll->keepPosition();
     QTableView::focusInEvent(event);
-    if (!m_closingEditor) {
-        QTimer::singleShot(0, this, [this] {
-            if (hasFocus() && !m_editor && !m_suppressAutoOpen)
-                openEditorAtCurrent();
-        });
-    }
+    if (!currentIndex().isValid())
+        selectFirstEditableCell();
 }
 
 // ----------------------------------------------------------------- page scrolling

@@ -21,10 +21,18 @@ class QPushButton;
 // RowID), column 1 reads "行削除" (a click asks and deletes the row); at least one row
 // always remains. Fixed-row grids: the page sets the rows; the user fills in values.
 //
-// The editor of an editable cell opens when the cell becomes current while the grid has
-// the focus. Enter writes the value back and moves right (list grids) or down
-// (fixed-row grids); in the last column or row it stays. Tab leaves the grid. When the
-// grid scrolls, an open editor writes its value back and closes.
+// It works as a spreadsheet does. The current cell is selected; typing on it replaces its
+// value (the first key or input-method text opens the cell's editor with the value
+// selected), F2 or a double-click edits it with the caret at the end, Delete empties it.
+// Enter writes an open editor's value back and moves right (list grids) or down
+// (fixed-row grids) to the next cell that can be edited, passing over read-only and
+// locked cells; in the last such cell it stays. Tab and Shift+Tab go to the next or
+// previous editable cell, row after row, and leave the grid after the last one;
+// Ctrl+Tab leaves at once. The focus stays in the grid after an editor is closed. The
+// arrows move over every cell. Ctrl+F finds a row by its text (F3 the next one), and on
+// list grids Ctrl+D (or 「行の複製」 in the context menu) duplicates the current row. A
+// read-only or text cell shows its whole text as a tooltip. When the grid scrolls, an
+// open editor writes its value back and closes.
 class KvGrid : public QTableView
 {
     Q_OBJECT
@@ -107,6 +115,13 @@ public:
     int currentRow() const;
     int currentColumn() const;
     void setCurrentCell(int row, int column);
+    // Whether the cell's value can be edited (not fixed, hidden, read-only or locked).
+    bool isEditableCell(int row, int column) const;
+    // The first cell of the row (from column from on) that can be edited; -1 for none.
+    int firstEditableColumn(int row, int from = 0) const;
+    // Makes the first editable cell of the grid current (row 0 first), as a page does
+    // when the user arrives on it.
+    void selectFirstEditableCell();
 
     // The add-row button "新規行追加", wired to addRow(); the page places it.
     QPushButton* createAddRowButton(QWidget* parent);
@@ -136,6 +151,14 @@ public slots:
     void moveRow(int from, int to);
     // Writes 1, 2, ... into column 0 of a list grid.
     void setRowNumbers();
+    // List grids: inserts a copy of the row below it and makes the copy's cell in the
+    // current column current. Returns the copy's index, or -1.
+    int duplicateRow(int row);
+    // Asks for a text (Ctrl+F) and finds the next row holding it.
+    void findRowAsk();
+    // The next row after the current one (wrapping) with a cell containing text,
+    // full-width and half-width alike; it becomes current. False when none does.
+    bool findRow(const QString& text);
 
 signals:
     // An editor wrote a new text into the cell.
@@ -150,12 +173,17 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyboardSearch(const QString& search) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -164,6 +192,13 @@ private:
     bool isNavigableColumn(int column) const;
     bool moveBy(int rows, int columns);
     bool moveOnEnter();
+    // Tab: the next (or previous) editable cell, row after row; false at the end.
+    bool moveTab(bool forward);
+    // Keys the grid itself handles while no editor is open; true when taken.
+    bool spreadsheetKey(QKeyEvent* event);
+    void clearCurrentCell();
+    // Opens the current cell's editor with its drop-down (F4, Alt+Down).
+    void openPopupAtCurrent();
     void openEditorAtCurrent();
     void closeActiveEditor(bool commit);
     void closePopups();
@@ -183,8 +218,9 @@ private:
     QPointer<QWidget> m_editor;
     QPersistentModelIndex m_editorIndex;
     bool m_closingEditor = false;
-    bool m_suppressAutoOpen = false;
     bool m_writingFromEditor = false;
+
+    QString m_lastFind;
 
     QPersistentModelIndex m_pressedFixed; // fixed cell under a pending click
     int m_dragFrom = -1;

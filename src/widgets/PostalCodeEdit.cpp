@@ -1,5 +1,6 @@
 #include "PostalCodeEdit.h"
 
+#include "DigitInput.h"
 #include "ImeMode.h"
 
 namespace {
@@ -15,6 +16,8 @@ PostalCodeEdit::PostalCodeEdit(QWidget* parent) : QLineEdit(parent)
     setInputMask(QStringLiteral("000-9999;_"));
     applyImeMode(this, ImeMode::Closed);
     setInputMethodHints(inputMethodHints() | Qt::ImhDigitsOnly);
+    // The mask would take full-width digits as digits and store them so.
+    digitinput::install(this);
     m_stored = storedText();
     connect(this, &QLineEdit::textChanged, this, &PostalCodeEdit::updateStored);
 }

@@ -5,6 +5,7 @@
 #include "AppEvents.h"
 #include "DraftStore.h"
 #include "KvError.h"
+#include "KvGrid.h"
 #include "LocalFunc.h"
 #include "MenuPage.h"
 #include "Messages.h"
@@ -28,8 +29,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTableWidget>
+#include <QTime>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -119,6 +123,10 @@ void TMainFrame::FormCreate()
         buildButtonBar();
         layout->addWidget(m_grpnl0);
         setCentralWidget(central);
+        // Where fields say what they have to say (a wrong date, an address found) without
+        // a box that would take the keys typed next.
+        statusBar()->setObjectName(QStringLiteral("stbMain"));
+        statusBar()->setSizeGripEnabled(false);
 
         setUpPages(step);
 
@@ -206,6 +214,12 @@ void TMainFrame::buildButtonBar()
     m_previous->setEnabled(false);
     m_next->setEnabled(false);
     m_suspend->setEnabled(false);
+
+    m_saveNow = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    m_saveNow->setObjectName(QStringLiteral("scSaveWorkingCopy"));
+    m_saveNow->setEnabled(false);
+    connect(m_saveNow, &QShortcut::activated, this,
+            [this] { guarded([this] { saveWorkingCopyNow(); }); });
 }
 
 void TMainFrame::setUpPages(QString& step)
@@ -396,6 +410,7 @@ void TMainFrame::SetActiveTabSetting()
 
     WizardPage* active = activePage();
     const bool onMenu = active == m_menu;
+    QWidget* const focusBefore = focusWidget();
     // A failed write is reported once the page is set up, so the buttons stay right.
     std::exception_ptr writeFailure;
     if (!printMode && !onMenu && module) {
@@ -423,8 +438,30 @@ void TMainFrame::SetActiveTabSetting()
 
     m_previous->setEnabled(GetPreviousTabIndex() != GetCurrentTabIndex());
     m_next->setEnabled(GetNextTabIndex() != GetCurrentTabIndex());
+    // Ctrl+S writes the working copy on the entry pages; the save page has its own.
+    m_saveNow->setEnabled(active->kind() == PageKind::Entry);
+    // Whatever moved here (a button, Alt+arrow, a jump), the keys typed next go into the
+    // page's first field, unless the page's entry action put the focus on one itself.
+    if (!onMenu && focusBefore == focusWidget())
+        focusActivePage();
+    else if (auto* grid = qobject_cast<KvGrid*>(focusWidget());
+             grid && !grid->isEditableCell(grid->currentRow(), grid->currentColumn()))
+        grid->selectFirstEditableCell(); // a page's cell that is only shown takes no keys
+
     if (writeFailure)
         std::rethrow_exception(writeFailure);
+}
+
+void TMainFrame::saveWorkingCopyNow()
+{
+    const Tfrm_DataModule1* module = DataModule1();
+    if (!module || activePage()->kind() != PageKind::Entry)
+        return;
+    if (!XMLINI_WriteAll(module->TemporaryfilePath()))
+        return;
+    statusBar()->showMessage(QStringLiteral("入力内容を作業用ファイルに保存しました（%1）")
+                                 .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))),
+                             15000);
 }
 
 void TMainFrame::plBtnNextClick()
@@ -445,10 +482,17 @@ void TMainFrame::plBtnPreviousClick()
 
 void TMainFrame::focusActivePage()
 {
-    if (QWidget* first = activePage()->firstInput())
-        first->setFocus(Qt::OtherFocusReason);
-    else if (m_next->isVisible() && m_next->isEnabled())
-        m_next->setFocus(Qt::OtherFocusReason);
+    QWidget* first = activePage()->firstInput();
+    if (!first) {
+        if (m_next->isVisible() && m_next->isEnabled())
+            m_next->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A grid starts on its first cell that takes a value, unless the page chose one.
+    if (auto* grid = qobject_cast<KvGrid*>(first);
+        grid && !grid->isEditableCell(grid->currentRow(), grid->currentColumn()))
+        grid->selectFirstEditableCell();
+    first->setFocus(Qt::TabFocusReason);
 }
 
 // ---- Closing ---------------------------------------------------------------------

@@ -187,6 +187,8 @@ private:
     QString chooseQX9File();
     bool askClose();
     void focusActivePage();
+    // Ctrl+S on an entry page: the working copy written at once, said in the status bar.
+    void saveWorkingCopyNow();
     QList<WizardSection> sectionOrder(bool write) const;
     // Copies the working copy to the save page's target ("保存" after the check).
     void saveToTarget();
@@ -213,6 +215,7 @@ private:
     QPushButton* m_next = nullptr;
     QPushButton* m_suspend = nullptr;
     QPushButton* m_close = nullptr;
+    class QShortcut* m_saveNow = nullptr;
     MenuPage* m_menu = nullptr;
     SavePage* m_save = nullptr;
     QVector<WizardPage*> m_pages;

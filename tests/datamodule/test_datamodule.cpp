@@ -105,6 +105,7 @@ TEST_F(DataModuleTest, FirstStartOnACleanFolderLaysOutTheTree)
         EXPECT_EQ(dm.ProgramFolder(), prog(""));
         EXPECT_EQ(dm.SystemfilePath(), prog("systemdata/sys"));
         EXPECT_EQ(dm.MasterfilePath(), prog("systemdata/mst"));
+        EXPECT_EQ(dm.PostcodefilePath(), prog("postcodes.kvpc")); // beside the program
         EXPECT_EQ(dm.TemporaryfilePath(), prog("UserData/tmp"));
         EXPECT_EQ(dm.TemporarySavefilePath(), prog("UserData/tmpsave"));
         EXPECT_EQ(dm.WorkMasterfilePath(), prog("UpdateFiles/work/mst"));

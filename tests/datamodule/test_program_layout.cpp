@@ -88,6 +88,8 @@ TEST_F(ProgramLayoutTest, InstalledDataModuleReadsTheShareFolderAndWritesOnlyInT
     EXPECT_EQ(dm.InstalledEdition(), "darnow");
     EXPECT_EQ(dm.SystemfilePath(), path("prefix/share/kv_qx9/darnow/systemdata/sys"));
     EXPECT_EQ(dm.MasterfilePath(), path("prefix/share/kv_qx9/darnow/systemdata/mst"));
+    // The postcode data is one file for every edition, beside their folders.
+    EXPECT_EQ(dm.PostcodefilePath(), path("prefix/share/kv_qx9/postcodes.kvpc"));
     EXPECT_EQ(dm.TemporaryfilePath(), home + "/KV_QX9/darnow/UserData/tmp");
     EXPECT_EQ(dm.TemporarySavefilePath(), home + "/KV_QX9/darnow/UserData/tmpsave");
     EXPECT_TRUE(QFileInfo(dm.LogDataFolder()).isDir());

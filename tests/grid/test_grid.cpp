@@ -5,6 +5,7 @@
 #include "GridValues.h"
 #include "KvGrid.h"
 #include "Messages.h"
+#include "TypeKeys.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -16,10 +17,13 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -84,8 +88,10 @@ class GridTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        window = std::make_unique<QWidget>();
-        auto* layout = new QVBoxLayout(window.get());
+        window = std::make_unique<QMainWindow>();
+        window->setCentralWidget(new QWidget);
+        layout = new QVBoxLayout(window->centralWidget());
+        window->statusBar();
         before = new QLineEdit(window.get());
         layout->addWidget(before);
         grid = new KvGrid(window.get());
@@ -132,15 +138,23 @@ protected:
         return grid->visualRect(grid->model()->index(row, col)).center();
     }
 
-    // Focuses the grid on the cell, which opens the cell's editor.
+    // Selects the cell and edits it with F2, as a user would.
     QWidget* openAt(int row, int col)
     {
         grid->setFocus();
         grid->setCurrentCell(row, col);
         QApplication::processEvents();
-        if (!grid->activeEditor()) // already current, its editor closed: F2 as a user would
+        if (!grid->activeEditor())
             QTest::keyClick(grid, Qt::Key_F2);
         return grid->activeEditor();
+    }
+
+    // Selects the cell without editing it.
+    void selectAt(int row, int col)
+    {
+        grid->setFocus();
+        grid->setCurrentCell(row, col);
+        QApplication::processEvents();
     }
 
     void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
@@ -169,7 +183,11 @@ protected:
         QApplication::processEvents();
     }
 
-    std::unique_ptr<QWidget> window;
+    // What the window's status bar says (a wrong date, a text in no item).
+    QString status() const { return window->statusBar()->currentMessage(); }
+
+    std::unique_ptr<QMainWindow> window;
+    QVBoxLayout* layout = nullptr;
     QLineEdit* before = nullptr;
     KvGrid* grid = nullptr;
     Answerer answers;
@@ -251,11 +269,12 @@ TEST_F(GridTest, AddRowButtonAddsRowsWithoutLimit)
         button->click();
     EXPECT_EQ(grid->rowCount(), 121);
     EXPECT_EQ(column(cNo), numbers(121));
-    // The grid scrolled to the new row and its first cell is open for entry.
+    // The grid scrolled to the new row, whose first cell is selected for entry.
     QApplication::processEvents();
-    ASSERT_NE(grid->activeEditor(), nullptr);
+    EXPECT_EQ(grid->currentRow(), 120);
+    EXPECT_EQ(grid->currentColumn(), cCode);
+    EXPECT_TRUE(grid->hasFocus());
     const QRect cell = grid->visualRect(grid->model()->index(120, cCode));
-    EXPECT_EQ(grid->activeEditor()->geometry(), cell);
     EXPECT_TRUE(grid->viewport()->rect().contains(cell));
 }
 
@@ -424,7 +443,7 @@ TEST(GridValues, TypedCodeFindsItsItem)
         {"010", &velmar, 2, nullptr},
         {"0", &velmar, 2, nullptr},
         {"建築一式工事", &velmar, 0, "02 建築一式工事"}, // whole-text combos
-        {"", &velmar, 2, "00"},
+        {"", &velmar, 2, ""},                            // no code stays no code on screen
         // A code width wider than the codes: a typed code is kept without the blank.
         {"02", &velmar, 3, "02"},
         {"建築一式工事", &velmar, 3, "02 "}, // as picking the item writes it
@@ -487,15 +506,18 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"AmountDecimal", cAmount, "12.5", false, "125"},
                       TypedCase{"AmountWithCommas", cAmount, "1,200", false, "1,200"},
                       TypedCase{"Date", cStart, "20120401", false, "2012/04/01"},
-                      TypedCase{"DateShortDay", cStart, "2018121", false, "2018/12/01"},
+                      TypedCase{"DateShortDay", cStart, "2018/12/1", false, "2018/12/01"},
+                      TypedCase{"DateEra", cStart, "R9.4.1", false, "2027/04/01"},
+                      TypedCase{"DateEraKanji", cStart, "令和元年5月1日", false, "2019/05/01"},
+                      TypedCase{"DateOutsideItsEra", cStart, "H31/5/1", false, "H31/5/1"},
                       TypedCase{"DateEmpty", cStart, "", true, ""},
-                      TypedCase{"DateNoDate", cStart, "20121345", false, "2012/13/45"},
+                      TypedCase{"DateNoDate", cStart, "20121345", false, "20121345"},
                       TypedCase{"Text", cName, "abc", false, "abc"},
                       TypedCase{"CodeTyped", cCode, "020", false, "020"},
                       TypedCase{"CodeName", cCode, "建築一式", false, "020"},
                       TypedCase{"CodeFullWidth", cCode, "０３０", false, "030"},
                       TypedCase{"CodeUnknown", cCode, "05", false, ""},
-                      TypedCase{"CodeEmpty", cCode, "", false, "000"}),
+                      TypedCase{"CodeEmpty", cCode, "", false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GridTest, NumberWritesOnEveryChange)
@@ -564,9 +586,11 @@ TEST_F(GridTest, CodeComboRefusesATextInNoItem)
     typeText(QStringLiteral("土木"));
     key(Qt::Key_Return);
     EXPECT_EQ(grid->cell(0, cCode), QStringLiteral("020")) << "the cell keeps its value";
-    ASSERT_EQ(answers.asked.size(), 1);
-    EXPECT_TRUE(answers.asked[0].text.startsWith(QStringLiteral("「土木」は一覧にありません。")))
-        << answers.asked[0].text.toStdString();
+    // Said in the status bar: a box would take the keys typed next.
+    EXPECT_TRUE(answers.asked.isEmpty());
+    EXPECT_TRUE(status().startsWith(QStringLiteral("「土木」は一覧にありません。")))
+        << status().toStdString();
+    window->statusBar()->clearMessage();
 
     // A stored code the list does not know is kept, and passing over it says nothing.
     grid->setRowCount(2);
@@ -576,7 +600,7 @@ TEST_F(GridTest, CodeComboRefusesATextInNoItem)
     EXPECT_EQ(combo->currentText(), QStringLiteral("999"));
     key(Qt::Key_Return);
     EXPECT_EQ(grid->cell(1, cCode), QStringLiteral("999"));
-    EXPECT_EQ(answers.asked.size(), 1);
+    EXPECT_EQ(status(), QString());
 }
 
 TEST_F(GridTest, CodeComboWritingOnChangeWaitsForAWholeMatch)
@@ -599,12 +623,17 @@ TEST_F(GridTest, WrongDateIsKeptMarkedAndTold)
 {
     auto* editor = qobject_cast<QLineEdit*>(openAt(0, cStart));
     ASSERT_NE(editor, nullptr);
-    typeText(QStringLiteral("20270230"));
+    typeText(QStringLiteral("2027/02/30"));
     key(Qt::Key_Return);
     EXPECT_EQ(grid->cell(0, cStart), QStringLiteral("2027/02/30"));
-    ASSERT_EQ(answers.asked.size(), 1);
-    EXPECT_EQ(answers.asked[0].text,
-              QStringLiteral("日付が正しくありません\r\n1行目 着工年月日：2027/02/30"));
+    EXPECT_TRUE(answers.asked.isEmpty());
+    EXPECT_EQ(status(), QStringLiteral("日付が正しくありません　1行目 着工年月日：2027/02/30"));
+    window->statusBar()->clearMessage();
+    // The keys typed next go on into the next cell.
+    EXPECT_TRUE(grid->hasFocus());
+    typeText(QStringLiteral("20270301"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->cell(0, cEnd), QStringLiteral("2027/03/01"));
     const QModelIndex index = grid->model()->index(0, cStart);
     EXPECT_EQ(index.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(QRgb(0xFFC8C8)));
     EXPECT_FALSE(index.data(Qt::ToolTipRole).toString().isEmpty());
@@ -614,7 +643,7 @@ TEST_F(GridTest, WrongDateIsKeptMarkedAndTold)
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), QStringLiteral("2027/02/30"));
     key(Qt::Key_Return);
-    EXPECT_EQ(answers.asked.size(), 1);
+    EXPECT_EQ(status(), QString());
     editor = qobject_cast<QLineEdit*>(openAt(0, cStart));
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
@@ -622,7 +651,7 @@ TEST_F(GridTest, WrongDateIsKeptMarkedAndTold)
     key(Qt::Key_Return);
     EXPECT_EQ(grid->cell(0, cStart), QStringLiteral("2027/02/28"));
     EXPECT_FALSE(index.data(Qt::BackgroundRole).isValid());
-    EXPECT_EQ(answers.asked.size(), 1);
+    EXPECT_TRUE(answers.asked.isEmpty());
 }
 
 TEST_F(GridTest, PickListWritesTheChosenText)
@@ -663,18 +692,23 @@ TEST_F(GridTest, EditorCoversExactlyItsCell)
     }
 }
 
-TEST_F(GridTest, ClickingAnotherCellWritesTheEditorAndOpensThere)
+TEST_F(GridTest, ClickingAnotherCellWritesTheEditorAndSelectsThere)
 {
     fillNames({"A", "B"});
     openAt(0, cName);
     typeText(QStringLiteral("x"));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCenter(1, cAmount));
     QApplication::processEvents();
-    EXPECT_EQ(grid->cell(0, cName), QStringLiteral("x"));
+    EXPECT_EQ(grid->cell(0, cName), QStringLiteral("Ax"));
     EXPECT_EQ(grid->currentRow(), 1);
     EXPECT_EQ(grid->currentColumn(), cAmount);
+    EXPECT_EQ(grid->activeEditor(), nullptr);
+    // A double-click edits the cell.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCenter(1, cName));
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cellCenter(1, cName));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
     ASSERT_NE(grid->activeEditor(), nullptr);
-    EXPECT_EQ(grid->activeEditor()->geometry(), grid->visualRect(grid->model()->index(1, cAmount)));
+    EXPECT_EQ(grid->activeEditor()->geometry(), grid->visualRect(grid->model()->index(1, cName)));
 }
 
 // ----------------------------------------------------------------- keys
@@ -691,8 +725,9 @@ TEST_F(GridTest, EnterMovesRightAndStaysInTheLastColumn)
     EXPECT_EQ(grid->currentColumn(), cEnd);
     EXPECT_EQ(grid->cell(0, cEnd), QStringLiteral("2020/01/01"));
     EXPECT_EQ(grid->rowCount(), 1);
-    // The cell keeps its editor, as the Right key leaves it.
-    EXPECT_NE(grid->activeEditor(), nullptr);
+    // The editor is closed and the grid keeps the focus, the cell selected.
+    EXPECT_EQ(grid->activeEditor(), nullptr);
+    EXPECT_TRUE(grid->hasFocus());
 }
 
 TEST_F(GridTest, ArrowsLeaveTheEditorAtTheEdgeOfItsText)
@@ -715,16 +750,34 @@ TEST_F(GridTest, ArrowsLeaveTheEditorAtTheEdgeOfItsText)
     EXPECT_EQ(grid->currentColumn(), cCode);
 }
 
-TEST_F(GridTest, TabLeavesTheGrid)
+TEST_F(GridTest, TabWalksTheCellsAndLeavesAfterTheLast)
 {
     auto* after = new QLineEdit(window.get());
-    window->layout()->addWidget(after);
+    layout->addWidget(after);
     QApplication::processEvents();
+    fillNames({"A", "B"});
     openAt(0, cName);
     typeText(QStringLiteral("x"));
     key(Qt::Key_Tab);
+    EXPECT_EQ(grid->cell(0, cName), QStringLiteral("Ax"));
+    EXPECT_EQ(grid->currentColumn(), cAmount);
+    EXPECT_TRUE(grid->hasFocus());
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(grid->currentColumn(), cEnd);
+    // From a row's last cell to the next row's first, and back.
+    key(Qt::Key_Tab);
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentColumn(), cCode);
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_EQ(grid->currentColumn(), cEnd);
+    // Ctrl+Tab leaves at once; after the grid's last cell Tab leaves too.
+    key(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), after);
-    EXPECT_EQ(grid->cell(0, cName), QStringLiteral("x"));
+    selectAt(1, cEnd);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
 }
 
 TEST_F(GridTest, FixedRowGridEnterMovesDownAndStaysOnTheLastRow)
@@ -738,8 +791,11 @@ TEST_F(GridTest, FixedRowGridEnterMovesDownAndStaysOnTheLastRow)
     typeText(QStringLiteral("1234"));
     key(Qt::Key_Return);
     EXPECT_EQ(grid->currentRow(), 1);
-    EXPECT_NE(grid->activeEditor(), nullptr);
+    EXPECT_EQ(grid->activeEditor(), nullptr);
+    // The keys typed next replace the selected cell's value.
+    typeKeys(grid, QStringLiteral("５"));
     key(Qt::Key_Return);
+    EXPECT_EQ(grid->cell(1, 2), QStringLiteral("5"));
     key(Qt::Key_Return);
     EXPECT_EQ(grid->currentRow(), 2);
     EXPECT_EQ(grid->cell(0, 2), QStringLiteral("1,234"));
@@ -758,7 +814,7 @@ TEST_F(GridTest, InputMethodFollowsTheColumn)
         bool enabled;
     };
     for (const Case& c : {Case{cName, true}, Case{cClient, true}, Case{cCode, false},
-                          Case{cAmount, false}, Case{cStart, false}, Case{cKind, false}}) {
+                          Case{cAmount, false}, Case{cStart, true}, Case{cKind, false}}) {
         QWidget* editor = openAt(0, c.col);
         ASSERT_NE(editor, nullptr);
         QWidget* typing = editor;
@@ -827,9 +883,9 @@ TEST_F(GridTest, ScrollingThePageMovesTheEditorWithItsCellAndClosesItsList)
     g->setFocus();
     g->setCurrentCell(0, cCode);
     QApplication::processEvents();
+    QTest::keyClick(g, Qt::Key_F4); // the list of the selected cell
     auto* combo = qobject_cast<GridComboBox*>(g->activeEditor());
     ASSERT_NE(combo, nullptr);
-    combo->showPopup();
     ASSERT_TRUE(combo->view()->isVisible());
     const QPoint before = combo->mapTo(page.get(), QPoint(0, 0));
     page->verticalScrollBar()->setValue(100);
@@ -1010,4 +1066,160 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// ----------------------------------------------------------------- as a spreadsheet
+
+TEST_F(GridTest, TypingOnASelectedCellReplacesItsValue)
+{
+    struct Case
+    {
+        const char* kind;
+        int col;
+        const char* before;
+        const char* typed;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"pick list", cKind, "元請", "下請", "下請"},
+        {"pick list, kana typed first", cKind, "もとうけ", "元請", "元請"},
+        {"text", cClient, "x", "○", "○"},
+        {"code", cCode, "010", "020", "020"},
+        {"code holding zeros", cCode, "000", "030", "030"},
+        {"amount", cAmount, "1,234", "5", "5"},
+        {"date", cStart, "2020/01/01", "R9/4/1", "2027/04/01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        grid->setCell(0, c.col, QString::fromUtf8(c.before));
+        selectAt(0, c.col);
+        ASSERT_EQ(grid->activeEditor(), nullptr);
+        typeText(QString::fromUtf8(c.typed));
+        key(Qt::Key_Return);
+        EXPECT_EQ(grid->cell(0, c.col), QString::fromUtf8(c.after));
+        EXPECT_TRUE(grid->hasFocus());
+    }
+    EXPECT_TRUE(answers.asked.isEmpty());
+}
+
+TEST_F(GridTest, AfterACommitTheNextKeysGoIntoTheNextCell)
+{
+    fillNames({"A"});
+    selectAt(0, cClient);
+    typeText(QStringLiteral("山田建設"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(grid->currentColumn(), cKind);
+    typeText(QStringLiteral("元請"));
+    key(Qt::Key_Return);
+    typeText(QStringLiteral("工事"));
+    key(Qt::Key_Return);
+    typeText(QStringLiteral("1200"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->rowTexts(0).mid(cClient, 4),
+              QStringList({"山田建設", "元請", "工事", "1,200"}));
+    EXPECT_EQ(grid->currentColumn(), cStart);
+    EXPECT_TRUE(grid->hasFocus());
+}
+
+TEST_F(GridTest, F2EditsTheValueAndDeleteEmptiesTheCell)
+{
+    fillNames({"abc"});
+    selectAt(0, cName);
+    QTest::keyClick(grid, Qt::Key_F2);
+    typeText(QStringLiteral("d"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->cell(0, cName), QStringLiteral("abcd"));
+    selectAt(0, cName);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(grid->cell(0, cName), QString());
+    // A key that opens no editor (a read-only cell) moves nothing.
+    grid->setup(KvGrid::Kind::FixedRows,
+                {GridColumn::readOnly("名称", "Mei", 100), GridColumn::number("数", "Su", 60)}, 3);
+    grid->setCell(2, 0, QStringLiteral("b"));
+    selectAt(0, 0);
+    typeText(QStringLiteral("b"));
+    EXPECT_EQ(grid->currentRow(), 0);
+}
+
+TEST_F(GridTest, EnterAndTabPassOverReadOnlyAndLockedCells)
+{
+    // As the construction types grid: wish and permit class, the type's name (read
+    // only), then the figures.
+    grid->setup(KvGrid::Kind::FixedRows,
+                {GridColumn::pickList("希望", "ShinseiFlag", 48, {" ", "○"}),
+                 GridColumn::pickList("許可", "TokuhanNo", 49, {"般", "特"}),
+                 GridColumn::readOnly("建設工事の種類", "Mei", 149),
+                 GridColumn::number("P", "P", 60), GridColumn::number("X1", "X1", 60)},
+                2);
+    grid->setEnterMoves(KvGrid::EnterMoves::Right);
+    grid->setCellLocked(1, 3, true);
+    selectAt(0, 1);
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->currentColumn(), 3) << "past the name";
+    typeText(QStringLiteral("850"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->currentColumn(), 4);
+    EXPECT_EQ(grid->cell(0, 3), QStringLiteral("850"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentColumn(), 0);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(grid->currentColumn(), 4) << "past the name and the locked cell";
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid->currentColumn(), 1);
+    // The arrows still reach every cell, to read it.
+    key(Qt::Key_Right);
+    EXPECT_EQ(grid->currentColumn(), 2);
+}
+
+TEST_F(GridTest, DuplicatingARowCopiesItBelowAndRenumbers)
+{
+    fillNames({"A", "B", "C"});
+    grid->setCell(1, cAmount, QStringLiteral("1,200"));
+    QList<int> edited;
+    QObject::connect(grid, &KvGrid::cellEdited, grid,
+                     [&edited](int row, int) { edited.append(row); });
+    selectAt(1, cName);
+    key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(column(cName), QStringList({"A", "B", "B", "C"}));
+    EXPECT_EQ(column(cNo), numbers(4));
+    EXPECT_EQ(grid->cell(2, cAmount), QStringLiteral("1,200"));
+    EXPECT_EQ(grid->currentRow(), 2);
+    EXPECT_EQ(grid->currentColumn(), cName);
+    EXPECT_TRUE(edited.contains(2)) << "totals follow the copy";
+    EXPECT_EQ(status(), QStringLiteral("2行目を複製しました（3行目）"));
+    // A fixed-row grid has no rows to add.
+    grid->setup(KvGrid::Kind::FixedRows, {GridColumn::number("数", "Su", 60)}, 2);
+    EXPECT_EQ(grid->duplicateRow(0), -1);
+    EXPECT_EQ(grid->rowCount(), 2);
+}
+
+TEST_F(GridTest, FindingARowByItsText)
+{
+    grid->setup(KvGrid::Kind::FixedRows,
+                {GridColumn::readOnly("資　　格", "ShikakuMei", 120),
+                 GridColumn::number("職員数", "Su", 60)},
+                4);
+    const QStringList names = {"一級建築士", "建築施工管理技士（１級）", "土木施工管理技士（１級）",
+                               "建築施工管理技士（２級）"};
+    for (int r = 0; r < names.size(); ++r)
+        grid->setCell(r, 0, names.at(r));
+    selectAt(0, 1);
+    // Half-width and full-width alike; from the current row on, wrapping.
+    EXPECT_TRUE(grid->findRow(QStringLiteral("建築施工")));
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentColumn(), 1) << "the column stays";
+    key(Qt::Key_F3);
+    EXPECT_EQ(grid->currentRow(), 3);
+    key(Qt::Key_F3);
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_TRUE(grid->findRow(QStringLiteral("2級")));
+    EXPECT_EQ(grid->currentRow(), 3);
+    EXPECT_EQ(status(), QStringLiteral("「2級」：4行目"));
+    EXPECT_FALSE(grid->findRow(QStringLiteral("電気")));
+    EXPECT_EQ(grid->currentRow(), 3);
+    EXPECT_EQ(status(), QStringLiteral("「電気」は見つかりません"));
+    // The whole caption reads in the tooltip, however narrow the column.
+    EXPECT_EQ(grid->model()->index(3, 0).data(Qt::ToolTipRole).toString(), names.at(3));
 }

@@ -15,6 +15,10 @@ fail() { echo "FAIL: $*"; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 [ -x "$prefix/bin/KV_QX9" ] || fail "no program"
 [ -x "$prefix/bin/KV_QX9Tool" ] || fail "no tool"
+# The postcode data goes beside the editions' data when the build compiled it.
+if [ -f "$build/postcodes.kvpc" ]; then
+  cmp -s "$build/postcodes.kvpc" "$prefix/share/kv_qx9/postcodes.kvpc" || fail "no postcode data"
+fi
 for e in velmar quell darnow; do
   for f in sys mst; do
     [ -f "$prefix/share/kv_qx9/$e/systemdata/$f" ] || fail "no $e/$f"

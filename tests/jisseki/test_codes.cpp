@@ -56,19 +56,19 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, CodeRule,
     ::testing::Values(
         CodeCase{"velmar koji chosen", JissekiCode::TwoDigitsZero, "010", "1", "<none>", "010"},
-        CodeCase{"empty counts as zeros", JissekiCode::TwoDigitsZero, "", "0", "<none>", "000"},
+        CodeCase{"empty is written as zero", JissekiCode::TwoDigitsZero, "", "0", "<none>", ""},
         CodeCase{"two digit number", JissekiCode::TwoDigitsZero, "420", "42", "<none>", "420"},
-        CodeCase{"not digits", JissekiCode::TwoDigitsZero, "abc", "0", "<none>", "000"},
+        CodeCase{"not digits", JissekiCode::TwoDigitsZero, "abc", "0", "<none>", ""},
         CodeCase{"quell gyomu four characters", JissekiCode::TwoDigitsZero, "010 ", "1", "<none>",
                  "010"},
         CodeCase{"tatemono", JissekiCode::TwoDigits, "06 ", "6", "<none>", "06"},
-        CodeCase{"tatemono empty", JissekiCode::TwoDigits, "", "0", "<none>", "00"},
+        CodeCase{"tatemono empty", JissekiCode::TwoDigits, "", "0", "<none>", ""},
         CodeCase{"darnow whole item", JissekiCode::TwoDigits, "29 解体工事", "29", "<none>", "29"},
         CodeCase{"velmar goods text", JissekiCode::Text, "010", "010", "<none>", "010"},
         CodeCase{"velmar goods empty", JissekiCode::Text, "", "", "<none>", ""},
         CodeCase{"quell goods", JissekiCode::Goods3, "105 ", "1", "105", "105"},
-        CodeCase{"quell goods empty", JissekiCode::Goods3, "", "0", "0", "000"},
-        CodeCase{"quell goods not digits", JissekiCode::Goods3, "1a5", "0", "0", "000"},
+        CodeCase{"quell goods empty", JissekiCode::Goods3, "", "0", "0", ""},
+        CodeCase{"quell goods not digits", JissekiCode::Goods3, "1a5", "0", "0", ""},
         CodeCase{"quell goods 599", JissekiCode::Goods3, "599 その他", "5", "599", "599"}),
     [](const ::testing::TestParamInfo<CodeCase>& info) {
         QString name = QString::fromUtf8(info.param.what);
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name.toStdString();
     });
 
-TEST(CodeRead, MissingOrStrangeStoredCodesReadAsZero)
+TEST(CodeRead, MissingOrStrangeStoredCodesReadAsNoCode)
 {
     TXMLIniFile ini;
     ini.OpenNode("/List", true);
@@ -87,10 +87,11 @@ TEST(CodeRead, MissingOrStrangeStoredCodesReadAsZero)
     ini.WriteString("No1", "x", strange);
     ini.WriteString("No2", "1.5", strange);
 
-    EXPECT_EQ(jissekicode::read(ini, empty, JissekiCode::TwoDigitsZero), "000");
-    EXPECT_EQ(jissekicode::read(ini, empty, JissekiCode::TwoDigits), "00");
-    EXPECT_EQ(jissekicode::read(ini, empty, JissekiCode::Goods3), "000");
+    // No code (0, as a cell left empty is stored) shows as an empty cell.
+    EXPECT_EQ(jissekicode::read(ini, empty, JissekiCode::TwoDigitsZero), "");
+    EXPECT_EQ(jissekicode::read(ini, empty, JissekiCode::TwoDigits), "");
+    EXPECT_EQ(jissekicode::read(ini, empty, JissekiCode::Goods3), "");
     // A hand-edited file does not stop the load.
-    EXPECT_EQ(jissekicode::read(ini, strange, JissekiCode::TwoDigitsZero), "000");
-    EXPECT_EQ(jissekicode::read(ini, strange, JissekiCode::Goods3), "000");
+    EXPECT_EQ(jissekicode::read(ini, strange, JissekiCode::TwoDigitsZero), "");
+    EXPECT_EQ(jissekicode::read(ini, strange, JissekiCode::Goods3), "");
 }

@@ -117,15 +117,15 @@ TEST_P(PageRoundTrip, RowsOfEveryColumnKindComeBack)
 
 INSTANTIATE_TEST_SUITE_P(
     AllPages, PageRoundTrip,
-    ::testing::Values(PageCase{Edition::Velmar, GyoshuCategory::Koji, "030", "030", "000"},
-                      PageCase{Edition::Velmar, GyoshuCategory::Gyomu, "420", "420", "000"},
-                      PageCase{Edition::Velmar, GyoshuCategory::Tatemono, "06 ", "06", "00"},
+    ::testing::Values(PageCase{Edition::Velmar, GyoshuCategory::Koji, "030", "030", ""},
+                      PageCase{Edition::Velmar, GyoshuCategory::Gyomu, "420", "420", ""},
+                      PageCase{Edition::Velmar, GyoshuCategory::Tatemono, "06 ", "06", ""},
                       PageCase{Edition::Velmar, GyoshuCategory::Buppin, "010", "010", ""},
-                      PageCase{Edition::Quell, GyoshuCategory::Koji, "05", "05", "00"},
-                      PageCase{Edition::Quell, GyoshuCategory::Gyomu, "020 ", "020", "000"},
-                      PageCase{Edition::Quell, GyoshuCategory::Buppin, "105 ", "105", "000"},
+                      PageCase{Edition::Quell, GyoshuCategory::Koji, "05", "05", ""},
+                      PageCase{Edition::Quell, GyoshuCategory::Gyomu, "020 ", "020", ""},
+                      PageCase{Edition::Quell, GyoshuCategory::Buppin, "105 ", "105", ""},
                       PageCase{Edition::Darnow, GyoshuCategory::Koji,
-                               "05 とび・土工・コンクリート工事", "05", "00"},
+                               "05 とび・土工・コンクリート工事", "05", ""},
                       PageCase{Edition::Darnow, GyoshuCategory::Gyomu, "", "", ""},
                       PageCase{Edition::Darnow, GyoshuCategory::Buppin, "", "", ""}),
     [](const ::testing::TestParamInfo<PageCase>& info) {
@@ -187,7 +187,7 @@ TEST_F(JissekiFixture, VelmarConstructionQuestions)
     reloadAll();
     EXPECT_TRUE(p->questionButton(1, 1)->isChecked());
     EXPECT_TRUE(p->questionButton(2, 2)->isChecked());
-    EXPECT_EQ(p->grid()->cell(0, 2), "000");
+    EXPECT_EQ(p->grid()->cell(0, 2), "") << "no code stays no code on screen";
 
     // A file without the questions (as a new entry's) shows the 無 that saving writes.
     p->questionButton(1, 2)->click();

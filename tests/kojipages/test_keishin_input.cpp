@@ -101,30 +101,27 @@ TEST_P(KeishinInputTest, FilledFromTheKeyboard)
     QApplication::processEvents();
     EXPECT_EQ(base->storedText(), "2024/03/31");
 
-    // Grid: wish, permit class, then the figures; Enter moves right.
+    // Grid: wish, permit class, then the figures, each typed onto its selected cell;
+    // Enter moves right, over the kind of work, which is shown, not edited.
     grid->setFocus();
     grid->setCurrentCell(0, 0);
     QApplication::processEvents();
-    QWidget* wish = editorOver(0, 0);
-    ASSERT_TRUE(qobject_cast<QComboBox*>(wish));
+    EXPECT_EQ(grid->activeEditor(), nullptr);
     type("○");
+    ASSERT_TRUE(qobject_cast<QComboBox*>(editorOver(0, 0)));
     key(Qt::Key_Return);
     EXPECT_EQ(grid->cell(0, 0), "○");
     EXPECT_EQ(grid->currentColumn(), 1);
-    ASSERT_TRUE(qobject_cast<QComboBox*>(editorOver(0, 1)));
     type("特");
     key(Qt::Key_Return);
     EXPECT_EQ(grid->cell(0, 1), "特");
-    // The kind of work is shown, not edited.
-    EXPECT_EQ(grid->currentColumn(), 2);
-    EXPECT_EQ(grid->activeEditor(), nullptr);
-    key(Qt::Key_Return);
     EXPECT_EQ(grid->currentColumn(), 3);
-    editorOver(0, 3);
+    EXPECT_EQ(grid->activeEditor(), nullptr);
     type("1000");
+    editorOver(0, 3);
     key(Qt::Key_Return);
-    editorOver(0, 4);
     type("1234567");
+    editorOver(0, 4);
     grab("keyboard");
     key(Qt::Key_Return);
     EXPECT_EQ(grid->cell(0, 3), "1,000");
@@ -149,22 +146,22 @@ TEST_P(KeishinInputTest, FilledWithTheMouse)
 {
     const int last = grid->columnCount() - 1;
     const int row = 11; // below Darnow's sub-kinds, low enough to need the page to scroll
+    // A click selects the cell; typing replaces its value.
     clickCell(row, 4);
+    type("500");
     auto* number = qobject_cast<QLineEdit*>(editorOver(row, 4));
     ASSERT_NE(number, nullptr);
-    type("500");
     clickCell(row, last);
     EXPECT_EQ(grid->cell(row, 4), "500");
-    editorOver(row, last);
     type("77");
+    editorOver(row, last);
 
     clickCell(row, 0);
     EXPECT_EQ(grid->cell(row, last), "77");
+    // Pick "○" from the dropped-down list (F4) with the mouse.
+    key(Qt::Key_F4);
     auto* wish = qobject_cast<QComboBox*>(editorOver(row, 0));
     ASSERT_NE(wish, nullptr);
-    // Pick "○" from the dropped-down list with the mouse.
-    wish->showPopup();
-    QApplication::processEvents();
     QAbstractItemView* list = wish->view();
     ASSERT_TRUE(list->isVisible());
     const QRect item = list->visualRect(list->model()->index(1, 0));
@@ -175,13 +172,14 @@ TEST_P(KeishinInputTest, FilledWithTheMouse)
 
     clickCell(row, 1);
     EXPECT_EQ(grid->cell(row, 0), "○");
+    key(Qt::Key_F2);
     auto* permit = qobject_cast<QComboBox*>(editorOver(row, 1));
     ASSERT_NE(permit, nullptr);
     EXPECT_EQ(permit->count(), 2);
     permit->setCurrentIndex(0);
     clickCell(row, 3);
     EXPECT_EQ(grid->cell(row, 1), "般");
-    editorOver(row, 3);
+    EXPECT_EQ(grid->currentColumn(), 3);
     grab("mouse-number");
 
     saveAndReload();
@@ -237,15 +235,14 @@ TEST_F(KojiFixture, DarnowSubKindWishMarksItsParent)
     grid->setFocus();
     grid->setCurrentCell(9, 0);
     QApplication::processEvents();
-    ASSERT_NE(grid->activeEditor(), nullptr);
     typeText("○");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(grid->cell(9, 0), "○");
     EXPECT_EQ(grid->cell(8, 0), "○");
-    // Enter went on into the locked part of the row: no editor there.
-    EXPECT_EQ(grid->currentColumn(), 1);
+    // Enter passed over the locked part of the row.
     EXPECT_EQ(grid->activeEditor(), nullptr);
+    EXPECT_TRUE(grid->currentColumn() == 0 || grid->isEditableCell(9, grid->currentColumn()));
 
     // Taking the wish back from the sub-kind leaves the parent wished.
     grid->setCurrentCell(9, 0);

@@ -270,3 +270,11 @@ void focusCell(KvGrid* grid, int row, int column)
     grid->setCurrentCell(row, column);
     QApplication::processEvents();
 }
+
+void editCell(KvGrid* grid, int row, int column)
+{
+    focusCell(grid, row, column);
+    if (!grid->activeEditor())
+        QTest::keyClick(grid, Qt::Key_F2);
+    QApplication::processEvents();
+}

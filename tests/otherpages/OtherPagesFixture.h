@@ -114,6 +114,8 @@ private:
 // Gives the grid the keyboard focus (its window made active) and makes the cell current,
 // which opens the cell's editor.
 void focusCell(KvGrid* grid, int row, int column);
+// Selects the cell and opens its editor with F2, as a user edits a cell.
+void editCell(KvGrid* grid, int row, int column);
 
 // Types into a field as a user does: ASCII as key presses, anything else committed
 // through the input method.

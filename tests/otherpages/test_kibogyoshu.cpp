@@ -29,10 +29,10 @@ protected:
             nextUntil(page->pageIndex());
         return page;
     }
-    // Types into a cell the way a user does: make it current, type, press Enter.
+    // Types into a cell the way a user does: select it, F2, type, press Enter.
     static void typeInto(KvGrid* grid, int row, int column, const QString& text)
     {
-        focusCell(grid, row, column);
+        editCell(grid, row, column);
         QWidget* editor = grid->activeEditor();
         ASSERT_NE(editor, nullptr) << "no editor at " << row << "," << column;
         auto* edit = qobject_cast<QLineEdit*>(editor);
@@ -149,9 +149,10 @@ TEST_F(KibogyoshuTest, DarnowSharesOfSalesFollowTheRatioEditor)
     KibogyoshuPage* page = enterPage(allEditions()[2], GyoshuCategory::Buppin);
     ASSERT_NE(page, nullptr);
     KvGrid* grid = page->grid();
-    // Entering the page puts the current cell on the first name.
+    // Entering the page puts the current cell on the first row's first cell that takes
+    // a value (the name is only shown).
     EXPECT_EQ(grid->currentRow(), 0);
-    EXPECT_EQ(grid->currentColumn(), 2);
+    EXPECT_EQ(grid->currentColumn(), grid->firstEditableColumn(0));
     EXPECT_EQ(page->otherSalesField()->text(), "100.0");
     EXPECT_EQ(page->totalSalesField()->text(), "100.0");
     EXPECT_FALSE(page->otherSalesField()->isEnabled());
@@ -172,7 +173,7 @@ TEST_F(KibogyoshuTest, DarnowSharesOfSalesFollowTheRatioEditor)
     EXPECT_EQ(grid->cell(2, 0), "");
 
     // The shares change while the user is still typing.
-    focusCell(grid, 2, 8);
+    editCell(grid, 2, 8);
     auto* ratioEditor = qobject_cast<QLineEdit*>(grid->activeEditor());
     ASSERT_NE(ratioEditor, nullptr);
     EXPECT_EQ(ratioEditor->objectName(), "jvclcEdt_Kibogyoshu_Buppin");

@@ -43,7 +43,7 @@ protected:
     // Opens the cell's editor and checks that it sits exactly over the cell.
     void openEditor(KvGrid* grid, int row, int column)
     {
-        focusCell(grid, row, column);
+        editCell(grid, row, column);
         QWidget* editor = grid->activeEditor();
         ASSERT_NE(editor, nullptr) << row << "," << column;
         const QRect cell = grid->visualRect(grid->model()->index(row, column));

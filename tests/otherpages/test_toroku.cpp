@@ -47,13 +47,13 @@ TEST_P(TorokuTest, NewEntryHasTwelveRowsAndSavesThem)
     }
 
     // Typed as a user types: the name of row 10, a number, a date.
-    focusCell(grid, 9, 1);
+    editCell(grid, 9, 1);
     auto* edit = qobject_cast<QLineEdit*>(grid->activeEditor());
     ASSERT_NE(edit, nullptr);
     typeText(edit, "電気工事業者");
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(grid->cell(9, 1), "電気工事業者");
-    EXPECT_EQ(grid->currentColumn(), 2) << "Enter moves right";
+    EXPECT_EQ(grid->currentColumn(), 3) << "Enter moves right, past 「第」";
     grid->setCell(0, 3, "(5)-1234");
     grid->setCell(0, 5, "2012/04/01");
 

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTest>
 #include <iostream>
 
 namespace {
@@ -104,12 +105,12 @@ const QList<MeiboCase> kCases = {
       {"MenkyoNo", "A-123", "A-123", "A-123"},
       {"MenkyoNengappi", "2001/02/03", "2001/02/03", "2001/02/03"},
       {"KanrigijutsushaNo", "K0099", "K0099", "K0099"},
-      {"kanrigijutsushaGyoshuNo", "ab", "0", "00"},
+      {"kanrigijutsushaGyoshuNo", "ab", "0", ""},
       {"Saishugakureki", "工業高校", "工業高校", "工業高校"},
       {"JitsumukeikenNensu", "45", "45", "45"},
       {"KoyoNengappi", "2010/10/01", "2010/10/01", "2010/10/01"},
       {"Biko", "備考です", "備考です", "備考です"}},
-     {{"GyoshuNo1", "", "0", "00"}, {"kanrigijutsushaGyoshuNo", "", "0", "00"}},
+     {{"GyoshuNo1", "", "0", ""}, {"kanrigijutsushaGyoshuNo", "", "0", ""}},
      {"GyoshuNo1", "kanrigijutsushaGyoshuNo"},
      "2,000",
      "2000",
@@ -251,14 +252,18 @@ INSTANTIATE_TEST_SUITE_P(Pages, MeiboRoundTrip, ::testing::ValuesIn(kCases));
 
 namespace {
 
-// Opens the editor of a cell the way a user reaches it and returns the combo there.
+// Opens the list of a cell the way a user does (select it, F4) and returns the combo.
 GridComboBox* openCombo(KvGrid* grid, int row, int column)
 {
     grid->setFocus();
     grid->setCurrentCell(row, column == 2 ? 3 : 2);
     grid->setCurrentCell(row, column);
     QApplication::processEvents();
-    return qobject_cast<GridComboBox*>(grid->activeEditor());
+    QTest::keyClick(grid, Qt::Key_F4);
+    auto* combo = qobject_cast<GridComboBox*>(grid->activeEditor());
+    if (combo)
+        combo->hidePopup();
+    return combo;
 }
 
 QStringList comboItems(QComboBox* combo)

@@ -271,9 +271,10 @@ TEST_F(StaffFixture, NumberEditorWritesGroupedAndEnterMovesDown)
     grid->setFocus();
     grid->setCurrentCell(0, 3);
     QApplication::processEvents();
+    QTest::keyClick(grid, Qt::Key_1); // typing onto the selected cell opens its editor
     auto* editor = qobject_cast<QLineEdit*>(grid->activeEditor());
     ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, "1234");
+    QTest::keyClicks(editor, "234");
     EXPECT_EQ(grid->cell(0, 3), "1,234") << "written on every change";
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(grid->currentRow(), 1);
@@ -282,6 +283,7 @@ TEST_F(StaffFixture, NumberEditorWritesGroupedAndEnterMovesDown)
     const int last = grid->rowCount() - 1;
     grid->setCurrentCell(last, 2);
     QApplication::processEvents();
+    QTest::keyClick(grid, Qt::Key_F2);
     editor = qobject_cast<QLineEdit*>(grid->activeEditor());
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, "12a");

@@ -135,14 +135,8 @@ TEST_P(StaffFlow, FilledSavedReopenedShowsEveryRow)
         KvGrid* grid = qobject_cast<GijutsushokuimmeiboPage*>(window().page(c.listPage))->grid();
         ASSERT_EQ(grid->rowCount(), listRows.size());
         for (int r = 0; r < grid->rowCount(); ++r) {
-            QStringList expected = listRows[r];
-            // Quell's integer codes come back with two digits.
-            for (int col = 2; col < grid->columnCount(); ++col)
-                if (c.edition == Edition::Quell &&
-                    grid->column(col).kind == GridColumn::Kind::CodeCombo &&
-                    grid->column(col).codeWidth == 2)
-                    expected[col] = "00";
-            EXPECT_EQ(grid->rowTexts(r), expected) << r;
+            // Codes left empty come back empty (the file holds them as 0).
+            EXPECT_EQ(grid->rowTexts(r), listRows[r]) << r;
         }
     }
     EXPECT_TRUE(m_messages.isEmpty());

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTest>
 
 namespace {
 
@@ -145,6 +146,7 @@ TEST_P(StaffScreens, CaptionsLineUpAndEditorCoversItsCell)
     grid->setFocus();
     grid->setCurrentCell(1, editColumn);
     QApplication::processEvents();
+    QTest::keyClick(grid, Qt::Key_F2);
     QWidget* editor = grid->activeEditor();
     ASSERT_NE(editor, nullptr);
     const QRect cell = grid->visualRect(grid->model()->index(1, editColumn));

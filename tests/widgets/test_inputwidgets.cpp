@@ -2,11 +2,13 @@
 // date field with an empty state.
 #include "CalcEdit.h"
 #include "DateEdit.h"
+#include "DigitInput.h"
 #include "ImeMode.h"
 #include "KanaEdit.h"
 #include "KatakanaEdit.h"
 #include "Messages.h"
 #include "PostalCodeEdit.h"
+#include "TypeKeys.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -14,12 +16,16 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QMainWindow>
+#include <QRegularExpressionValidator>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -65,17 +71,20 @@ class FocusWindow
 public:
     FocusWindow()
     {
-        m_window.setLayout(new QVBoxLayout);
+        auto* central = new QWidget;
+        central->setLayout(new QVBoxLayout);
+        m_window.setCentralWidget(central);
+        m_window.statusBar();
         m_next = new QLineEdit;
     }
     template <class W> W* add(W* widget)
     {
-        m_window.layout()->addWidget(widget);
+        m_window.centralWidget()->layout()->addWidget(widget);
         return widget;
     }
     void show()
     {
-        m_window.layout()->addWidget(m_next);
+        m_window.centralWidget()->layout()->addWidget(m_next);
         m_window.show();
         m_window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
@@ -85,9 +94,11 @@ public:
     }
     QWidget* window() { return &m_window; }
     QLineEdit* next() { return m_next; }
+    // What the window's status bar says.
+    QString status() const { return m_window.statusBar()->currentMessage(); }
 
 private:
-    QWidget m_window;
+    QMainWindow m_window;
     QLineEdit* m_next;
 };
 
@@ -497,11 +508,13 @@ TEST_F(DateEditTest, EmptyStaysEmpty)
     enter();
     leave();
     EXPECT_EQ(m_edit->storedText(), QString());
-    EXPECT_EQ(line()->displayText(), QStringLiteral("____/__/__"));
+    EXPECT_EQ(line()->text(), QString());
 }
 
 TEST_F(DateEditTest, TypedDates)
 {
+    // Typed key by key, as on paper: Western or era dates, full-width or not. The era
+    // calendar's own cases (every era's first and last day) are the shell's test.
     const struct
     {
         const char* typed;
@@ -513,25 +526,47 @@ TEST_F(DateEditTest, TypedDates)
         {"2027/4/1", "2027/04/01", false},
         {"0794/10/22", "0794/10/22", false}, // dates before 1900 are typed, not picked
         {"2024/02/29", "2024/02/29", false},
-        // No such day, or no day at all: kept as typed and marked, never emptied.
+        {"R9/4/1", "2027/04/01", false},
+        {"R09.04.01", "2027/04/01", false},
+        {"令和9年4月1日", "2027/04/01", false},
+        {"２０２７／０４／０１", "2027/04/01", false},
+        {"Ｈ３１．４．３０", "2019/04/30", false},
+        {"S64/1/7", "1989/01/07", false},
+        // No such day, or a date outside its era: kept as typed and marked, never emptied
+        // and never moved into the next era.
         {"2027/02/30", "2027/02/30", true},
         {"2027/13/01", "2027/13/01", true},
-        {"2027/04", "2027/04/", true},
+        {"2027/04", "2027/04", true},
+        {"H31/5/1", "H31/5/1", true},
+        {"S64/1/8", "S64/1/8", true},
         {"", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         m_edit->clear();
         enter();
-        QTest::keyClicks(line(), QString::fromUtf8(c.typed));
+        typeKeys(line(), QString::fromUtf8(c.typed));
         leave();
         EXPECT_EQ(m_edit->storedText(), QString::fromUtf8(c.stored));
         EXPECT_EQ(m_edit->isInvalid(), c.wrong);
         EXPECT_EQ(m_edit->date().isValid(), c.stored[0] && !c.wrong);
         // What is left on screen is what is stored.
-        EXPECT_EQ(line()->text(), c.stored[0] ? QString::fromUtf8(c.stored) : "//");
+        EXPECT_EQ(line()->text(), QString::fromUtf8(c.stored));
         EXPECT_EQ(line()->toolTip().isEmpty(), !c.wrong);
     }
+}
+
+TEST_F(DateEditTest, InputMethodCommitsAreDates)
+{
+    enter();
+    QInputMethodEvent preedit(QStringLiteral("れいわ"), {});
+    QApplication::sendEvent(line(), &preedit);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("令和９年４月１日"));
+    QApplication::sendEvent(line(), &commit);
+    leave();
+    EXPECT_EQ(m_edit->storedText(), QStringLiteral("2027/04/01"));
+    EXPECT_EQ(line()->text(), QStringLiteral("2027/04/01"));
 }
 
 class DateEditWarningTest : public DateEditTest
@@ -542,7 +577,7 @@ protected:
         DateEditTest::SetUp();
         m_edit->lineEdit()->setAccessibleName(QStringLiteral("創業年月日"));
         m_old = kvmsg::setHandler([this](const kvmsg::Message& m) {
-            m_told.append(m);
+            m_boxes.append(m);
             return kvmsg::Answer::Ok;
         });
     }
@@ -560,38 +595,43 @@ protected:
     }
 
     kvmsg::Handler m_old;
-    QList<kvmsg::Message> m_told;
+    QList<kvmsg::Message> m_boxes;
 };
 
-TEST_F(DateEditWarningTest, LeavingAWrongDateSaysSoOnce)
+TEST_F(DateEditWarningTest, AWrongDateIsMarkedAndSaidWithoutABox)
 {
     m_edit->setStoredText(QStringLiteral("2027/04/01"));
     type("2027/02/30");
-    ASSERT_EQ(m_told.size(), 1);
-    EXPECT_EQ(m_told[0].text, QStringLiteral("日付が正しくありません\r\n創業年月日：2027/02/30"));
-    EXPECT_EQ(m_told[0].caption, QStringLiteral("確認"));
+    EXPECT_EQ(m_window.status(), QStringLiteral("日付が正しくありません　創業年月日：2027/02/30"));
     EXPECT_EQ(m_edit->storedText(), QStringLiteral("2027/02/30"));
+    EXPECT_TRUE(m_edit->isInvalid());
+    EXPECT_EQ(line()->palette().color(QPalette::Base), QColor(QRgb(0xFFC8C8)));
+    EXPECT_TRUE(line()->toolTip().startsWith(QStringLiteral("日付が正しくありません")));
+    // The keys typed next go where the user went: no box took them.
+    QTest::keyClicks(m_window.next(), QStringLiteral("25"));
+    EXPECT_EQ(m_window.next()->text(), QStringLiteral("25"));
+    EXPECT_TRUE(m_boxes.isEmpty());
 
     // Passing through again without a change says nothing new.
+    m_window.window()->findChild<QStatusBar*>()->clearMessage();
     enter();
     leave();
-    QApplication::processEvents();
-    EXPECT_EQ(m_told.size(), 1);
+    EXPECT_EQ(m_window.status(), QString());
     EXPECT_EQ(m_edit->storedText(), QStringLiteral("2027/02/30"));
 
-    // Put right, the mark goes; a new wrong date is told again.
+    // Put right, the mark goes; a new wrong date is said again.
     type("2027/02/28");
     EXPECT_FALSE(m_edit->isInvalid());
     EXPECT_EQ(m_edit->storedText(), QStringLiteral("2027/02/28"));
     EXPECT_NE(line()->palette().color(QPalette::Base), QColor(QRgb(0xFFC8C8)));
-    type("2027/02/31");
-    EXPECT_EQ(m_told.size(), 2);
+    EXPECT_TRUE(line()->toolTip().isEmpty());
+    type("H31/5/1");
+    EXPECT_EQ(m_window.status(), QStringLiteral("日付が正しくありません　創業年月日：H31/5/1"));
     EXPECT_TRUE(m_edit->isInvalid());
-    EXPECT_EQ(line()->palette().color(QPalette::Base), QColor(QRgb(0xFFC8C8)));
-    // Good dates and the empty field say nothing.
     type("");
-    EXPECT_EQ(m_told.size(), 2);
     EXPECT_EQ(m_edit->storedText(), QString());
+    EXPECT_FALSE(m_edit->isInvalid());
+    EXPECT_TRUE(m_boxes.isEmpty());
 }
 
 TEST_F(DateEditTest, ClearingTheTextEmptiesTheDate)
@@ -711,4 +751,72 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// Digits typed with the input method on arrive full-width, one key at a time or as one
+// commit; every field of digits takes them half-width, whatever else it does with text.
+TEST(DigitInput, FullWidthDigitsArriveHalfWidthInEveryKindOfDigitField)
+{
+    struct Field
+    {
+        const char* kind;
+        std::function<QLineEdit*(FocusWindow&)> make;
+        std::function<QString(QLineEdit*)> value;
+        const char* typed;
+        const char* expected;
+    };
+    const auto text = [](QLineEdit* e) { return e->text(); };
+    const std::vector<Field> fields = {
+        {"telephone",
+         [](FocusWindow& w) {
+             auto* e = w.add(new QLineEdit);
+             digitinput::install(e);
+             return e;
+         },
+         text, "０１２３－４５ー６７８９", "0123-45-6789"},
+        {"corporate number (digits only)",
+         [](FocusWindow& w) {
+             auto* e = w.add(new QLineEdit);
+             e->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), e));
+             digitinput::install(e);
+             return e;
+         },
+         text, "１２３４５６７８９０１２３", "1234567890123"},
+        {"postcode",
+         [](FocusWindow& w) {
+             auto* e = w.add(new PostalCodeEdit);
+             digitinput::install(e);
+             return e;
+         },
+         [](QLineEdit* e) { return static_cast<PostalCodeEdit*>(e)->storedText(); },
+         "７００－００１７", "7000017"},
+        {"count",
+         [](FocusWindow& w) {
+             auto* e = w.add(new CalcEdit);
+             digitinput::install(e);
+             return e;
+         },
+         [](QLineEdit* e) { return static_cast<CalcEdit*>(e)->storedText(); }, "１２３４", "1234"},
+        {"date", [](FocusWindow& w) { return w.add(new DateEdit)->lineEdit(); },
+         [](QLineEdit* e) { return static_cast<DateEdit*>(e->parentWidget())->storedText(); },
+         "２０２７０４０１", "2027/04/01"},
+    };
+    for (const Field& f : fields) {
+        for (const bool byInputMethod : {false, true}) {
+            SCOPED_TRACE(std::string(f.kind) + (byInputMethod ? " (input method)" : " (keys)"));
+            FocusWindow window;
+            QLineEdit* edit = f.make(window);
+            window.show();
+            edit->setFocus(Qt::TabFocusReason);
+            if (byInputMethod) {
+                QInputMethodEvent commit;
+                commit.setCommitString(QString::fromUtf8(f.typed));
+                QApplication::sendEvent(edit, &commit);
+            } else {
+                typeKeys(edit, QString::fromUtf8(f.typed));
+            }
+            window.next()->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(f.value(edit), QString::fromUtf8(f.expected));
+        }
+    }
 }

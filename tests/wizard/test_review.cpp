@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -198,6 +199,14 @@ TEST_F(ReviewTest, AGridFindingSelectsItsCell)
     ASSERT_GE(current.column(), 0);
     EXPECT_EQ(grid->columns().at(current.column()).key, "Kemmei");
     EXPECT_FALSE(QFile::exists(target()));
+    // The cell is selected, not opened: what the user types replaces the bad value.
+    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_EQ(grid->activeEditor(), nullptr);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("市道1号線改良工事"));
+    QApplication::sendEvent(grid, &commit);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grid->cell(2, current.column()), QStringLiteral("市道1号線改良工事"));
 }
 
 TEST_F(ReviewTest, OpeningAGridFindingOfAnyGridSelectsItsCell)
