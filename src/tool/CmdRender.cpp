@@ -30,15 +30,6 @@ int positiveNumber(const QString& text, int fallback)
     return ok && value > 0 ? value : fallback;
 }
 
-// The delegate answer of the file itself: the tool has no delegate page to ask.
-bool fileDeclaresDelegate(const QString& file)
-{
-    TXMLIniFile xml(file);
-    if (!xml.OpenNode(QStringLiteral("/"), false))
-        return false;
-    return xml.ReadString(QStringLiteral("DairininFlag"), QString()).trimmed() == u"1";
-}
-
 struct RenderJob
 {
     std::vector<KvPage> pages;
@@ -110,8 +101,8 @@ int runRender(const QStringList& arguments)
             toolErr(QStringLiteral("業種 %1 の印刷ページはありません").arg(session->gyoshuType()));
             return ToolExitFailure;
         }
-        const QList<int> offered = DocumentSet::Offered(session->edition(), *session->category(),
-                                                        fileDeclaresDelegate(file));
+        const QList<int> offered =
+            DocumentSet::Offered(session->edition(), *session->category(), session->delegated());
         const DocumentSet::Result set = DocumentSet::Draw(*printer, offered);
         if (!set.notAvailable.isEmpty())
             toolErr(kDocNotYetAvailable + QStringLiteral("（含めませんでした）: ") +
