@@ -17,6 +17,7 @@ esac
 
 kv_install_packages
 kv_build
+kv_start_print_service
 
 # The program keeps its system data and user data beside its executable, so each
 # edition gets a program folder of its own; user data survives between runs.

@@ -71,6 +71,8 @@ TMainFrame* Tfrm_Top::TopTimerTimer()
         window->setAttribute(Qt::WA_DeleteOnClose);
         connect(window, &QObject::destroyed, this, &Tfrm_Top::finished);
         window->showAtStart();
+        // An entry that a crash left behind comes first: a file to open waits behind it.
+        window->offerRecovery();
         if (!m_fileToOpen.isEmpty())
             openFile(m_fileToOpen);
         return window;

@@ -279,6 +279,21 @@ QString GetExeFilePath()
     return target;
 }
 
+QString SafeFileName(const QString& name, int maxChars)
+{
+    static const QString kForbidden = QStringLiteral("\\/:*?\"<>|");
+    QString result;
+    result.reserve(name.size());
+    for (const QChar c : name)
+        result += kForbidden.contains(c) || c.category() == QChar::Other_Control ? QChar(u'_') : c;
+    result = result.trimmed().left(maxChars);
+    // Windows drops trailing dots and blanks, so a name ending in them would not be the
+    // name the file has there.
+    while (!result.isEmpty() && (result.back() == QLatin1Char('.') || result.back().isSpace()))
+        result.chop(1);
+    return result;
+}
+
 QString IncludeTrailingSeparator(const QString& path)
 {
     if (path.isEmpty())

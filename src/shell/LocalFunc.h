@@ -59,5 +59,11 @@ QString FromUTF8(const QByteArray& bytes);
 // becomes empty. The result never leaves the folder it is appended to.
 QString SafePathComponent(const QString& name);
 
+// A name typed by the user (a company's trade name) as one file or folder name that every
+// system the file may travel to accepts: the characters Windows forbids (\ / : * ? " < > |)
+// and control characters become "_", surrounding blanks and trailing dots go, and the
+// name is cut to maxChars characters. A name of nothing but dots gives an empty text.
+QString SafeFileName(const QString& name, int maxChars = 64);
+
 // Path with exactly one trailing '/' (an empty path stays empty).
 QString IncludeTrailingSeparator(const QString& path);

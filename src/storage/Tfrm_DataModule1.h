@@ -51,6 +51,9 @@ public:
     const QString& MasterfilePath() const { return m_masterfilePath; }
     const QString& TemporaryfilePath() const { return m_temporaryfilePath; }
     const QString& TemporarySavefilePath() const { return m_temporarySavefilePath; }
+    // The wizard works in the working copy it has claimed (WorkingCopyClaim), which is
+    // another file than "tmp" while another running program holds that one.
+    void SetTemporaryfilePath(const QString& path) { m_temporaryfilePath = path; }
     const QString& MainfilePath() const { return m_mainfilePath; }
     const QString& UpdaterExeName() const { return m_updaterExeName; }
     const QString& WorkSystemfilePath() const { return m_workSystemfilePath; }

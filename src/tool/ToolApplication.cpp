@@ -5,7 +5,7 @@
 bool toolCommandDraws(const QString& name)
 {
     // review draws the documents to learn which values they cannot show.
-    return name == u"render" || name == u"review";
+    return name == u"render" || name == u"print" || name == u"review";
 }
 
 std::unique_ptr<QCoreApplication> makeToolApplication(int& argc, char** argv)

@@ -4,6 +4,7 @@ int runGet(const QStringList& arguments);
 int runSet(const QStringList& arguments);
 int runDump(const QStringList& arguments);
 int runRender(const QStringList& arguments);
+int runPrint(const QStringList& arguments);
 int runDocs(const QStringList& arguments);
 int runCheck(const QStringList& arguments);
 int runReview(const QStringList& arguments);
@@ -17,6 +18,9 @@ const QList<ToolCommand>& toolCommands()
         {"render",
          "FILE (--doc N | --all) [--final] [--systemdata DIR] [-o OUT.pdf] [--png DIR] [--dpi N]",
          "帳票を PDF/PNG に描画します", -1, runRender},
+        {"print",
+         "FILE (--doc N | --all) [--final] [--printer NAME] [--copies N] [--systemdata DIR]",
+         "帳票を印刷サービス (CUPS) で A4 に印刷します", -1, runPrint},
         {"docs", "FILE [--systemdata DIR]", "ファイルの業種の帳票を一覧します", -1, runDocs},
         {"check", "FILE [--systemdata DIR]", "提出データをこのシステムで受理できるか確認します", -1,
          runCheck},

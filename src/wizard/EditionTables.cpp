@@ -24,6 +24,21 @@ GyoshuCategory EditionTables::categoryOf(const QString& GyoshuType) const
     return GyoshuCategory::Buppin;
 }
 
+QString EditionTables::categoryCaption(GyoshuCategory category) const
+{
+    switch (category) {
+    case GyoshuCategory::Koji:
+        return QStringLiteral("建設工事");
+    case GyoshuCategory::Gyomu:
+        return QStringLiteral("測量・建設コンサルタント等");
+    case GyoshuCategory::Tatemono:
+        return QStringLiteral("建築物等管理");
+    case GyoshuCategory::Buppin:
+        break;
+    }
+    return buppinCaption;
+}
+
 const PageSpec* EditionTables::pageNamed(const QString& name) const
 {
     for (const PageSpec& spec : pages)

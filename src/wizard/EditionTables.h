@@ -96,5 +96,7 @@ struct EditionTables
     QList<SaveNote> saveNotes;
 
     GyoshuCategory categoryOf(const QString& GyoshuType) const;
+    // The category as the menu's category buttons name it ("建設工事" …).
+    QString categoryCaption(GyoshuCategory category) const;
     const PageSpec* pageNamed(const QString& name) const;
 };

@@ -13,7 +13,6 @@ struct CategoryButton
 {
     GyoshuCategory category;
     const char* name;
-    QString caption;
 };
 
 QPushButton* bigButton(QWidget* parent, const QString& name, const QString& caption)
@@ -71,16 +70,16 @@ MenuPage::MenuPage(TMainFrame& frame, const PageSpec& spec, const EditionTables&
     box2->setContentsMargins(0, 12, 0, 0);
     box2->setSpacing(16);
     const QList<CategoryButton> buttons = {
-        {GyoshuCategory::Koji, "plBtnNew_koji", QStringLiteral("建設工事")},
-        {GyoshuCategory::Gyomu, "plBtnNew_consultant",
-         QStringLiteral("測量・建設コンサルタント等")},
-        {GyoshuCategory::Tatemono, "plBtnNew_kenchikubutsu", QStringLiteral("建築物等管理")},
-        {GyoshuCategory::Buppin, "plBtnNew_buppin", tables.buppinCaption},
+        {GyoshuCategory::Koji, "plBtnNew_koji"},
+        {GyoshuCategory::Gyomu, "plBtnNew_consultant"},
+        {GyoshuCategory::Tatemono, "plBtnNew_kenchikubutsu"},
+        {GyoshuCategory::Buppin, "plBtnNew_buppin"},
     };
     for (const CategoryButton& b : buttons) {
         if (!tables.menuCategories.contains(b.category))
             continue;
-        QPushButton* button = bigButton(m_menu2, QString::fromLatin1(b.name), b.caption);
+        QPushButton* button =
+            bigButton(m_menu2, QString::fromLatin1(b.name), tables.categoryCaption(b.category));
         box2->addWidget(button);
         m_categoryButtons.insert(b.category, button);
     }

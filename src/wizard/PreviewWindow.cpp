@@ -3,7 +3,7 @@
 #include "KvError.h"
 #include "Messages.h"
 #include "PageRenderer.h"
-#include "PrintSeams.h"
+#include "PrintChoice.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -135,23 +135,8 @@ void PreviewWindow::updateStatus()
 
 void PreviewWindow::printClick()
 {
-    if (m_pages.empty())
-        return;
     try {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(m_documentTitle);
-        printer.setPageLayout(PageRenderer::pageLayout(m_pages.front()));
-        const int count = int(m_pages.size());
-        printer.setFromTo(1, count);
-        if (!kvprint::printDialog(printer, count, this))
-            return;
-        int from = 1;
-        int to = count;
-        if (printer.printRange() == QPrinter::PageRange) {
-            from = printer.fromPage();
-            to = printer.toPage();
-        }
-        PageRenderer::render(printer, m_pages, from, to);
+        printWithDialog(m_pages, m_documentTitle, this);
     } catch (const std::exception& e) {
         kvmsg::error(kvErrorText(e));
     }

@@ -4,8 +4,10 @@
 #include "KvError.h"
 #include "Messages.h"
 #include "PreviewWindow.h"
+#include "PrintChoice.h"
 #include "PrintSeams.h"
 #include "SetPdfExport.h"
+#include "SetPrint.h"
 #include "TKV_Docs_Base.h"
 #include "Tfrm_DataModule1.h"
 
@@ -45,6 +47,16 @@ QString PrintDispatcher::SaveSetPdf(const QList<int>& docIndexes, const QString&
     return SetPdfExport(printer(*module), m_window).run(docIndexes, suggestedPath, title);
 }
 
+QString PrintDispatcher::PrintSet(const QList<int>& docIndexes, const QString& title)
+{
+    Tfrm_DataModule1* module = DataModule1();
+    if (!module) {
+        kvmsg::error(QStringLiteral("データモジュールが作成されていません"));
+        return QString();
+    }
+    return SetPrint(printer(*module), m_window).run(docIndexes, title);
+}
+
 void PrintDispatcher::run(int DocIndex, bool PrintFlag)
 {
     m_lastDrawn = nullptr;
@@ -71,7 +83,7 @@ void PrintDispatcher::run(int DocIndex, bool PrintFlag)
     if (PrintFlag) {
         if (!kvmsg::confirm(title + QStringLiteral("を印刷してもよろしいですか？")))
             return;
-        kvprint::printPages(canvas.pages(), title);
+        kvprint::printPages(canvas.pages(), rememberedPrintRequest(title));
         return;
     }
     // Owned here alone: the frame, its parent, never deletes it while it is shown (see

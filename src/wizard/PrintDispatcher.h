@@ -11,7 +11,8 @@ class QWidget;
 
 // The single entry to every document of a main window (PreviewPrint): draws the
 // document with the edition's printer, then previews it or, once confirmed, prints it
-// on the default printer. The printer is created on first use and kept for the window.
+// with the printer and options chosen last (the user's default printer at first). The printer is
+// created on first use and kept for the window.
 class PrintDispatcher : public QObject
 {
     Q_OBJECT
@@ -28,6 +29,10 @@ public:
     // raises; returns the path written, or an empty text.
     QString SaveSetPdf(const QList<int>& docIndexes, const QString& suggestedPath,
                        const QString& title);
+
+    // "すべて印刷" of a print page: the documents as one print job. Never raises; returns
+    // the job's name in the printer's queue, or an empty text.
+    QString PrintSet(const QList<int>& docIndexes, const QString& title);
 
     // The canvases the documents are drawn on, kept for the tests and the next call.
     const PageCanvas& plPrevPortrait() const { return m_portrait; }

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -155,15 +156,30 @@ void PrintPage::buildGrid(DocEdition edition)
     }
     // Below the rows, inside the panel: where the panel is hidden the page offers no
     // documents, and so no set either.
-    m_savePdf = new QPushButton(QStringLiteral("PDFに保存"), m_documentPanel);
-    m_savePdf->setObjectName(QStringLiteral("plBtnSavePdf") + suffix);
-    m_savePdf->setAccessibleName(QStringLiteral("PDFに保存（") + categoryTitle(spec().category) +
-                                 QStringLiteral("）"));
-    m_savePdf->setAccessibleDescription(
-        QStringLiteral("この画面の書類をすべて1つのPDFファイルに保存します。"));
-    m_savePdf->setMinimumSize(184, kRowHeight);
-    connect(m_savePdf, &QPushButton::clicked, this, &PrintPage::plBtnSavePdfClick);
-    grid->addWidget(m_savePdf, line, 1, 1, 2);
+    const QString category =
+        QStringLiteral("（") + categoryTitle(spec().category) + QStringLiteral("）");
+    const auto setButton = [&](const QString& caption, const QString& name,
+                               const QString& description, void (PrintPage::*click)()) {
+        auto* button = new QPushButton(caption, m_documentPanel);
+        button->setObjectName(name + suffix);
+        button->setAccessibleName(caption + category);
+        button->setAccessibleDescription(description);
+        button->setMinimumSize(184, kRowHeight);
+        connect(button, &QPushButton::clicked, this, click);
+        return button;
+    };
+    m_printAll = setButton(QStringLiteral("すべて印刷"), QStringLiteral("plBtnPrintAll"),
+                           QStringLiteral("この画面の書類をすべて、まとめて1回で印刷します。"),
+                           &PrintPage::plBtnPrintAllClick);
+    m_savePdf = setButton(QStringLiteral("PDFに保存"), QStringLiteral("plBtnSavePdf"),
+                          QStringLiteral("この画面の書類をすべて1つのPDFファイルに保存します。"),
+                          &PrintPage::plBtnSavePdfClick);
+    auto* setButtons = new QHBoxLayout;
+    setButtons->setSpacing(kRowGap);
+    setButtons->addWidget(m_printAll);
+    setButtons->addWidget(m_savePdf);
+    setButtons->addStretch(1);
+    grid->addLayout(setButtons, line, 1, 1, 5);
     grid->setColumnStretch(6, 1);
 }
 
@@ -171,8 +187,7 @@ QList<int> PrintPage::offeredDocIndexes() const
 {
     const Tfrm_DataModule1* module = DataModule1();
     const bool delegate = module && module->FDairininFlag == 1;
-    return DocumentSet::Offered(frame().edition(),
-                                DocCategory(int(spec().category)), delegate);
+    return DocumentSet::Offered(frame().edition(), DocCategory(int(spec().category)), delegate);
 }
 
 void PrintPage::plBtnSavePdfClick()
@@ -188,6 +203,11 @@ void PrintPage::plBtnSavePdfClick()
     }
     frame().printDispatcher()->SaveSetPdf(offeredDocIndexes(), suggested + QStringLiteral(".pdf"),
                                           titleLabel()->text());
+}
+
+void PrintPage::plBtnPrintAllClick()
+{
+    frame().printDispatcher()->PrintSet(offeredDocIndexes(), titleLabel()->text());
 }
 
 QString PrintPage::titleFor(GyoshuCategory category, bool printMode)

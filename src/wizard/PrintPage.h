@@ -31,11 +31,14 @@ public:
     // The row's buttons ("K4" → plBtnPreviewK4 / plBtnPrintK4), or null.
     QPushButton* previewButton(const QString& row) const;
     QPushButton* printButton(const QString& row) const;
+    // "すべて印刷": every document the page offers, as one print job.
+    QPushButton* printAllButton() const { return m_printAll; }
     // "PDFに保存": every document the page offers, as one PDF.
     QPushButton* savePdfButton() const { return m_savePdf; }
     // The DocIndexes the page offers now, in row order (the power of attorney only with
     // a delegate).
     QList<int> offeredDocIndexes() const;
+    void plBtnPrintAllClick();
     void plBtnSavePdfClick();
 
     void applyOperationMode(int mode) override;
@@ -51,5 +54,6 @@ private:
     QWidget* m_documentPanel = nullptr;
     QList<DocPrintRow> m_rows;
     QList<QPushButton*> m_delegateButtons;
+    QPushButton* m_printAll = nullptr;
     QPushButton* m_savePdf = nullptr;
 };

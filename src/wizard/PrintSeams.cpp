@@ -1,14 +1,13 @@
 #include "PrintSeams.h"
 
-#include "KvError.h"
-#include "PageRenderer.h"
 #include "PreviewWindow.h"
+#include "PrintJob.h"
 
 #include <QAbstractPrintDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
+#include <memory>
 
 namespace kvprint {
 
@@ -27,18 +26,22 @@ PrintHandlers setPrintHandlers(PrintHandlers handlers)
     return old;
 }
 
-void printPages(const std::vector<KvPage>& pages, const QString& title)
+kvcups::SubmittedJob printPages(const std::vector<KvPage>& pages, const PrintRequest& request)
 {
-    if (current().printPages) {
-        current().printPages(pages, title);
-        return;
-    }
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        throw KvError(QStringLiteral("プリンタがインストールされていないため印刷できません。"));
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(title);
-    PageRenderer::render(printer, pages);
+    if (current().printPages)
+        return current().printPages(pages, request);
+    return ::printPages(pages, request);
+}
+
+QString printProblem()
+{
+    if (current().printPages)
+        return QString();
+    if (!kvcups::serviceRunning())
+        return kvcups::kNoPrintService;
+    if (kvcups::printerNames().isEmpty())
+        return kvcups::kNoPrinter;
+    return QString();
 }
 
 void showPreview(PreviewWindow& window)
@@ -55,15 +58,28 @@ void showPreview(PreviewWindow& window)
     window.exec();
 }
 
+QDialog* makePrintDialog(QPrinter& printer, int pageCount, QWidget* parent)
+{
+    auto* dialog = new QPrintDialog(&printer, parent);
+    dialog->setObjectName(QStringLiteral("dlgPrint"));
+    // The forms are A4 in their own orientation, so the dialog offers no paper; "PDFに保存"
+    // writes files, so it offers no printing to a file either.
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintCollateCopies;
+    if (pageCount > 0) {
+        options |= QAbstractPrintDialog::PrintPageRange;
+        dialog->setMinMax(1, pageCount);
+        dialog->setFromTo(1, pageCount);
+    }
+    dialog->setOptions(options);
+    return dialog;
+}
+
 bool printDialog(QPrinter& printer, int pageCount, QWidget* parent)
 {
     if (current().printDialog)
         return current().printDialog(printer, pageCount, parent);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setMinMax(1, pageCount);
-    dialog.setFromTo(1, pageCount);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    return dialog.exec() == QDialog::Accepted;
+    const std::unique_ptr<QDialog> dialog(makePrintDialog(printer, pageCount, parent));
+    return dialog->exec() == QDialog::Accepted;
 }
 
 } // namespace kvprint

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CupsPrinting.h"
 #include "KvPage.h"
 
 #include <QString>
@@ -7,22 +8,24 @@
 #include <vector>
 
 class PreviewWindow;
+class QDialog;
 class QPrinter;
 class QWidget;
 
-// The places where printing hands over to the platform: printing on the default
-// printer, showing the modal preview window and the system print dialog. Tests install
-// handlers that answer instead; without a handler the real printer, window and dialog
-// are used.
+// The places where printing hands over to the platform: the print service that takes the
+// job, showing the modal preview window and the system print dialog. Tests install
+// handlers that answer instead; without a handler the real service, window and dialog are
+// used.
 namespace kvprint {
 
-// Prints all pages on the default printer without a dialog. Raises KvError when it
-// cannot (no printer installed, the job refused).
-using PrintPagesHandler =
-    std::function<void(const std::vector<KvPage>& pages, const QString& title)>;
+// Hands the pages to the print service as one job. Raises KvError when it cannot (no
+// print service, no printer, the job refused).
+using PrintPagesHandler = std::function<kvcups::SubmittedJob(const std::vector<KvPage>& pages,
+                                                             const PrintRequest& request)>;
 // Shows the prepared preview window and returns when it is closed.
 using ShowPreviewHandler = std::function<void(PreviewWindow& window)>;
-// Lets the user choose printer and page range for `printer`; true to print.
+// Lets the user choose printer, copies, sides and (pageCount > 0) page range for
+// `printer`; true to print.
 using PrintDialogHandler = std::function<bool(QPrinter& printer, int pageCount, QWidget* parent)>;
 
 struct PrintHandlers
@@ -35,8 +38,14 @@ struct PrintHandlers
 // Installs handlers (any may be empty: the real one) and returns the previous ones.
 PrintHandlers setPrintHandlers(PrintHandlers handlers);
 
-void printPages(const std::vector<KvPage>& pages, const QString& title);
+kvcups::SubmittedJob printPages(const std::vector<KvPage>& pages, const PrintRequest& request);
 void showPreview(PreviewWindow& window);
 bool printDialog(QPrinter& printer, int pageCount, QWidget* parent);
+// The system print dialog as printDialog shows it (to be deleted by the caller).
+QDialog* makePrintDialog(QPrinter& printer, int pageCount, QWidget* parent);
+
+// Why nothing can be printed now (no print service, no printer), or an empty text. A
+// test's print handler stands in for the service, so there is always one then.
+QString printProblem();
 
 } // namespace kvprint

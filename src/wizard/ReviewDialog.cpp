@@ -1,24 +1,14 @@
 #include "ReviewDialog.h"
 
+#include "ListDialogParts.h"
+
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    // Enter belongs to the table: it opens the finding there.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    b->setMinimumSize(120, 32);
-    return b;
-}
 
 QString fieldText(const ReviewFinding& f)
 {
@@ -27,27 +17,16 @@ QString fieldText(const ReviewFinding& f)
     return QStringLiteral("%1（%2行目）").arg(f.fieldCaption).arg(f.row + 1);
 }
 
-ReviewDialog::Presenter& presenter()
-{
-    static ReviewDialog::Presenter p;
-    return p;
-}
-
 } // namespace
 
 ReviewDialog::Presenter ReviewDialog::setPresenter(Presenter p)
 {
-    Presenter previous = presenter();
-    presenter() = std::move(p);
-    return previous;
+    return DialogPresenter<ReviewDialog>::set(std::move(p));
 }
 
 ReviewDialog::Outcome ReviewDialog::present()
 {
-    if (presenter())
-        presenter()(*this);
-    else
-        exec();
+    DialogPresenter<ReviewDialog>::present(*this);
     return m_outcome;
 }
 
@@ -64,25 +43,19 @@ ReviewDialog::ReviewDialog(const QList<ReviewFinding>& findings,
     intro->setObjectName(QStringLiteral("lblReview"));
     intro->setWordWrap(true);
 
-    m_table = new QTableWidget(0, 4, this);
-    m_table->setObjectName(QStringLiteral("tblReview"));
-    m_table->setAccessibleName(QStringLiteral("チェック結果"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("画面"), QStringLiteral("項目"),
-                                        QStringLiteral("内容"), QStringLiteral("入力値")});
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setTabKeyNavigation(false);
-    m_table->verticalHeader()->setVisible(false);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table = listDialogTable(this, QStringLiteral("tblReview"), QStringLiteral("チェック結果"),
+                              {QStringLiteral("画面"), QStringLiteral("項目"),
+                               QStringLiteral("内容"), QStringLiteral("入力値")});
     m_table->setColumnWidth(0, 200);
     m_table->setColumnWidth(1, 200);
     m_table->setColumnWidth(2, 260);
     intro->setBuddy(m_table);
 
-    m_replace = button(QStringLiteral("置き換える"), QStringLiteral("btnReviewReplace"), this);
-    m_save = button(QStringLiteral("このまま保存"), QStringLiteral("btnReviewSave"), this);
-    m_back = button(QStringLiteral("戻って修正"), QStringLiteral("btnReviewBack"), this);
+    m_replace =
+        listDialogButton(QStringLiteral("置き換える"), QStringLiteral("btnReviewReplace"), this);
+    m_save =
+        listDialogButton(QStringLiteral("このまま保存"), QStringLiteral("btnReviewSave"), this);
+    m_back = listDialogButton(QStringLiteral("戻って修正"), QStringLiteral("btnReviewBack"), this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_replace);
@@ -127,12 +100,7 @@ void ReviewDialog::showFindings(const QList<ReviewFinding>& findings)
         QString value = f.value;
         if (!f.replacement.isEmpty())
             value += QStringLiteral(" → ") + f.replacement;
-        const QStringList cells = {f.pageCaption, fieldText(f), f.message, value};
-        for (int c = 0; c < cells.size(); ++c) {
-            auto* item = new QTableWidgetItem(cells.at(c));
-            item->setToolTip(cells.at(c));
-            m_table->setItem(r, c, item);
-        }
+        setListRow(m_table, r, {f.pageCaption, fieldText(f), f.message, value});
     }
     if (!findings.isEmpty())
         m_table->setCurrentCell(0, 0);

@@ -1,5 +1,7 @@
 #include "SavePage.h"
 
+#include "TMainFrame.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -149,4 +151,9 @@ void SavePage::setGotoTopEnabled(bool enabled)
     m_gotoTop->setEnabled(enabled);
     if (m_gotoTop2)
         m_gotoTop2->setEnabled(enabled);
+}
+
+void SavePage::enterPage()
+{
+    frame().updateSaveTarget();
 }

@@ -26,6 +26,9 @@ public:
     // Both "トップページに戻る" buttons together.
     void setGotoTopEnabled(bool enabled);
 
+    // The target follows the company typed since the entry started.
+    void enterPage() override;
+
 private:
     QLineEdit* m_target = nullptr;
     QPushButton* m_browse = nullptr;

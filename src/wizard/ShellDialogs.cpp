@@ -44,7 +44,9 @@ QString getSaveFileName(QWidget* parent, const OpenFileRequest& request)
 {
     if (currentSave())
         return currentSave()(request);
-    return QFileDialog::getSaveFileName(parent, request.caption, request.folder, request.filter);
+    return QFileDialog::getSaveFileName(
+        parent, request.caption, request.folder, request.filter, nullptr,
+        request.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
 }
 
 bool openFolder(const QString& folder)

@@ -15,6 +15,9 @@ struct OpenFileRequest
     QString caption;
     QString folder; // where the dialog starts
     QString filter; // Qt filter text: "提出データ形式(*.qx9);;すべての形式(*.*)"
+    // The save-file dialog asks before an existing file is chosen, unless the caller
+    // asks its own question when it saves.
+    bool confirmOverwrite = true;
 };
 
 // The chosen file, or an empty text when the user cancelled.

@@ -3,6 +3,7 @@
 #include "TMainFrame.h"
 
 #include "AppEvents.h"
+#include "DraftStore.h"
 #include "KvError.h"
 #include "LocalFunc.h"
 #include "MenuPage.h"
@@ -15,10 +16,10 @@
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
 #include "WizardPage.h"
+#include "WorkingCopyClaim.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -122,15 +123,7 @@ void TMainFrame::FormCreate()
         setUpPages(step);
 
         step = QStringLiteral("017");
-        if (Tfrm_DataModule1* module = DataModule1()) {
-            // A working copy left by an earlier run is never resumed from; only the
-            // suspended copy is.
-            const QString tmp = module->TemporaryfilePath();
-            if (QFileInfo::exists(tmp)) {
-                QFile::setPermissions(tmp, QFile::permissions(tmp) | QFile::WriteOwner);
-                QFile::remove(tmp);
-            }
-        }
+        claimWorkingCopy();
         connectHandlers();
         SetActiveTabSetting();
         SetControlEvents();
@@ -371,10 +364,7 @@ bool TMainFrame::SetGyoshuTabSwitch(const QString& AFilepath, bool PrintMode)
         } else {
             for (int index : m_tables.pageLists.value(category))
                 list.append(QString::number(index));
-            // The validity year comes from a file: one file-name component, no more.
-            m_save->plKEdtTargetFilepath()->setText(
-                IncludeTrailingSeparator(module.QX9DataFolder()) +
-                SafePathComponent(module.FHaifunendo_Sys) + categoryFileSuffix(category));
+            updateSaveTarget();
             for (WizardPage* p : m_pages)
                 p->applyCategorySettings(category);
             m_save->setGotoTopEnabled(false);
@@ -419,8 +409,7 @@ void TMainFrame::SetActiveTabSetting()
     if (onMenu) {
         FSLGyoshuTabSwitch = {QStringLiteral("0")};
         FCurrentTabIndex = 0;
-        m_menu->plBtnContinue()->setEnabled(module &&
-                                            QFileInfo::exists(module->TemporarySavefilePath()));
+        m_menu->plBtnContinue()->setEnabled(module && !drafts().isEmpty());
         m_previous->setVisible(false);
         m_next->setVisible(false);
         m_suspend->setVisible(false);
@@ -517,6 +506,7 @@ void TMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     m_closeApproved = true;
+    endEntry();
     QMainWindow::closeEvent(event);
 }
 

@@ -3,6 +3,7 @@
 #include "EditionTables.h"
 #include "WizardTypes.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
@@ -13,6 +14,10 @@
 #include <memory>
 
 class AppEvents;
+class DraftStore;
+struct DraftInfo;
+struct DraftRow;
+struct AbandonedCopy;
 class MenuPage;
 class PrintDispatcher;
 class QPushButton;
@@ -24,6 +29,7 @@ class SavePage;
 class SavedWorkingCopy;
 class Tfrm_DataModule1;
 class WizardPage;
+class WorkingCopyClaim;
 
 // The main window every edition shares: the page stack (page index = stack index),
 // the button bar, the page list of the current category and the moves along it, the
@@ -109,10 +115,22 @@ public:
     void plBtnContinueClick();
     // A new entry from an earlier period's file of the same municipality.
     void plBtnNextPeriodClick();
+    // Resumes a draft as "中断を再開" does once it is chosen.
+    bool resumeDraft(const DraftInfo& draft);
+    // At start: offers back, one by one, the entries that runs which did not end normally
+    // left in their working copies; an entry not taken back is kept as a draft.
+    void offerRecovery();
+    // The drafts of this installation.
+    DraftStore drafts() const;
+    // The working copy this window claimed; null without a data module.
+    const WorkingCopyClaim* workingCopyClaim() const { return m_claim.get(); }
     // Opens a file as "提出データ（QX9形式）を修正" does, without the dialog (a file
     // given on the command line). False when it was refused or failed (shown).
     bool openForCorrection(const QString& file);
     // Save page handlers.
+    // Puts the entry's save target on the save page: the one chosen for it, else the
+    // default folder of its company.
+    void updateSaveTarget();
     void plButton416Click();
     void plbtnQX9Save_SaveClick();
     void plbtnQX9Save_CheckClick();
@@ -143,6 +161,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Work on an entry starts in the working copy: its save target (the corrected file,
+    // or the one a draft kept) and the draft it came from are remembered, and the working
+    // copy is marked as in use until the entry ends normally.
+    struct EntryStart
+    {
+        QString chosenTarget;
+        QString supersededDraft; // a recovered or earlier draft the next suspension replaces
+    };
+
     void FormCreate();
     void buildPages();
     void buildButtonBar();
@@ -155,13 +182,27 @@ private:
     void connectClick(QPushButton* button, const std::function<void()>& handler);
     // Loads a chosen file (or the suspended copy) into the working copy and the
     // pages, then starts the flow in the given mode.
-    bool loadIntoWorkingCopy(const QString& source, int mode, bool printMode);
+    bool loadIntoWorkingCopy(const QString& source, int mode, bool printMode,
+                             const EntryStart& start = EntryStart());
     QString chooseQX9File();
     bool askClose();
     void focusActivePage();
     QList<WizardSection> sectionOrder(bool write) const;
     // Copies the working copy to the save page's target ("保存" after the check).
     void saveToTarget();
+
+    // Claims this window's working copy (creation stage 017).
+    void claimWorkingCopy();
+    void beginEntry(const EntryStart& start);
+    void writeEntryMark();
+    // The entry ended normally (closed after the question, suspended, saved and left).
+    void endEntry();
+    bool recoverCopy(const AbandonedCopy& copy);
+    void keepAsDraft(const AbandonedCopy& copy);
+    QList<DraftRow> draftRows(const QList<DraftInfo>& drafts) const;
+    QString categoryCaption(const QString& gyoshuType) const;
+    QString pageCaption(int pageIndex) const;
+    void log(const QString& message) const;
     // Shows the check's report when there are findings; true when saving goes on.
     bool reviewAndAsk(bool saving);
 
@@ -184,6 +225,9 @@ private:
     bool m_closeAfterPreview = false;
     PrintDispatcher* m_printDispatcher = nullptr;
     std::unique_ptr<SavedWorkingCopy> m_workingCopy;
+    std::unique_ptr<WorkingCopyClaim> m_claim;
+    EntryStart m_entry;
+    QDateTime m_entryStarted;
 
     QStringList FSLGyoshuTabSwitch;
     qint32 FCurrentTabIndex = 0;

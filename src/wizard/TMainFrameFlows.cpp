@@ -1,7 +1,8 @@
-// The frame's entry flows (new, correction, printing from a file, resumption,
-// suspension), the whole-file read and write, and the save page.
+// The frame's entry flows (new, correction, printing from a file), the whole-file read
+// and write, and the save page. Drafts, suspension and recovery are in TMainFrameDrafts.cpp.
 #include "TMainFrame.h"
 
+#include "EntrySummary.h"
 #include "FileCopy.h"
 #include "KvError.h"
 #include "LocalFunc.h"
@@ -10,6 +11,7 @@
 #include "NextPeriodFile.h"
 #include "PrintDispatcher.h"
 #include "SavePage.h"
+#include "SaveTarget.h"
 #include "SavedWorkingCopy.h"
 #include "ShellDialogs.h"
 #include "TXMLIniFile.h"
@@ -126,6 +128,7 @@ void TMainFrame::plBtnNewCategoryClick(GyoshuCategory category)
     module.KV_CreateEmptyXML(gyoshuCode(category));
     if (!XMLINI_ReadAll(tmp))
         return;
+    beginEntry({});
     module.FOperationMode = kModeNew;
     SetGyoshuTabSwitch(tmp, false);
     SetActiveTabSetting();
@@ -138,7 +141,8 @@ QString TMainFrame::chooseQX9File()
     return kvshell::getOpenFileName(this, {QStringLiteral("開く"), folder, qx9FileFilter()});
 }
 
-bool TMainFrame::loadIntoWorkingCopy(const QString& source, int mode, bool printMode)
+bool TMainFrame::loadIntoWorkingCopy(const QString& source, int mode, bool printMode,
+                                     const EntryStart& start)
 {
     Tfrm_DataModule1& module = dm();
     const QString tmp = module.TemporaryfilePath();
@@ -147,6 +151,12 @@ bool TMainFrame::loadIntoWorkingCopy(const QString& source, int mode, bool print
     kvCopyFileOver(source, tmp);
     if (!XMLINI_ReadAll(tmp))
         return false;
+    // Printing from a file works on a copy of a saved file: nothing is typed that a
+    // crash could lose.
+    if (printMode)
+        endEntry();
+    else
+        beginEntry(start);
     module.FOperationMode = mode;
     SetGyoshuTabSwitch(tmp, printMode);
     SetActiveTabSetting();
@@ -165,7 +175,7 @@ void TMainFrame::plBtnFileOpenClick()
 bool TMainFrame::openForCorrection(const QString& file)
 {
     try {
-        return loadIntoWorkingCopy(file, kModeCorrection, false);
+        return loadIntoWorkingCopy(file, kModeCorrection, false, {correctionSaveTarget(file), {}});
     } catch (const std::exception& e) {
         kvmsg::error(kvErrorText(e));
     }
@@ -189,6 +199,7 @@ void TMainFrame::plBtnNextPeriodClick()
         return;
     }
     // From here on it is a new entry: it saves under this period's name.
+    beginEntry({});
     module.FOperationMode = kModeNew;
     SetGyoshuTabSwitch(tmp, false);
     SetActiveTabSetting();
@@ -226,48 +237,23 @@ void TMainFrame::plBtnPrintClick()
     }
 }
 
-void TMainFrame::plBtnContinueClick()
-{
-    if (!kvmsg::confirm(QStringLiteral("前回中断した箇所から入力を再開してもよろしいですか？"),
-                        QStringLiteral("確認"), kvmsg::Answer::Yes))
-        return;
-    loadIntoWorkingCopy(dm().TemporarySavefilePath(), kModeResume, false);
-}
-
-// ---- Suspension ------------------------------------------------------------------
-
-void TMainFrame::plBtnSuspendClick()
-{
-    const kvmsg::Answer answer =
-        kvmsg::show({QStringLiteral("入力を中断してデータを保存しますか？\r\n"
-                                    "※前回中断データがある場合は上書きされます"),
-                     QStringLiteral("確認"), kvmsg::Icon::Information, kvmsg::Buttons::YesNo,
-                     kvmsg::Answer::Yes});
-    if (answer != kvmsg::Answer::Yes)
-        return;
-    Tfrm_DataModule1& module = dm();
-    // The working copy is deleted at the next start, so the window closes only once
-    // the suspended copy really holds the entry.
-    try {
-        if (!XMLINI_WriteAll(module.TemporaryfilePath()))
-            throw KvError(QStringLiteral("作業データが見つからないか、形式が正しくありません"));
-        kvCopyFileOver(module.TemporaryfilePath(), module.TemporarySavefilePath());
-    } catch (const std::exception& e) {
-        kvmsg::error(QStringLiteral("入力データを中断保存できませんでした\r\n") + kvErrorText(e));
-        return;
-    }
-    m_closeApproved = true;
-    close();
-}
-
 // ---- Save page -------------------------------------------------------------------
 
 void TMainFrame::plButton416Click()
 {
-    const QString folder = dm().QX9DataFolder();
-    ForceFolder(folder);
-    if (!kvshell::openFolder(folder))
-        kvmsg::error(QStringLiteral("保存先フォルダを開けませんでした\r\n") + folder);
+    const QString current = m_save->plKEdtTargetFilepath()->text();
+    // The dialog opens in the company's folder, which the save would make anyway.
+    ForceFolder(QFileInfo(current).absolutePath());
+    // "保存" asks its own question, naming the companies, before it replaces a file.
+    QString chosen = kvshell::getSaveFileName(
+        this, {QStringLiteral("提出データの保存先"), current, qx9FileFilter(), false});
+    if (chosen.isEmpty())
+        return;
+    if (QFileInfo(chosen).suffix().isEmpty())
+        chosen += QStringLiteral(".qx9");
+    m_entry.chosenTarget = QFileInfo(chosen).absoluteFilePath();
+    m_save->plKEdtTargetFilepath()->setText(m_entry.chosenTarget);
+    writeEntryMark();
 }
 
 void TMainFrame::plbtnQX9Save_SaveClick()
@@ -281,10 +267,12 @@ void TMainFrame::saveToTarget()
     Tfrm_DataModule1& module = dm();
     const QString target = m_save->plKEdtTargetFilepath()->text();
     if (QFileInfo::exists(target)) {
-        const kvmsg::Answer answer = kvmsg::show(
-            {QStringLiteral("保存先に同名のファイルが存在します\r\n上書き保存しますか?"),
-             QStringLiteral("確認"), kvmsg::Icon::Warning, kvmsg::Buttons::YesNo,
-             kvmsg::Answer::No});
+        const QString question =
+            overwriteQuestion(target, EntrySummary::Read(target),
+                              EntrySummary::Read(module.TemporaryfilePath()).tradeName);
+        const kvmsg::Answer answer =
+            kvmsg::show({question, QStringLiteral("確認"), kvmsg::Icon::Warning,
+                         kvmsg::Buttons::YesNo, kvmsg::Answer::No});
         if (answer != kvmsg::Answer::Yes)
             return;
     }
@@ -328,6 +316,8 @@ PrintDispatcher* TMainFrame::printDispatcher()
 
 void TMainFrame::plbtnQX9Save_gotoTopClick()
 {
+    // The entry is saved: it ends here.
+    endEntry();
     m_menu->showTopMenu();
     FSLGyoshuTabSwitch.clear();
     m_pgctrl1->setCurrentIndex(0);

@@ -440,7 +440,10 @@ TEST(EditionDispatch, FileFromTheCommandLineOpensOnPageOneWithItsValues)
             ASSERT_NE(name, nullptr);
             EXPECT_EQ(name->text(), "引数建設");
         }
+        // Closed as a user closes it (the question answered yes): the next start finds
+        // no entry left behind.
         window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->plBtnCloseClick();
         delete window;
     }
 }

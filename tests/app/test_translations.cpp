@@ -1,16 +1,22 @@
 // Qt's own dialogs and menus speak Japanese once start-up has loaded Qt's catalogue.
+#include "PrintSeams.h"
 #include "QtTranslations.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -82,6 +88,58 @@ TEST_F(QtTranslationsTest, TextFieldContextMenuIsJapanese)
     ASSERT_GE(texts.size(), 5); // undo, redo, cut, copy, paste, delete, select all
     for (const QString& text : texts)
         EXPECT_TRUE(hasJapanese(text)) << text.toStdString();
+}
+
+// Every text a widget shows a user: captions, group titles, tabs.
+QStringList shownTexts(const QWidget& root)
+{
+    QStringList texts;
+    for (const QWidget* w : root.findChildren<QWidget*>()) {
+        // The printer's own description (its driver) is the printer's, not ours.
+        if (w->objectName() == u"type")
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            texts << label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            texts << button->text();
+        else if (const auto* group = qobject_cast<const QGroupBox*>(w))
+            texts << group->title();
+        else if (const auto* tabs = qobject_cast<const QTabWidget*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The print dialog of 「すべて印刷」 and of the preview, as the program makes it: its
+// buttons, tabs and captions in Japanese (the two-sided choices and the page selection too,
+// which Qt's own catalogue leaves in English).
+TEST_F(QtTranslationsTest, PrintDialogIsJapanese)
+{
+    QPrinter printer;
+    for (int pageCount : {0, 3}) {
+        SCOPED_TRACE(pageCount);
+        const std::unique_ptr<QDialog> dialog(
+            kvprint::makePrintDialog(printer, pageCount, nullptr));
+        QStringList buttons;
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+            buttons.append(button->text());
+        EXPECT_TRUE(buttons.contains(QStringLiteral("キャンセル")))
+            << buttons.join(u'|').toStdString();
+        EXPECT_TRUE(buttons.contains(QStringLiteral("印刷(&P)")))
+            << buttons.join(u'|').toStdString();
+        EXPECT_TRUE(hasJapanese(dialog->windowTitle())) << dialog->windowTitle().toStdString();
+        const QStringList texts = shownTexts(*dialog);
+        ASSERT_GE(texts.size(), 10);
+        for (const QString& text : texts) {
+            // Figures and the printer's own names are no words to translate.
+            if (text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}")))) {
+                EXPECT_TRUE(hasJapanese(text)) << text.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -51,6 +51,7 @@ void OtherPagesFixture::TearDown()
         kvmsg::setHandler(m_previousHandler);
         kvshell::setDialogHandlers(m_previousDialogs);
         m_reviews.reset();
+        m_drafts.reset();
     }
     QDir(m_dir.path()).removeRecursively();
 }
@@ -76,6 +77,7 @@ void OtherPagesFixture::install(const EditionCase& edition)
                                     [](const QString&) { return true; }});
     m_hooked = true;
     m_reviews = std::make_unique<ReviewAnswer>();
+    m_drafts = std::make_unique<DraftListAnswer>();
 
     const QString prog = m_dir.path() + "/prog";
     ASSERT_TRUE(QDir().mkpath(prog + "/systemdata"));
@@ -175,7 +177,6 @@ void OtherPagesFixture::suspend()
 
 void OtherPagesFixture::resume()
 {
-    answer(kvmsg::Answer::Yes);
     click(m_window->menuPage()->plBtnContinue());
 }
 

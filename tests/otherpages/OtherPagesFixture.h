@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DraftListAnswer.h"
 #include "EditionTables.h"
 #include "Messages.h"
 #include "ReviewAnswer.h"
@@ -106,6 +107,8 @@ private:
     bool m_hooked = false;
     // The report before saving: these tests save entries they have only partly filled.
     std::unique_ptr<ReviewAnswer> m_reviews;
+    // The list of drafts: the newest is resumed.
+    std::unique_ptr<DraftListAnswer> m_drafts;
 };
 
 // Gives the grid the keyboard focus (its window made active) and makes the cell current,

@@ -1,3 +1,4 @@
+#include "CupsPrinting.h"
 #include "DocumentCatalog.h"
 #include "PreviewWindow.h"
 #include "PrintDispatcher.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -32,8 +32,9 @@ public:
     PrintRecorder()
     {
         m_previous = kvprint::setPrintHandlers({
-            [this](const std::vector<KvPage>& pages, const QString& title) {
-                printed.push_back({int(pages.size()), title});
+            [this](const std::vector<KvPage>& pages, const PrintRequest& request) {
+                printed.push_back({int(pages.size()), request.title});
+                return kvcups::SubmittedJob{request.printer, int(printed.size())};
             },
             [this](PreviewWindow& window) {
                 previews.push_back({window.pageCount(), window.windowTitle()});
@@ -217,27 +218,28 @@ TEST_F(PreviewPrintTest, PrintAsksFirstAndPrintsNothingOnNo)
     EXPECT_TRUE(m_print.previews.isEmpty());
 }
 
+// Without a print service, or without a printer, a row's 印刷 says which is missing.
 TEST_F(PreviewPrintTest, PrintWithoutAPrinterReportsWhy)
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "a printer is installed";
+    if (!kvcups::defaultPrinter().isEmpty())
+        GTEST_SKIP() << "a default printer is installed";
     m_print.useRealPrinter();
     m_messages->answer(kvmsg::Answer::Yes);
     m_window->PreviewPrint(20, true);
     ASSERT_EQ(m_messages->messages.size(), 2);
     EXPECT_EQ(m_messages->messages[1].caption, "エラー");
-    EXPECT_TRUE(m_messages->messages[1].text.contains("プリンタ"));
+    EXPECT_EQ(m_messages->messages[1].text,
+              kvcups::serviceRunning() ? kvcups::kNoPrinter : kvcups::kNoPrintService);
 }
 
 // The preview's print button goes through the print dialog; a range prints those pages.
-TEST_F(PreviewPrintTest, PreviewPrintButtonPrintsTheChosenRangeToAFile)
+TEST_F(PreviewPrintTest, PreviewPrintButtonPrintsTheChosenRange)
 {
-    const QString pdf = m_dir.path() + "/label.pdf";
     kvprint::PrintHandlers h = kvprint::setPrintHandlers({});
+    int dialogs = 0;
     h.printDialog = [&](QPrinter& printer, int count, QWidget*) {
+        ++dialogs;
         EXPECT_EQ(count, 1);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(1, 1);
         return true;
@@ -252,9 +254,9 @@ TEST_F(PreviewPrintTest, PreviewPrintButtonPrintsTheChosenRangeToAFile)
     m_window->PreviewPrint(20, false);
     kvprint::setPrintHandlers({});
     EXPECT_TRUE(m_messages->messages.isEmpty());
-    QFile f(pdf);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_EQ(m_print.printed.size(), 1);
+    EXPECT_EQ(m_print.printed[0], std::make_pair(1, QStringLiteral("『CD/FDラベル』")));
 
     if (const QString dir = qEnvironmentVariable("KV_GRAB_DIR"); !dir.isEmpty()) {
         m_window->resize(1280, 1000);

@@ -212,4 +212,26 @@ TEST(SafePathComponentTest, NeverLeavesItsFolder)
     }
 }
 
+// A company's trade name as a folder name that Windows and a CD take as it is.
+TEST(SafeFileNameTest, ReplacesWhatAFileNameCannotHold)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"株式会社青葉建設", "株式会社青葉建設"},
+        {"A/B\\C", "A_B_C"},
+        {"a:b*c?d\"e<f>g|h", "a_b_c_d_e_f_g_h"},
+        {QStringLiteral("x\u0001y\tz"), "x_y_z"},
+        {QStringLiteral("\u3000 株式会社 みどり\u3000"), "株式会社 みどり"},
+        {"../..", ".._"},
+        {"...", ""},
+        {"有限会社. ", "有限会社"},
+        {QString(70, QChar(u'建')), QString(64, QChar(u'建'))},
+        {"", ""},
+    };
+    for (const auto& [input, expected] : cases) {
+        const QString result = SafeFileName(input);
+        EXPECT_EQ(result, expected) << input.toStdString();
+        EXPECT_FALSE(result.contains('/') || result.contains('\\'));
+    }
+}
+
 } // namespace

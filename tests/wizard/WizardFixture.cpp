@@ -63,11 +63,16 @@ DialogAnswerer::DialogAnswerer()
                                                  openedFolders.append(folder);
                                                  return folderOpens;
                                              }});
+    m_previousSave = kvshell::setSaveFileHandler([this](const kvshell::OpenFileRequest& r) {
+        saveRequests.append(r);
+        return nextSaveFile;
+    });
 }
 
 DialogAnswerer::~DialogAnswerer()
 {
     kvshell::setDialogHandlers(m_previous);
+    kvshell::setSaveFileHandler(m_previousSave);
 }
 
 void WizardFixture::TearDown()
@@ -79,6 +84,7 @@ void WizardFixture::TearDown()
     m_dm.reset();
     m_dialogs.reset();
     m_reviews.reset();
+    m_drafts.reset();
     m_messages.reset();
     // Folders left read-only by a test must not stop the clean-up.
     QDir(m_dir.path()).removeRecursively();
@@ -91,6 +97,7 @@ void WizardFixture::install(const EditionCase& edition)
     m_messages = std::make_unique<MessageRecorder>();
     m_dialogs = std::make_unique<DialogAnswerer>();
     m_reviews = std::make_unique<ReviewAnswer>();
+    m_drafts = std::make_unique<DraftListAnswer>();
     const QString prog = m_dir.path() + "/prog";
     QDir().mkpath(prog + "/systemdata");
     const QString sample = QStringLiteral(KV_SOURCE_DIR) + "/data/" + edition.name + "/systemdata/";

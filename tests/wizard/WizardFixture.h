@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DraftListAnswer.h"
 #include "EditionTables.h"
 #include "Messages.h"
 #include "ReviewAnswer.h"
@@ -55,7 +56,7 @@ private:
     kvmsg::Handler m_previous;
 };
 
-// Answers the open-file dialog and the folder opening.
+// Answers the open-file and save-file dialogs and the folder opening.
 class DialogAnswerer
 {
 public:
@@ -63,11 +64,14 @@ public:
     ~DialogAnswerer();
     QString nextFile; // empty: cancelled
     QList<kvshell::OpenFileRequest> fileRequests;
+    QString nextSaveFile; // empty: cancelled
+    QList<kvshell::OpenFileRequest> saveRequests;
     QStringList openedFolders;
     bool folderOpens = true;
 
 private:
     kvshell::DialogHandlers m_previous;
+    kvshell::SaveFileHandler m_previousSave;
 };
 
 // A program folder with the edition's system settings and master lists, its data
@@ -114,6 +118,8 @@ protected:
     std::unique_ptr<DialogAnswerer> m_dialogs;
     // The report before saving: saved anyway unless a test answers otherwise.
     std::unique_ptr<ReviewAnswer> m_reviews;
+    // The list of drafts: the newest resumed unless a test answers otherwise.
+    std::unique_ptr<DraftListAnswer> m_drafts;
 };
 
 // A page that owns sections and logs every call, so that tests can see the order in

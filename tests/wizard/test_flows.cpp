@@ -1,6 +1,7 @@
 // The entry flows of the menu, suspension and the save page, with their failures.
 #include "WizardFixture.h"
 
+#include "DraftStore.h"
 #include "KvError.h"
 #include "MenuPage.h"
 #include "PreviewWindow.h"
@@ -119,11 +120,14 @@ TEST_F(FlowTest, SuspendAndResumeKeepThePageAndTheData)
     m_messages->answer(kvmsg::Answer::Yes);
     click(m_window->plBtnSuspend());
     ASSERT_EQ(m_messages->messages.size(), 1);
-    EXPECT_EQ(m_messages->messages[0].text,
-              "入力を中断してデータを保存しますか？\r\n※前回中断データがある場合は上書きされます");
+    EXPECT_TRUE(m_messages->messages[0].text.startsWith("入力を中断してデータを保存しますか？"));
+    EXPECT_TRUE(m_messages->messages[0].text.endsWith(
+        "※同じ商号又は名称・業種の中断データがある場合は上書きされます"));
     EXPECT_EQ(m_messages->messages[0].icon, kvmsg::Icon::Information);
     EXPECT_FALSE(m_window->isVisible());
-    EXPECT_EQ(readTabPosition(tmpsave()), 14);
+    const QList<DraftInfo> drafts = m_window->drafts().list();
+    ASSERT_EQ(drafts.size(), 1);
+    EXPECT_EQ(readTabPosition(drafts[0].path), 14);
 
     // The next start.
     closeWindow();
@@ -131,7 +135,6 @@ TEST_F(FlowTest, SuspendAndResumeKeepThePageAndTheData)
     EXPECT_FALSE(QFile::exists(tmp()));
     applicant = qobject_cast<LoggingPage*>(m_window->page(1));
     EXPECT_TRUE(applicant->value().isEmpty());
-    m_messages->answer(kvmsg::Answer::Yes);
     click(m_window->menuPage()->plBtnContinue());
     EXPECT_EQ(activePage(), 14);
     EXPECT_EQ(applicant->value(), "株式会社テスト");
@@ -145,7 +148,7 @@ TEST_F(FlowTest, SuspensionAnsweredNoChangesNothing)
     startNew(GyoshuCategory::Koji);
     click(m_window->plBtnSuspend()); // answered No
     EXPECT_TRUE(m_window->isVisible());
-    EXPECT_FALSE(QFile::exists(tmpsave()));
+    EXPECT_TRUE(m_window->drafts().isEmpty());
 }
 
 TEST_F(FlowTest, AFailedSuspensionIsReportedAndKeepsTheWindowAndTheEntry)
@@ -155,8 +158,12 @@ TEST_F(FlowTest, AFailedSuspensionIsReportedAndKeepsTheWindowAndTheEntry)
     startNew(GyoshuCategory::Koji);
     qobject_cast<LoggingPage*>(m_window->page(1))->setValue("残すデータ");
     click(m_window->plBtnNext());
-    // Something stands where the suspended copy goes and cannot be replaced.
-    ASSERT_TRUE(QDir().mkpath(tmpsave()));
+    // Something stands where the drafts go and cannot be replaced.
+    const QString draftFolder = m_window->drafts().folder().chopped(1);
+    {
+        QFile blocker(draftFolder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
     m_messages->answer(kvmsg::Answer::Yes);
     click(m_window->plBtnSuspend());
     ASSERT_EQ(m_messages->messages.size(), 2);
@@ -168,11 +175,13 @@ TEST_F(FlowTest, AFailedSuspensionIsReportedAndKeepsTheWindowAndTheEntry)
     EXPECT_EQ(qobject_cast<LoggingPage*>(m_window->page(1))->value(), "残すデータ");
 
     // Once the way is clear, the same entry suspends.
-    ASSERT_TRUE(QDir(tmpsave()).removeRecursively());
+    ASSERT_TRUE(QFile::remove(draftFolder));
     m_messages->answer(kvmsg::Answer::Yes);
     click(m_window->plBtnSuspend());
     EXPECT_FALSE(m_window->isVisible());
-    TXMLIniFile saved(tmpsave());
+    const QList<DraftInfo> drafts = m_window->drafts().list();
+    ASSERT_EQ(drafts.size(), 1);
+    TXMLIniFile saved(drafts[0].path);
     saved.OpenNode("/TestSections", false);
     EXPECT_EQ(saved.ReadString(sectionKey(WizardSection::Sub1), ""), "残すデータ");
 }
@@ -202,9 +211,10 @@ TEST_F(FlowTest, SavingTwiceAsksBeforeOverwriting)
     m_messages->clear();
     click(save->plbtnQX9Save_Save());
     ASSERT_EQ(m_messages->messages.size(), 1);
-    EXPECT_EQ(m_messages->messages[0].text,
-              "保存先に同名のファイルが存在します\r\n上書き保存しますか?");
+    EXPECT_TRUE(m_messages->messages[0].text.startsWith("保存先に同名のファイルが存在します\r\n"));
+    EXPECT_TRUE(m_messages->messages[0].text.endsWith("上書き保存しますか?"));
     EXPECT_EQ(m_messages->messages[0].icon, kvmsg::Icon::Warning);
+    EXPECT_EQ(m_messages->messages[0].defaultAnswer, kvmsg::Answer::No);
     EXPECT_EQ(bytes(target), other);
 
     m_messages->clear();
@@ -304,22 +314,12 @@ TEST_F(FlowTest, TheSaveTargetTakesTheYearAsOneNameOnly)
     EXPECT_FALSE(target.contains(".."));
 }
 
-TEST_F(FlowTest, SavePageBrowsesTheAgencyFolderAndPreviewsTheLabel)
+TEST_F(FlowTest, SavePagePreviewsTheLabel)
 {
     openWindow();
     startNew(GyoshuCategory::Koji);
     walkToSavePage();
-    click(m_window->savePage()->plButton416());
-    EXPECT_EQ(m_dialogs->openedFolders, QStringList{dm().QX9DataFolder()});
-    EXPECT_TRUE(m_messages->messages.isEmpty());
-
-    m_dialogs->folderOpens = false;
-    click(m_window->savePage()->plButton416());
-    ASSERT_EQ(m_messages->messages.size(), 1);
-    EXPECT_EQ(m_messages->messages[0].caption, "エラー");
-
     // The label button opens the label's preview.
-    m_messages->clear();
     int previews = 0;
     kvprint::PrintHandlers previous = kvprint::setPrintHandlers(
         {{}, [&](PreviewWindow& window) { previews += window.pageCount(); }, {}});

@@ -130,11 +130,9 @@ TEST_P(PageListTest, ResumptionStartsOnTheStoredPage)
     writeQx9(tmpsave(), code(c.category), QString::number(c.pages[4]));
     closeWindow();
     openWindow();
-    m_messages->answer(kvmsg::Answer::Yes);
+    // Choosing the draft in the list is the answer: nothing more is asked.
     click(m_window->menuPage()->plBtnContinue());
-    ASSERT_EQ(m_messages->messages.size(), 1);
-    EXPECT_EQ(m_messages->messages[0].text, "前回中断した箇所から入力を再開してもよろしいですか？");
-    EXPECT_EQ(m_messages->messages[0].icon, kvmsg::Icon::Question);
+    EXPECT_TRUE(m_messages->messages.isEmpty());
     EXPECT_EQ(dm().FOperationMode, 1);
     EXPECT_EQ(pageList(), c.pages);
     EXPECT_EQ(activePage(), c.pages[4]);
@@ -149,7 +147,6 @@ TEST_P(PageListTest, ResumingOnAPageOutsideTheListStartsAtItsFirstPage)
     writeQx9(tmpsave(), code(c.category), "4"); // the forestry page is in no list
     closeWindow();
     openWindow();
-    m_messages->answer(kvmsg::Answer::Yes);
     click(m_window->menuPage()->plBtnContinue());
     EXPECT_EQ(activePage(), 1);
     expectEnds(false, true);

@@ -64,9 +64,13 @@ protected:
             ini->WriteString(c.key, c.value);
         }
         const QString path = m_dir.filePath("entry.qx9");
+        QFile::remove(path);
         QFile out(path);
         EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(ini->SaveToBytes());
+        // Read-only, as from a CD: the save goes to the company's folder, where nothing
+        // is until a save puts it there.
+        out.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         return path;
     }
     static int rowOf(ReviewDialog& report, const QString& field)
