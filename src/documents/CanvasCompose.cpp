@@ -22,9 +22,15 @@ QStringList kvWrappedLines(const QString& text)
     return lines;
 }
 
+int kvCellKinsoku(int KinsokuCnt)
+{
+    return std::max(KinsokuCnt, 2);
+}
+
 int kvDrawWrapped(KvCanvas& c, const QString& text, int Xl, int Xr, int Yt, int Yb, int RowH,
                   int KinsokuCnt)
 {
+    KinsokuCnt = kvCellKinsoku(KinsokuCnt);
     QStringList lines = kvWrappedLines(text);
     return c.StringListOut(lines, foJustify, Xl, Xr, Yt, Yb, RowH, KinsokuCnt);
 }
@@ -32,6 +38,7 @@ int kvDrawWrapped(KvCanvas& c, const QString& text, int Xl, int Xr, int Yt, int 
 void kvDrawWrappedInRow(KvCanvas& c, const QString& text, int Xl, int Xr, int Y1, int Y2, int RowH,
                         int KinsokuCnt)
 {
+    KinsokuCnt = kvCellKinsoku(KinsokuCnt);
     QStringList lines = kvWrappedLines(text);
     if (lines.isEmpty() || RowH <= 0)
         return;
@@ -65,6 +72,7 @@ struct ShrunkRows
     int rowH;
     int rows;
     double scale; // of the font and the rows
+    bool fits;    // the rows hold the whole text
 };
 
 // Makes the font smaller in steps of 10 % (60 % at most) until the text takes no more rows
@@ -73,7 +81,7 @@ ShrunkRows shrinkToFit(KvCanvas& c, const QStringList& lines, int Xl, int Xr, in
                        int KinsokuCnt)
 {
     const int saved = c.GetCanvas().font.height;
-    ShrunkRows out{RowH, 1, 1.0};
+    ShrunkRows out{RowH, 1, 1.0, false};
     for (int step = 1; step <= 4; ++step) {
         const double scale = 1.0 - 0.1 * step;
         out.scale = scale;
@@ -82,10 +90,40 @@ ShrunkRows shrinkToFit(KvCanvas& c, const QStringList& lines, int Xl, int Xr, in
         const int fit = std::max(1, space / out.rowH);
         const int needed = wrappedRowsNeeded(c, lines, Xl, Xr, out.rowH, KinsokuCnt);
         out.rows = std::min(needed, fit);
-        if (needed <= fit)
+        out.fits = needed <= fit;
+        if (out.fits)
             break;
     }
     return out;
+}
+
+// The rows of a text set smaller, from `top`, at the font the shrinking left in force.
+// When even the smallest size does not hold the text, its last row ends in "…", so that a
+// reader sees the text goes on; the rest is reported as left out, with the whole text.
+int drawShrunkRows(KvCanvas& c, QStringList& lines, const QString& text, int Xl, int Xr, int top,
+                   const ShrunkRows& s, int KinsokuCnt)
+{
+    const KvFitScope smaller(c, s.scale, text);
+    if (s.fits)
+        return c.StringListOut(lines, foJustify, Xl, Xr, top, top + s.rowH * (s.rows - 1), s.rowH,
+                               KinsokuCnt);
+    int last = top;
+    if (s.rows > 1) {
+        // The rest is judged with the last row.
+        const KvFitScope restFollows(c, KvFitScope::Quiet);
+        last = c.StringListOut(lines, foJustify, Xl, Xr, top, top + s.rowH * (s.rows - 2), s.rowH,
+                               KinsokuCnt);
+    }
+    const QString mark = QStringLiteral("…");
+    const int markW = static_cast<int>(std::ceil(c.measureFont().width(mark)));
+    const int left = std::min(Xl, Xr);
+    const int right = std::max(Xl, Xr) - markW;
+    const int next = c.StringListOut(lines, foJustify, left, right, last, last, s.rowH, KinsokuCnt);
+    {
+        const KvFitScope drawnOnPurpose(c, KvFitScope::Quiet);
+        c.TextRectLT(right, right + markW, last, last + s.rowH, mark);
+    }
+    return next;
 }
 
 } // namespace
@@ -93,6 +131,7 @@ ShrunkRows shrinkToFit(KvCanvas& c, const QStringList& lines, int Xl, int Xr, in
 int kvDrawWrappedFit(KvCanvas& c, const QString& text, int Xl, int Xr, int Yt, int Yb, int RowH,
                      int KinsokuCnt)
 {
+    KinsokuCnt = kvCellKinsoku(KinsokuCnt);
     QStringList lines = kvWrappedLines(text);
     const int held = RowH > 0 ? std::abs(Yb - Yt) / RowH + 1 : 0;
     if (lines.isEmpty() || RowH <= 0 ||
@@ -101,9 +140,7 @@ int kvDrawWrappedFit(KvCanvas& c, const QString& text, int Xl, int Xr, int Yt, i
     const int saved = c.GetCanvas().font.height;
     const int top = std::min(Yt, Yb);
     const ShrunkRows s = shrinkToFit(c, lines, Xl, Xr, RowH, held * RowH, KinsokuCnt);
-    const KvFitScope smaller(c, s.scale);
-    const int next = c.StringListOut(lines, foJustify, Xl, Xr, top, top + s.rowH * (s.rows - 1),
-                                     s.rowH, KinsokuCnt);
+    const int next = drawShrunkRows(c, lines, text, Xl, Xr, top, s, KinsokuCnt);
     c.FontHeight(saved);
     return next;
 }
@@ -111,6 +148,7 @@ int kvDrawWrappedFit(KvCanvas& c, const QString& text, int Xl, int Xr, int Yt, i
 void kvDrawWrappedInRowFit(KvCanvas& c, const QString& text, int Xl, int Xr, int Y1, int Y2,
                            int RowH, int KinsokuCnt)
 {
+    KinsokuCnt = kvCellKinsoku(KinsokuCnt);
     QStringList lines = kvWrappedLines(text);
     const int space = std::abs(Y2 - Y1);
     if (lines.isEmpty() || RowH <= 0 ||
@@ -121,8 +159,7 @@ void kvDrawWrappedInRowFit(KvCanvas& c, const QString& text, int Xl, int Xr, int
     const int saved = c.GetCanvas().font.height;
     const ShrunkRows s = shrinkToFit(c, lines, Xl, Xr, RowH, space, KinsokuCnt);
     const int top = std::min(Y1, Y2) + (space - s.rows * s.rowH) / 2;
-    const KvFitScope smaller(c, s.scale);
-    c.StringListOut(lines, foJustify, Xl, Xr, top, top + s.rowH * (s.rows - 1), s.rowH, KinsokuCnt);
+    drawShrunkRows(c, lines, text, Xl, Xr, top, s, KinsokuCnt);
     c.FontHeight(saved);
 }
 

@@ -11,6 +11,12 @@ class KvCanvas;
 // A value's lines, one per line break; a final line break opens no empty line.
 QStringList kvWrappedLines(const QString& text);
 
+// The line-breaking rules of Japanese text for a value wrapped in a cell: a closing bracket
+// or punctuation never starts a row and an opening bracket never ends one. Every routine
+// that wraps a value passes the canvas what this gives for the count it was asked for (up
+// to two characters are moved, the canvas's own measure of the rule).
+int kvCellKinsoku(int KinsokuCnt = 0);
+
 // A value written with StringListOut (justified), split at its line breaks so that every
 // line starts a row; returns the y after the last row written.
 int kvDrawWrapped(KvCanvas& c, const QString& text, int Xl, int Xr, int Yt, int Yb, int RowH,
@@ -24,7 +30,8 @@ void kvDrawWrappedInRow(KvCanvas& c, const QString& text, int Xl, int Xr, int Y1
 // kvDrawWrapped (rows from Yt, the last one starting at Yb) and kvDrawWrappedInRow for values
 // that must not lose their end: when the text needs more rows than the box holds, the
 // font and the rows are made smaller, down to 60 %, until it fits; only at that size is a
-// rest left out. A text that fits is drawn exactly as the plain routines draw it.
+// rest left out, and then the last row ends in "…" so that the form shows the text was cut.
+// A text that fits is drawn exactly as the plain routines draw it.
 int kvDrawWrappedFit(KvCanvas& c, const QString& text, int Xl, int Xr, int Yt, int Yb, int RowH,
                      int KinsokuCnt = 0);
 void kvDrawWrappedInRowFit(KvCanvas& c, const QString& text, int Xl, int Xr, int Y1, int Y2,

@@ -140,7 +140,7 @@ void TDoc_Darnow_marsk::B1000_Kibohimmokuhyo()
             c.FontSize(9);
             const int no1 = VarToIntDef(QVariant(DocTrim(value("No1"))), 0);
             const int no2 = VarToIntDef(QVariant(DocTrim(value("No2"))), 0);
-            DrawFit(KvAnchor::CC, 285, 375, 420 + l, 470 + l, value("No1"));
+            DrawFit(KvAnchor::CC, 285, 375, 420 + l, 470 + l, DocCodeText(value("No1")));
             DrawWrappedBox(large.value(no1), 385, 845, 395 + l, 495 + l, 40);
             const QString four = QStringLiteral("%1").arg(no2, 4, 10, QLatin1Char('0'));
             DrawFit(KvAnchor::CC, 855, 945, 420 + l, 470 + l,

@@ -180,9 +180,13 @@ void TDoc_Darnow_marsk::C0402_DrawData(TXMLIniFile& xml)
                  {"Shokuinsu1Uchiwake2", "Shokuinsu1_2Uchiwake2", 1670},
                  {"Shokuinsu1Uchiwake3", "Shokuinsu1_2Uchiwake3", 1760}};
     const QString section = QStringLiteral("/YakuinJugyoinsuJoho");
+    // The column 「委任先がある場合のみ記入」 is filled only when there is a delegate.
+    const bool delegated = Delegated(xml);
     for (const auto& s : staff) {
         c.TextOutRC(1380, s.y, amount(SectionValue(xml, section, QString::fromLatin1(s.company))));
-        c.TextOutRC(1690, s.y, amount(SectionValue(xml, section, QString::fromLatin1(s.delegate))));
+        if (delegated)
+            c.TextOutRC(1690, s.y,
+                        amount(SectionValue(xml, section, QString::fromLatin1(s.delegate))));
     }
 
     const QString other1 = value(QStringLiteral("SonotaShikaku1"));

@@ -4,6 +4,7 @@
 #include "DocListItems.h"
 #include "TDoc_Darnow_marsk.h"
 #include "TXMLIniFile.h"
+#include "TorokuNames.h"
 
 namespace {
 
@@ -102,13 +103,14 @@ void TDoc_Darnow_marsk::G0403_DrawData(TXMLIniFile& xml)
     c.FontName(kMincho);
     c.FontSize(10);
 
-    // Only registrations held (a number or a date) take a row; the page's rows are fixed
-    // and never need the unheld ones.
+    // Only registrations entered take a row: the names the page offers alone are none, a
+    // name typed without its number or date is one (printed with the blanks of its row).
     QList<DocListItem> held;
     for (const DocListItem& item : DocReadListItems(
              xml, QStringLiteral("/TorokuKyokaNoJoho_Gyomu/TorokuKyokaNoList_Gyomu"))) {
-        if (!DocTrim(item.value(QStringLiteral("TorokuNo"))).isEmpty() ||
-            !DocTrim(item.value(QStringLiteral("Torokunengappi"))).isEmpty())
+        if (isEnteredRegistration(item.value(QStringLiteral("TorokuMei")),
+                                  item.value(QStringLiteral("TorokuNo")),
+                                  item.value(QStringLiteral("Torokunengappi"))))
             held << item;
     }
     const int printed = std::min<int>(held.size(), kRegistrationRows);

@@ -156,6 +156,8 @@ void TDoc_Darnow_marsk::G0500_Yushikakushasu()
             c.FontSize(10);
             double company = 0;
             double delegate = 0;
+            // The delegate office's counts only when there is a delegate.
+            const bool delegated = Delegated(xml);
             const auto count = [](const QString& value, double& total) {
                 const QString v = DocTrim(value).remove(u',');
                 if (IsNumericText(v))
@@ -173,12 +175,14 @@ void TDoc_Darnow_marsk::G0500_Yushikakushasu()
                 const int top = rowTop(cell.row);
                 DrawFit(KvAnchor::RC, cell.column + 10, cell.column + 160, top, top + 90,
                         count(item.value(QStringLiteral("ZenshaShokuinsu")), company));
-                DrawFit(KvAnchor::RC, cell.column + 180, cell.column + 330, top, top + 90,
-                        count(item.value(QStringLiteral("Shokuinsu")), delegate));
+                if (delegated)
+                    DrawFit(KvAnchor::RC, cell.column + 180, cell.column + 330, top, top + 90,
+                            count(item.value(QStringLiteral("Shokuinsu")), delegate));
             }
             DrawFit(KvAnchor::RC, 1325, 1505, 2620, 2710,
                     DocAmountText(QString::number(company, 'f', 0), true));
-            DrawFit(KvAnchor::RC, 1775, 1940, 2620, 2710,
-                    DocAmountText(QString::number(delegate, 'f', 0), true));
+            if (delegated)
+                DrawFit(KvAnchor::RC, 1775, 1940, 2620, 2710,
+                        DocAmountText(QString::number(delegate, 'f', 0), true));
         });
 }

@@ -103,12 +103,15 @@ void TDoc_Darnow_marsk::K0500_DrawForm(int page)
     c.FontSize(8);
     int noteTop = 2720;
     if (page == 3) {
-        // The holders' row and, under a double rule, the totals.
+        // The holders' row and, under a double rule, the totals. The frame runs on past the
+        // double rule; only the count columns' rules part there.
         c.PenColor(clBlack);
         c.PenStyle(psSolid);
         c.PenWidth(2);
-        c.RectLine(250, 1950, kHoldersTop, kHoldersTop + 40);
-        c.RectLine(250, 1950, kTotalsTop, kTotalsTop + 40);
+        for (const int y : {kHoldersTop, kHoldersTop + 40, kTotalsTop, kTotalsTop + 40})
+            c.Line(250, 1950, y, y);
+        for (const int x : {250, 1950})
+            c.Line(x, x, kHoldersTop, kTotalsTop + 40);
         for (const int x : {1670, 1810}) {
             c.Line(x, x, kHoldersTop, kHoldersTop + 40);
             c.Line(x, x, kTotalsTop, kTotalsTop + 40);
@@ -174,6 +177,8 @@ void TDoc_Darnow_marsk::K0500_Yushikakushasu()
             SectionValue(xml, QStringLiteral("/GijutsushokuimmeiboJoho_Koji"),
                          QStringLiteral("KanrigijutsushaIninsakiSu"));
 
+        // The delegate office's counts only when there is a delegate.
+        const bool delegated = Delegated(xml);
         for (int page = 1; page <= 3; ++page) {
             if (page == 1) {
                 K0500_DrawForm(1);
@@ -188,17 +193,20 @@ void TDoc_Darnow_marsk::K0500_Yushikakushasu()
                 const int middle = 460 + 40 * table.rowOnPage(it.key());
                 DrawFit(KvAnchor::RC, 1675, 1800, middle - 20, middle + 20,
                         countText(it.value().company));
-                DrawFit(KvAnchor::RC, 1815, 1940, middle - 20, middle + 20,
-                        countText(it.value().delegate));
+                if (delegated)
+                    DrawFit(KvAnchor::RC, 1815, 1940, middle - 20, middle + 20,
+                            countText(it.value().delegate));
             }
         }
         // The foot of page 3.
         DrawFit(KvAnchor::RC, 1675, 1800, kHoldersTop, kHoldersTop + 40,
                 countText(holders.isEmpty() ? QStringLiteral("0") : holders));
-        DrawFit(KvAnchor::RC, 1815, 1940, kHoldersTop, kHoldersTop + 40,
-                countText(holdersDelegate.isEmpty() ? QStringLiteral("0") : holdersDelegate));
         DrawFit(KvAnchor::RC, 1675, 1800, kTotalsTop, kTotalsTop + 40,
                 countText(QString::number(companyTotal, 'f', 0)));
+        if (!delegated)
+            return;
+        DrawFit(KvAnchor::RC, 1815, 1940, kHoldersTop, kHoldersTop + 40,
+                countText(holdersDelegate.isEmpty() ? QStringLiteral("0") : holdersDelegate));
         DrawFit(KvAnchor::RC, 1815, 1940, kTotalsTop, kTotalsTop + 40,
                 countText(QString::number(delegateTotal, 'f', 0)));
     });

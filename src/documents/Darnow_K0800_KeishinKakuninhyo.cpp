@@ -68,16 +68,19 @@ void TDoc_Darnow_marsk::K0800_DrawData(TXMLIniFile& xml)
     figure(655, SectionValue(xml, QStringLiteral("/JikoshihonJoho"), QStringLiteral("Gokei_Kei")));
     figure(695, xml.ReadString(QStringLiteral("Eigyonensu"), QString()));
 
-    // Items 0–8 on rows 1–9, the sub-kinds of 管 (items 9 and 10) left out, items 11–33 on
-    // rows 10–32 of which the form has thirty.
+    // Items 0–8 on rows 1–9, the sub-kinds of 管 (items 9 and 10) left out, items 11–31 on
+    // rows 10–30; the form has thirty rows and counts any item past them.
     const QList<DocListItem> items =
         DocReadListItems(xml, QStringLiteral("/KeishinJoho/KeishinList"));
-    for (int i = 0; i < items.size() && i <= 33; ++i) {
+    int leftOut = 0;
+    for (int i = 0; i < items.size(); ++i) {
         if (i == 9 || i == 10)
             continue;
         const int row = (i < 9 ? i : i - 2) + 1;
         if (row > 30)
-            break;
-        drawKeishinCheckSheetRow(c, items.at(i), row);
+            ++leftOut;
+        else
+            drawKeishinCheckSheetRow(c, items.at(i), row);
     }
+    drawKeishinCheckSheetMore(c, leftOut);
 }

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 QString read(const TXMLIniFile& xml, const QString& key)
@@ -158,6 +160,14 @@ QString DocDatePatternText(const QString& value, const QString& pattern, const Q
         }
     }
     return out;
+}
+
+QString DocCodeText(const QString& value)
+{
+    const QString code = DocTrim(value);
+    if (!code.isEmpty() && std::all_of(code.begin(), code.end(), [](QChar c) { return c == u'0'; }))
+        return QString();
+    return value;
 }
 
 QString DocAmountText(const QString& value, bool zeroAsBlank)

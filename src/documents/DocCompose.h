@@ -54,6 +54,10 @@ QString DocYearMonthText(const QString& value, const QString& blank);
 // are not a date (IsDateText) give `blank`.
 QString DocDatePatternText(const QString& value, const QString& pattern, const QString& blank);
 
+// A code as a form prints it: as stored, except that one of zeros only ("0", "00", "000",
+// what a grid's code combo leaves for no choice) prints as no code at all.
+QString DocCodeText(const QString& value);
+
 // An amount: commas removed, a number is printed rounded with thousands separators
 // ("#,##0"); with zeroAsBlank a zero prints as nothing ("#,###"). A value that is no
 // number prints as stored.

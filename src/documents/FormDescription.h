@@ -70,6 +70,7 @@ enum class FormFormat
     EraYearMonth,   // "令和 9 年 4 月", or the blank template
     EraDate,        // "令和 9 年 4 月 1 日", or the blank template
     EraDateCompact, // "令和9年4月1日", or the blank template
+    Code,           // a code chosen in a grid: as stored, zeros only print as no code
 };
 
 // The printed text of a value.

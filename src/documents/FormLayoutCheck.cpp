@@ -2,6 +2,7 @@
 
 #include "FormPainter.h"
 #include "KvFonts.h"
+#include "ParagraphLayout.h"
 #include "TextLayout.h"
 
 #include <QSize>
@@ -165,6 +166,15 @@ QStringList drawnLayoutProblems(const RecordingCanvas& canvas, const QString& do
         } else if (e.op == u"TextRectFit") {
             if (TextLayout::characters(e.text).size() > e.count)
                 problems << where + QStringLiteral(": more characters than cells");
+        } else if (e.op == u"StringListOut") {
+            // A wrapped row keeps the line-breaking rules of Japanese text: no closing
+            // bracket or punctuation at its start, no opening bracket at its end.
+            const QStringList chars = TextLayout::characters(e.text.trimmed());
+            const auto code = [](const QString& ch) { return QStringView(ch).toUcs4().value(0); };
+            if (!chars.isEmpty() &&
+                (ParagraphLayout::isClosingOrPunctuation(code(chars.constFirst())) ||
+                 ParagraphLayout::isOpeningBracket(code(chars.constLast()))))
+                problems << where + QStringLiteral(": breaks against the line-breaking rules");
         }
     }
     return problems;

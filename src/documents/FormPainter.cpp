@@ -19,6 +19,8 @@ QString formFormat(const QString& value, FormFormat format)
         return DocDateText(value, 3, kDocBlankEraDate);
     case FormFormat::EraDateCompact:
         return DocDateText(value, 4, kDocBlankEraDate);
+    case FormFormat::Code:
+        return DocCodeText(value);
     }
     return value;
 }

@@ -1,5 +1,6 @@
 #include "KeishinCheckSheet.h"
 
+#include "CanvasCompose.h"
 #include "DocCompose.h"
 #include "DocListItems.h"
 #include "KvCanvas.h"
@@ -180,8 +181,11 @@ void drawKeishinCheckSheetForm(KvCanvas& c, const KeishinCheckSheetWording& word
     // In the totals row the caption "完成工事高合計" spans the first three columns and
     // "技術職員数合計" the upper half of the staff columns.
     c.Line(kTradeX2, kTradeX2, kTop, kTotalsTop);
-    for (const int x : {kPX2, kAverageX2, kX1X2, kPrimeX2})
+    for (const int x : {kPX2, kX1X2, kPrimeX2})
         c.Line(x, x, kTop, kTotalsBottom);
+    // The two sub-columns under "完成工事高" part below its caption, as the staff columns
+    // under theirs.
+    c.Line(kAverageX2, kAverageX2, kGroupRule, kTotalsBottom);
     for (int k = 1; k < 6; ++k) {
         c.Line(kStaffX[k], kStaffX[k], kGroupRule, kTotalsTop);
         c.Line(kStaffX[k], kStaffX[k], 2550, kTotalsBottom);
@@ -258,4 +262,11 @@ void drawKeishinCheckSheetRow(KvCanvas& c, const DocListItem& item, int row)
     for (int k = 0; k < 6; ++k)
         figure(c, kStaffX[k] + 5, kStaffX[k] + 95, middle, v(staff[k]));
     figure(c, kStaffX[6] + 5, 1965, middle, v("Z"));
+}
+
+void drawKeishinCheckSheetMore(KvCanvas& c, int leftOut)
+{
+    if (leftOut <= 0)
+        return;
+    leftFit(c, 330, kTradeX2 - 10, kRowsBottom, kTotalsTop, kvMoreText(leftOut));
 }

@@ -29,6 +29,10 @@ void drawKeishinCheckSheetTotals(KvCanvas& c, TXMLIniFile& xml);
 // the last row ("その他"), whose permit column is closed.
 void drawKeishinCheckSheetRow(KvCanvas& c, const DocListItem& item, int row);
 
+// "ほか n 件" for the business types the thirty rows cannot hold, in the blank band that
+// closes the rows, under the last type's name; nothing when `leftOut` is 0.
+void drawKeishinCheckSheetMore(KvCanvas& c, int leftOut);
+
 // The right edge of the applicant figures (capital, equity, years), at vertical middles 615,
 // 655 and 695.
 inline constexpr int kKeishinFigureX = 1870;

@@ -9,6 +9,7 @@
 #include "Quell_PeriodEquity.h"
 #include "TDoc_quell_marsk.h"
 #include "TXMLIniFile.h"
+#include "TorokuNames.h"
 
 #include <QMap>
 
@@ -381,12 +382,14 @@ void TDoc_quell_marsk::G1200_DrawData1(TXMLIniFile& xml)
     DrawLeftFit(1880, 2775, 1490, 1540, root("Email"));
     QuellCentreFit(c, 2090, 2290, 1420, 1460, root("ShinseitantoTELNaisen"));
 
-    // The registrations held: an item with neither number nor date holds none.
+    // The registrations entered: the names the page offers alone are none, a name typed
+    // without its number or date is one (printed with the blanks of its row).
     QList<DocListItem> held;
     for (const DocListItem& item : DocReadListItems(
              xml, QStringLiteral("/TorokuKyokaNoJoho_Gyomu/TorokuKyokaNoList_Gyomu"))) {
-        if (!DocTrim(item.value(QStringLiteral("TorokuNo"))).isEmpty() ||
-            !DocTrim(item.value(QStringLiteral("Torokunengappi"))).isEmpty())
+        if (isEnteredRegistration(item.value(QStringLiteral("TorokuMei")),
+                                  item.value(QStringLiteral("TorokuNo")),
+                                  item.value(QStringLiteral("Torokunengappi"))))
             held << item;
     }
     const int cells = 3 * kRegRows;
@@ -397,12 +400,12 @@ void TDoc_quell_marsk::G1200_DrawData1(TXMLIniFile& xml)
         const int x = kRegGroups[i % 3];
         const int y1 = kRegHead + kRegRow * (i / 3);
         const int y2 = y1 + kRegRow;
-        // The last cell gives the end of its name to "ほか n 件".
-        const bool noteCell = leftOut > 0 && i == cells - 1;
-        DrawLeftFit(x + 8, x + (noteCell ? 200 : kRegNameW - 8), y1, y2,
-                    item.value(QStringLiteral("TorokuMei")));
-        if (noteCell)
-            DrawLeftFit(x + 205, x + kRegNameW - 5, y1, y2, kvMoreText(leftOut));
+        // The last cell's name shares its row with "ほか n 件": the two are one text,
+        // fitted as a whole, so that the name is not squeezed alone.
+        QString name = item.value(QStringLiteral("TorokuMei"));
+        if (leftOut > 0 && i == cells - 1)
+            name += QStringLiteral("　") + kvMoreText(leftOut);
+        DrawLeftFit(x + 8, x + kRegNameW - 8, y1, y2, name);
         c.TextRectJust(x + kRegNameW + 10, x + kRegNameW + kRegNumberW - 10, y1 + 5, y2 - 5,
                        QStringLiteral("第 ") + item.value(QStringLiteral("TorokuNo")) +
                            QStringLiteral(" 号"));
@@ -517,8 +520,11 @@ void TDoc_quell_marsk::G1200_DrawData2(TXMLIniFile& xml)
         }
     }
 
-    // The staff counts by their own list, whether or not the track record exists; codes
-    // are numbers ("07" is cell 7).
+    // Without the track record's section nothing of the page is filled, the staff counts
+    // included: an entry that never reached the consultants' pages prints a blank page
+    // rather than half of one. Codes are numbers ("07" is cell 7).
+    if (!QuellHasNode(xml, QStringLiteral("/JissekiSokatsuJoho_Gyomu")))
+        return;
     QMap<int, QString> counts;
     for (const DocListItem& item : DocReadListItems(
              xml,

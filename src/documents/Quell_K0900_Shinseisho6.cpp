@@ -53,7 +53,9 @@ const FormDescription& TDoc_quell_marsk::K0900_Form()
         list.captionFont = {kQuellGothic, 9};
         list.cellFont = {kQuellMincho, 10};
         list.frameWidth = 2;
-        list.wrapRowHeight = 40; // three rows inside 130
+        // Three rows inside 130; a text that needs more is set smaller as a whole, and one
+        // that not even the smallest size holds shows that it was cut.
+        list.wrapRowHeight = 40;
         const auto cell = [](const QString& key, FormPlace place) {
             return FormCell{key, place, FormFormat::Text, 8, 8};
         };
@@ -70,23 +72,23 @@ const FormDescription& TDoc_quell_marsk::K0900_Form()
         list.columns = {
             QuellColumn(150, 220, {}, cell(kFormRowNumber, FormPlace::Right)),
             QuellColumn(220, 520, two("業　種", "区　分"),
-                        cell(QStringLiteral("Gyoshu"), FormPlace::Wrapped)),
+                        cell(QStringLiteral("Gyoshu"), FormPlace::WrappedFit)),
             QuellColumn(520, 820, {QStringLiteral("氏　名")},
                         cell(QStringLiteral("Shimei"), FormPlace::LeftFit)),
             QuellColumn(820, 910, {QStringLiteral("年齢")},
                         cell(QStringLiteral("Nenrei"), FormPlace::Right)),
             QuellColumn(910, 1290, {QStringLiteral("主な資格")},
-                        cell(QStringLiteral("Shikaku"), FormPlace::Wrapped)),
+                        cell(QStringLiteral("Shikaku"), FormPlace::WrappedFit)),
             licence,
             supervisor,
             QuellColumn(1950, 2250, {QStringLiteral("最終学歴")},
-                        cell(QStringLiteral("Saishugakureki"), FormPlace::Wrapped)),
+                        cell(QStringLiteral("Saishugakureki"), FormPlace::WrappedFit)),
             QuellColumn(2250, 2400, two("実務経験", "年　　数"),
                         cell(QStringLiteral("JitsumukeikenNensu"), FormPlace::Right)),
             QuellColumn(2400, 2610, {QStringLiteral("雇用年月日")},
                         cell(QStringLiteral("KoyoNengappi"), FormPlace::Centre)),
             QuellColumn(2610, 2820, {QStringLiteral("備考")},
-                        cell(QStringLiteral("Biko"), FormPlace::Wrapped)),
+                        cell(QStringLiteral("Biko"), FormPlace::WrappedFit)),
         };
         list.footer = FormFooter::Always;
         list.footerAt = {1485, 1485, 1990, 1990};

@@ -42,9 +42,10 @@ void TDoc_quell_marsk::K1100_DrawData(TXMLIniFile& xml)
         xml.OpenNode(QStringLiteral("/"), false);
     }
 
-    // The row of a type is its place in the list; the form has thirty.
+    // The row of a type is its place in the list; the form has thirty, and counts the rest.
     const QList<DocListItem> items =
         DocReadListItems(xml, QStringLiteral("/KeishinJoho/KeishinList"));
     for (int k = 0; k < items.size() && k < 30; ++k)
         drawKeishinCheckSheetRow(c, items.at(k), k + 1);
+    drawKeishinCheckSheetMore(c, static_cast<int>(items.size()) - 30);
 }

@@ -275,8 +275,8 @@ void drawStaffCountPage(KvCanvas& c, const StaffCountTable& table, const StaffCo
     c.PenStyle(psSolid);
     c.PenWidth(2);
 
-    // Header.
-    c.TextRectCC(layout.lawX2 + 5, layout.captionX2 - 145, layout.headTop, rowTop,
+    // Header: the caption column's heading stands where its captions start.
+    c.TextRectLC(layout.lawX2 + 5, layout.captionX2 - 5, layout.headTop, rowTop,
                  QStringLiteral("資格区分"));
     c.FontSize(7);
     for (const auto& v : layout.values)

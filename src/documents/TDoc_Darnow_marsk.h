@@ -94,7 +94,6 @@ private:
     // The ruled grid and captions of the records of works and services.
     void DrawRecordGrid(const QList<int>& verticals);
 
-
 protected:
     // A list document, `perPage` records a page and, with a group key, a new page where the
     // group value changes: each page carries the mark, the form and "- n -" centred in
@@ -108,7 +107,8 @@ protected:
 
     // --- Compositions shared by the Darnow documents (Darnow_Parts.cpp) ---
     // A wrapped value in the rows of its box from Yt: at most (Yb - Yt) / RowH rows, never
-    // the row below the box; a rest that does not fit is compressed into the last row.
+    // the row below the box; a text too long for them is set smaller as a whole
+    // (kvDrawWrappedFit).
     void DrawWrappedBox(const QString& text, int Xl, int Xr, int Yt, int Yb, int RowH);
     // One line aligned in its box (left/right, top/centre by the anchor); a text wider than
     // the box is fitted into it instead of being clipped.
@@ -116,4 +116,8 @@ protected:
     // A value of a section ("/KeishinJoho"), empty when missing; the store's current node
     // is left where it was.
     static QString SectionValue(TXMLIniFile& xml, const QString& section, const QString& key);
+    // Whether the applicant has a delegate office (DairininFlag "1" at the root). The
+    // delegate's figures stay in the file when the applicant answers 無, so every delegate
+    // block asks this, never its values.
+    static bool Delegated(TXMLIniFile& xml);
 };

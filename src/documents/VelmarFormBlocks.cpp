@@ -131,7 +131,7 @@ void VelmarFormBlocks::wrapFit(const QString& text, int xl, int xr, int y1, int 
         QStringList probe = lines;
         const int needed = static_cast<int>(
             ParagraphLayout(measure)
-                .layout(probe, foJustify, xl, xr, 0, rowHeight * 4096, rowHeight, 0)
+                .layout(probe, foJustify, xl, xr, 0, rowHeight * 4096, rowHeight, kvCellKinsoku())
                 .rows.size());
         // A row fits when its characters end inside the box.
         const int glyph = static_cast<int>(std::ceil(measure.height()));
@@ -147,7 +147,8 @@ void VelmarFormBlocks::wrapFit(const QString& text, int xl, int xr, int y1, int 
         top += (boxH - used) / 2;
     // StringListOut writes while RowH × k <= |Yb - Yt|: this box takes exactly `rows` rows.
     const KvFitScope smaller(m_c, scale);
-    m_c.StringListOut(lines, foJustify, xl, xr, top, top + rowHeight * (rows - 1), rowHeight, 0);
+    m_c.StringListOut(lines, foJustify, xl, xr, top, top + rowHeight * (rows - 1), rowHeight,
+                      kvCellKinsoku());
     m_c.FontHeight(saved);
 }
 
@@ -281,9 +282,9 @@ void VelmarFormBlocks::drawWideApplicationData(TXMLIniFile& xml)
     m_c.FontName(kGothic);
     m_c.FontStyle({});
     m_c.FontHeight(30);
-    m_c.TextRectRT(1450, 1910, 730, 770,
-                   DocDateText(read(xml, QStringLiteral("ShinseishosakuseiDate")), 3,
-                               kDocBlankEraDate));
+    m_c.TextRectRT(
+        1450, 1910, 730, 770,
+        DocDateText(read(xml, QStringLiteral("ShinseishosakuseiDate")), 3, kDocBlankEraDate));
     drawPartyData(xml, kVelmarWideApplicant, DocParty::Company);
     drawPartyData(xml, kVelmarWideDelegate, DocParty::Delegate);
     drawContactData(xml, kWideContactTop);

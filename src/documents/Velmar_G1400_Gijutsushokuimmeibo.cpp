@@ -89,7 +89,7 @@ const FormDescription& TDoc_velmar_ostrel::G1400_Form()
             code.joinedHeading = k > 0;
             code.dottedCells = 3;
             code.cell = FormCell{QStringLiteral("YushikakuNo%1").arg(k + 1), FormPlace::Cells,
-                                 FormFormat::Text};
+                                 FormFormat::Code};
             code.cell->cells = 3;
             list.columns << code;
         }

@@ -17,12 +17,13 @@ constexpr int kCertificateLeft = 1517;
 constexpr int kCertificateRight = 1861;
 constexpr int kRight = 1940;
 
-FormColumn codeColumn(int X1, int width, const QString& key, int cells, bool joined)
+FormColumn codeColumn(int X1, int width, const QString& key, int cells, bool joined,
+                      FormFormat format = FormFormat::Code)
 {
     FormColumn c;
     c.X1 = X1;
     c.X2 = X1 + width;
-    c.cell = FormCell{key, FormPlace::Cells, FormFormat::Text, 0, 0, 0, cells};
+    c.cell = FormCell{key, FormPlace::Cells, format, 0, 0, 0, cells};
     c.joinedHeading = joined;
     c.dottedCells = cells;
     return c;
@@ -76,8 +77,9 @@ const FormDescription& TDoc_velmar_ostrel::K1000_Form()
         for (int k = 0; k < 2; ++k)
             list.columns << codeColumn(kTradeLeft + kTradeBox * k, kTradeBox,
                                        QStringLiteral("GyoshuNo%1").arg(k + 1), 2, k > 0);
+        // The certificate's number is a number, not a code of a list.
         list.columns << codeColumn(kCertificateLeft, kCertificateRight - kCertificateLeft,
-                                   QStringLiteral("KanrigijutsushaNo"), 8, false);
+                                   QStringLiteral("KanrigijutsushaNo"), 8, false, FormFormat::Text);
         FormColumn remarks;
         remarks.X1 = kCertificateRight;
         remarks.X2 = kRight;

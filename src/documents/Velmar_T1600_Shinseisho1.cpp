@@ -164,8 +164,8 @@ void TDoc_velmar_ostrel::T1600_DrawForm1()
     if (const auto master = OpenMaster())
         period = DocReadAgency(*master, kHeader.category).Ininkikan;
     VelmarFormBlocks(Canvas()).drawWideApplicationForm(kHeader, period,
-                                                      QStringLiteral(" ◇住所・氏名等（本人）"),
-                                                      QStringLiteral(" ◆代理人を選任した場合"));
+                                                       QStringLiteral(" ◇住所・氏名等（本人）"),
+                                                       QStringLiteral(" ◆代理人を選任した場合"));
 }
 
 void TDoc_velmar_ostrel::T1600_DrawForm2()
@@ -432,11 +432,19 @@ void TDoc_velmar_ostrel::T1600_DrawPages(TXMLIniFile* xml)
     DocWorkTable table(*db, QStringLiteral("JissekiShosai"));
     table.Refill(kWorkColumns, rows);
 
-    // What the two blocks cannot hold is counted on the last row of the second block
-    // (or of the first, for the first type's own overflow).
-    int leftOut = 0;
-    for (int g = 2; g < groups.size(); ++g)
-        leftOut += table.GroupRows(QStringLiteral("No1"), groups.at(g)).Count();
+    // What the two blocks cannot hold is counted on the last row of the block it belongs
+    // to; the types that have no block are named on the last row of the second, so that
+    // their contracts do not read as more of its own ("ほか 機械警備業 1 件").
+    QStringList otherTypes;
+    for (int g = 2; g < groups.size(); ++g) {
+        const WorkRows group = table.GroupRows(QStringLiteral("No1"), groups.at(g));
+        // A code the master list does not name stands for its type.
+        QString name = DocTrim(group.Field(0, QStringLiteral("GyoshuMeisho1")));
+        if (name.isEmpty())
+            name = DocTrim(groups.at(g));
+        otherTypes << (name.isEmpty() ? QString() : name + QStringLiteral(" ")) +
+                          QStringLiteral("%1 件").arg(group.Count());
+    }
     for (int g = 0; g < std::min<int>(2, static_cast<int>(groups.size())); ++g) {
         const WorkRows group = table.GroupRows(QStringLiteral("No1"), groups.at(g));
         const int top = kBlockTops[g];
@@ -446,7 +454,11 @@ void TDoc_velmar_ostrel::T1600_DrawPages(TXMLIniFile* xml)
         c.FontHeight(30);
         blocks.leftFit(540, 1900, top, top + 60, group.Field(0, QStringLiteral("GyoshuMeisho1")));
         const int shown = std::min(group.Count(), kContractRows);
-        const int more = group.Count() - shown + (g == 1 ? leftOut : 0);
+        QStringList notes;
+        if (group.Count() > shown)
+            notes << VelmarFormBlocks::moreText(group.Count() - shown);
+        if (g == 1 && !otherTypes.isEmpty())
+            notes << QStringLiteral("ほか ") + otherTypes.join(QStringLiteral("、"));
         for (int j = 0; j < kContractRows; ++j) {
             const int y1 = rowsTop + j * kContractRow;
             const int y2 = y1 + kContractRow;
@@ -460,9 +472,9 @@ void TDoc_velmar_ostrel::T1600_DrawPages(TXMLIniFile* xml)
                     DocAmountText(group.Field(j, QStringLiteral("Ukeoikingaku")), true));
                 name = group.Field(j, QStringLiteral("Kemmei"));
             }
-            if (j == kContractRows - 1 && more > 0)
+            if (j == kContractRows - 1 && !notes.isEmpty())
                 name += (name.isEmpty() ? QString() : QStringLiteral("　")) +
-                        VelmarFormBlocks::moreText(more);
+                        notes.join(QStringLiteral("　"));
             blocks.wrapFit(name, 910, 1550, y1, y2, 40);
         }
     }

@@ -246,8 +246,9 @@ void TDoc_velmar_ostrel::T1700_DrawData(TXMLIniFile& xml)
     const QList<DocListItem> counts = DocReadListItems(
         xml,
         QStringLiteral("/GijutsushokuinsokatsuJoho_Tatemono/GijutsushokuinsokatsuList_Tatemono"));
-    // Small enough for a bracketed blank to stand in its cell unsqueezed.
-    c.FontHeight(21);
+    // The data rows' height, as every count of the forms; a bracketed value wider than its
+    // cell is fitted into it.
+    c.FontHeight(30);
     for (int i = 0; i < counts.size() && i < kTypeColumns; ++i) {
         for (int k = 0; k < 4; ++k) {
             QString value = counts.at(i).value(QString::fromLatin1(kCountKeys[k]));

@@ -8,6 +8,7 @@
 #include "PageStyle.h"
 #include "TMainFrame.h"
 #include "TXMLIniFile.h"
+#include "TorokuNames.h"
 
 #include <QGridLayout>
 #include <QScrollArea>
@@ -39,15 +40,7 @@ QList<GridColumn> TorokuKyokaNoPage::columns()
 
 QStringList TorokuKyokaNoPage::defaultNames()
 {
-    return {QStringLiteral("測量"),
-            QStringLiteral("建設コンサルタント"),
-            QStringLiteral("建築士事務所"),
-            QStringLiteral("地質業者"),
-            QStringLiteral("補償関係コンサルタント"),
-            QStringLiteral("不動産鑑定業者"),
-            QStringLiteral("土地家屋調査士"),
-            QStringLiteral("司法書士"),
-            QStringLiteral("計量証明事業者")};
+    return offeredRegistrationNames();
 }
 
 TorokuKyokaNoPage::TorokuKyokaNoPage(TMainFrame& frame, const PageSpec& spec)

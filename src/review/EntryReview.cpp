@@ -165,6 +165,59 @@ bool isPostcode(const QString& text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// Digits typed full-width (０–９) where only a number belongs. They are no number to the
+// municipality's system, and the finding says so rather than that the value is no number.
+bool hasWideDigits(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19; });
+}
+
+// The value with its full-width digits, commas, points and minus signs made half-width.
+QString narrowDigits(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if (u >= 0xFF10 && u <= 0xFF19)
+            c = QChar(u'0' + (u - 0xFF10));
+        else if (u == 0xFF0C)
+            c = u',';
+        else if (u == 0xFF0E)
+            c = u'.';
+        else if (u == 0xFF0D)
+            c = u'-';
+    }
+    return out;
+}
+
+// What is wrong with a value, and the value to offer in its place (empty: none).
+struct Fault
+{
+    QString message;
+    QString replacement = {};
+};
+
+// A value where a number belongs, `valid` saying which; full-width digits are named as
+// such, with the half-width value offered when that one is valid.
+template <typename Valid>
+Fault numberFault(const QString& value, Valid valid, const QString& message)
+{
+    if (valid(value))
+        return {};
+    if (hasWideDigits(value)) {
+        const QString narrow = narrowDigits(value);
+        return {QStringLiteral("全角の数字があります"), valid(narrow) ? narrow : QString()};
+    }
+    return {message};
+}
+
+bool isDigits(const QString& text)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 // A reading: katakana, the long vowel mark, spaces, and the digits of an address.
 bool isReading(const QString& text)
 {
@@ -177,6 +230,10 @@ bool isReading(const QString& text)
 
 bool isEmptyStored(Mapping mapping, const QString& value)
 {
+    // The construction page stores a date left empty as 1899/12/31; it reads back as none.
+    if (mapping == Mapping::Date)
+        return value.trimmed().isEmpty() || value == QLatin1String("1899/12/31") ||
+               value == QLatin1String("1899/12/30");
     if (mapping == Mapping::Radio3)
         return value.trimmed().isEmpty() || value == QLatin1String("0");
     if (mapping == Mapping::Code2 || mapping == Mapping::Flag)
@@ -262,9 +319,16 @@ private:
         return m_lists.emplace(listPath, listitems::read(m_entry, listPath)).first->second;
     }
 
+    bool shown(const ReviewPage& page) const
+    {
+        return !page.category || *page.category == m_gyoshu;
+    }
+
     void collectPlaces()
     {
         for (const ReviewPage& page : reviewPages()) {
+            if (!shown(page))
+                continue;
             for (const RowSpec& row : page.rows) {
                 if (!inEdition(row.editions))
                     continue;
@@ -303,9 +367,8 @@ private:
 
     // Every finding is made here: the place where the user fixes it, and where its value
     // lives in the file (a list row counts from 0, -1 for a value of a section).
-    void push(const Place& place, const QString& node, const QString& key, int row,
-              ReviewRule rule, const QString& message, const QString& value,
-              const QString& replacement = QString())
+    void push(const Place& place, const QString& node, const QString& key, int row, ReviewRule rule,
+              const QString& message, const QString& value, const QString& replacement = QString())
     {
         ReviewFinding f;
         f.rule = rule;
@@ -322,10 +385,11 @@ private:
         m_found.append({place.rank(), f});
     }
 
-    void add(const Place& place, ReviewRule rule, const QString& message, const QString& value)
+    void add(const Place& place, ReviewRule rule, const QString& message, const QString& value,
+             const QString& replacement = QString())
     {
         push(place, place.spec ? place.spec->node : QString(),
-             place.spec ? place.spec->key : QString(), -1, rule, message, value);
+             place.spec ? place.spec->key : QString(), -1, rule, message, value, replacement);
     }
 
     bool delegated()
@@ -336,6 +400,8 @@ private:
     void checkDescribedPages()
     {
         for (const ReviewPage& page : reviewPages()) {
+            if (!shown(page))
+                continue;
             // The delegate office's fields are asked for only when there is a delegate.
             const bool asked = page.name != QLatin1String("tbshtShiten") || delegated();
             for (const RowSpec& row : page.rows) {
@@ -345,7 +411,7 @@ private:
                     for (const TableRowSpec& tr : row.table.rows)
                         if (inEdition(tr.editions))
                             for (const FieldSpec& f : tr.cells)
-                                checkValue(f);
+                                checkValue(f, page);
                     continue;
                 }
                 bool empty = true;
@@ -356,7 +422,7 @@ private:
                     first = first ? first : &f;
                     const QString v = value(f.node, f.key);
                     empty = empty && isEmptyStored(f.mapping, v);
-                    checkValue(f);
+                    checkValue(f, page);
                 }
                 if (row.required && asked && !row.alwaysHidden && first && empty)
                     add(placeOf(*first, page.name), ReviewRule::Required,
@@ -370,7 +436,7 @@ private:
         return m_places.value(placeKey(f.node, f.key), Place{page, f.name, QString(), &f, 0});
     }
 
-    void checkValue(const FieldSpec& f)
+    void checkValue(const FieldSpec& f, const ReviewPage& page)
     {
         if (f.key.isEmpty() || f.mapping == Mapping::None || !inEdition(f.editions))
             return;
@@ -382,21 +448,25 @@ private:
         if (stored == values.constEnd())
             return;
         const QString v = *stored;
-        if (v.trimmed().isEmpty())
+        if (isEmptyStored(f.mapping, v))
             return;
         QString message;
+        QString replacement;
+        const auto setFault = [&](const Fault& fault) {
+            message = fault.message;
+            replacement = fault.replacement;
+        };
         switch (f.mapping) {
         case Mapping::Amount:
-            if (!isNumber(v))
-                message = QStringLiteral("数値ではありません");
+            setFault(numberFault(v, isNumber, QStringLiteral("数値ではありません")));
             break;
         case Mapping::Date:
             if (!isDate(v))
                 message = QStringLiteral("日付ではありません");
             break;
         case Mapping::Postal:
-            if (!isPostcode(v))
-                message = QStringLiteral("郵便番号が7桁の数字ではありません");
+            setFault(
+                numberFault(v, isPostcode, QStringLiteral("郵便番号が7桁の数字ではありません")));
             break;
         case Mapping::Master:
             if (!m_masters.lists.value(f.list).contains(v))
@@ -415,48 +485,55 @@ private:
                 message = QStringLiteral("選択肢にない値です");
             break;
         case Mapping::Text:
-            if (f.kind == FieldKind::Edit && f.imeMode.in(m_edition) == ImeMode::Katakana &&
-                !isReading(v))
+            if (f.digitsOnly)
+                setFault(numberFault(v, isDigits, QStringLiteral("数字以外の文字があります")));
+            else if (page.halfWidthDigits.contains(f.key))
+                setFault(numberFault(
+                    v, [](const QString& t) { return !hasWideDigits(t); }, QString()));
+            else if (f.kind == FieldKind::Edit && f.imeMode.in(m_edition) == ImeMode::Katakana &&
+                     !isReading(v))
                 message = QStringLiteral("カタカナ以外の文字が含まれています");
             break;
         case Mapping::None:
             break;
         }
         if (!message.isEmpty())
-            add(*it, ReviewRule::Value, message, v);
+            add(*it, ReviewRule::Value, message, v, replacement);
     }
 
     // ---- Grids ----
 
     void addCell(const ReviewGrid& g, const ReviewColumn& c, int row, ReviewRule rule,
-                 const QString& message, const QString& value)
+                 const QString& message, const QString& value, const QString& replacement = {})
     {
         push(Place{g.page, c.key, c.caption, nullptr, cellOrder(row, c.column)}, g.listPath, c.key,
-             row, rule, message, value);
+             row, rule, message, value, replacement);
     }
 
-    // What is wrong with a value that is not blank; empty when nothing is.
-    QString cellFault(const ReviewColumn& c, const QString& v) const
+    // What is wrong with a value that is not blank; an empty message when nothing is.
+    Fault cellFault(const ReviewColumn& c, const QString& v) const
     {
+        const QString noNumber = QStringLiteral("数値ではありません");
         switch (c.kind) {
         case ReviewCellKind::Number:
-            return isAmount(v) ? QString() : QStringLiteral("数値ではありません");
+            return numberFault(v, isAmount, noNumber);
         case ReviewCellKind::Ratio:
             if (!isAmount(v))
-                return QStringLiteral("数値ではありません");
+                return numberFault(v, isAmount, noNumber);
             if (amountOf(v) < 0 || amountOf(v) > 100)
-                return QStringLiteral("0から100までの数値ではありません");
+                return {QStringLiteral("0から100までの数値ではありません")};
             return {};
         case ReviewCellKind::Date:
-            return isGridDate(v) ? QString() : QStringLiteral("日付ではありません");
+            return {isGridDate(v) ? QString() : QStringLiteral("日付ではありません")};
         case ReviewCellKind::Code: {
             const int code = codeOf(c, v);
-            return code > 0 && m_masters.codes.value(c.list).contains(code)
-                       ? QString()
-                       : QStringLiteral("一覧にない値です");
+            return {code > 0 && m_masters.codes.value(c.list).contains(code)
+                        ? QString()
+                        : QStringLiteral("一覧にない値です")};
         }
         case ReviewCellKind::Choice:
-            return c.items.contains(v.trimmed()) ? QString() : QStringLiteral("選択肢にない値です");
+            return {c.items.contains(v.trimmed()) ? QString()
+                                                  : QStringLiteral("選択肢にない値です")};
         case ReviewCellKind::Text:
             break;
         }
@@ -467,11 +544,27 @@ private:
     {
         for (const ReviewGrid& g : m_grids) {
             const QList<ListRow>& rows = rowsOf(g.listPath);
+            checkWished(g, rows);
             for (int r = 0; r < rows.size(); ++r)
                 checkGridRow(g, r, rows.at(r));
             if (!g.totalNameKey.isEmpty())
                 checkTotalRows(g, rows);
         }
+    }
+
+    // Desired types: an application that wishes for no type at all is sent back. The
+    // finding names the grid: under the fields above it, before its rows.
+    void checkWished(const ReviewGrid& g, const QList<ListRow>& rows)
+    {
+        if (g.wishKey.isEmpty())
+            return;
+        for (const ListRow& row : rows)
+            if (!row.value(g.wishKey).trimmed().isEmpty())
+                return;
+        const ReviewColumn* c = g.column(g.wishKey);
+        push(Place{g.page, g.widget, c ? c->caption : g.wishKey, nullptr, cellOrder(0, 0) - 1},
+             g.listPath, g.wishKey, -1, ReviewRule::Required,
+             QStringLiteral("入札参加を希望する業種が選ばれていません"), QString());
     }
 
     void checkGridRow(const ReviewGrid& g, int r, const ListRow& row)
@@ -485,6 +578,10 @@ private:
             for (const QString& key : g.inUse)
                 inUse = inUse || !row.value(key).trimmed().isEmpty();
         }
+        if (!g.offeredKey.isEmpty()) {
+            const QString v = row.value(g.offeredKey).trimmed();
+            inUse = inUse || (!v.isEmpty() && !g.offered.contains(v));
+        }
         const bool asked = inUse && !g.exemptRows.contains(r);
         for (const ReviewColumn& c : g.columns) {
             const QString v = row.value(c.key);
@@ -494,9 +591,9 @@ private:
                             QStringLiteral("必須項目が入力されていません"), v);
                 continue;
             }
-            const QString message = cellFault(c, v);
-            if (!message.isEmpty())
-                addCell(g, c, r, ReviewRule::Value, message, v);
+            const Fault fault = cellFault(c, v);
+            if (!fault.message.isEmpty())
+                addCell(g, c, r, ReviewRule::Value, fault.message, v, fault.replacement);
         }
     }
 
@@ -666,8 +763,10 @@ private:
                         column->caption + QStringLiteral("合計"), nullptr, kBelowGrid + i};
             const QString total = value(kKeishin, totalKey);
             if (!total.trimmed().isEmpty() && !isAmount(total)) {
-                addAt(place, kKeishin, totalKey, ReviewRule::Value,
-                      QStringLiteral("数値ではありません"), total);
+                const Fault fault =
+                    numberFault(total, isAmount, QStringLiteral("数値ではありません"));
+                addAt(place, kKeishin, totalKey, ReviewRule::Value, fault.message, total,
+                      fault.replacement);
                 continue;
             }
             QStringList parts;
@@ -701,9 +800,12 @@ private:
                 const QString v = items.at(r).value(column.key);
                 Place place;
                 summaryPlace(listPath, r, column.key, &place);
+                // No replacement: the finding names the block's field, not the list row
+                // the value lives in.
                 if (!v.trimmed().isEmpty() && !isAmount(v))
                     addAt(place, listPath, column.key, ReviewRule::Value,
-                          QStringLiteral("数値ではありません"), v);
+                          numberFault(v, isAmount, QStringLiteral("数値ではありません")).message,
+                          v);
                 if (!total) {
                     parts[c] << v;
                     continue;
@@ -718,9 +820,9 @@ private:
 
     // A finding at a field the described pages do not hold.
     void addAt(const Place& place, const QString& node, const QString& key, ReviewRule rule,
-               const QString& message, const QString& value)
+               const QString& message, const QString& value, const QString& replacement = {})
     {
-        push(place, node, key, -1, rule, message, value);
+        push(place, node, key, -1, rule, message, value, replacement);
     }
 
     // ---- Characters, in every value of the file ----

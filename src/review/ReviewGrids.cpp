@@ -5,6 +5,7 @@
 #include "GridTables.h"
 #include "JissekiLayout.h"
 #include "KibogyoshuKojiLayout.h"
+#include "TorokuNames.h"
 
 #include <QHash>
 
@@ -79,12 +80,14 @@ void require(QList<ReviewColumn>& columns, const QStringList& keys)
 
 // Desired construction types: one row per kind of work of the management examination.
 // A kind wished for needs its permit class (般 or 特): the application is for the kinds
-// the company holds a permit for.
+// the company holds a permit for; and its scores (P, X1, Z), which the check sheet prints
+// for every kind: a kind without its examination cannot be applied for.
 ReviewGrid keishin(Edition edition)
 {
     const KibogyoshuKojiLayout layout = KibogyoshuKojiLayout::forEdition(edition);
     ReviewGrid g;
     g.page = QStringLiteral("tbshtKibogyoshu_Koji");
+    g.widget = QStringLiteral("jvstrgrKibogyoshu_Koji");
     g.listPath = QStringLiteral("/KeishinJoho/KeishinList");
     const QList<GridColumn> columns = layout.columns();
     const QList<GridHeadingGroup> groups = {
@@ -99,8 +102,10 @@ ReviewGrid keishin(Edition edition)
         }
         g.columns << r;
     }
-    require(g.columns, {QStringLiteral("TokuhanNo")});
+    require(g.columns, {QStringLiteral("TokuhanNo"), QStringLiteral("P"), QStringLiteral("X1"),
+                        QStringLiteral("Z")});
     g.inUse = {kWishKey};
+    g.wishKey = kWishKey;
     // Darnow's sub-kinds take the wish only; their other cells are locked.
     if (layout.subKinds)
         for (int row = kKeishinFirstSubKindRow; row <= kKeishinLastSubKindRow; ++row)
@@ -116,6 +121,7 @@ ReviewGrid kibogyoshu(Edition edition, GyoshuCategory category)
 {
     ReviewGrid g;
     g.page = QStringLiteral("tbshtKibogyoshu_") + word(category);
+    g.widget = QStringLiteral("jvstrgrKibogyoshu_") + word(category);
     g.listPath = QStringLiteral("/ShinseiGyoshuJoho_%1/ShinseiGyoshuList_%1").arg(word(category));
     const QList<GridColumn> columns = gridtables::kibogyoshuColumns(category, edition);
     const QList<GridHeadingGroup> groups = gridtables::kibogyoshuHeadings(category, edition);
@@ -164,11 +170,12 @@ ReviewGrid kibogyoshu(Edition edition, GyoshuCategory category)
     if (edition != Edition::Quell)
         require(g.columns, {QStringLiteral("ToriatsukaiHimmoku")});
     g.inUse = {kWishKey};
+    g.wishKey = kWishKey;
     return g;
 }
 
-// Registration numbers: a registration with a number or a date needs its name, number
-// and date; the rows the page offers with a name only are not in use.
+// Registration numbers: a registration with a number, a date or a name of its own needs
+// its name, number and date; the rows the page offers with a name only are not in use.
 ReviewGrid torokuKyokaNo()
 {
     ReviewGrid g;
@@ -180,6 +187,8 @@ ReviewGrid torokuKyokaNo()
         if (columns.at(c).isEditable())
             g.columns << fromGridColumn(columns.at(c), c, groups);
     g.inUse = {QStringLiteral("TorokuNo"), QStringLiteral("Torokunengappi")};
+    g.offeredKey = QStringLiteral("TorokuMei");
+    g.offered = offeredRegistrationNames();
     require(g.columns, {QStringLiteral("TorokuMei"), QStringLiteral("TorokuNo"),
                         QStringLiteral("Torokunengappi")});
     return g;
@@ -267,6 +276,12 @@ ReviewGrid meibo(const MeiboVariant& v)
     }
     numberSharedCaptions(g.columns);
     require(g.columns, {QStringLiteral("Shimei")});
+    // Where the form names each person's business type (Quell's construction list, Velmar's
+    // building management), that type is the row's code: a person without it is printed
+    // under no type.
+    if ((v.edition == Edition::Quell && v.category == GyoshuCategory::Koji) ||
+        (v.edition == Edition::Velmar && v.category == GyoshuCategory::Tatemono))
+        require(g.columns, {QStringLiteral("GyoshuNo1")});
     if (v.edition == Edition::Darnow)
         require(g.columns, {QStringLiteral("YushikakuNo1")});
     return g;

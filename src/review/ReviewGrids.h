@@ -35,17 +35,28 @@ struct ReviewColumn
 // item n as listitems::read returns them.
 struct ReviewGrid
 {
-    QString page;     // "tbshtJisseki_Koji"
+    QString page; // "tbshtJisseki_Koji"
+    // The grid's object name, where a finding is about the grid as a whole
+    // ("jvstrgrKibogyoshu_Koji").
+    QString widget;
     QString listPath; // "/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji"
     QList<ReviewColumn> columns;
     // The fields whose value puts a row in use, so that its required columns are asked
     // for; empty: any value but the row number and empty codes.
     QStringList inUse;
+    // A field whose value also puts a row in use, unless it is one of `offered`, the values
+    // the page fills in a new entry (the registration names: those alone are no
+    // registration, a name typed is one).
+    QString offeredKey;
+    QStringList offered;
     // Rows whose required columns cannot be typed (Darnow's sub-kinds of construction).
     QList<int> exemptRows;
     // Staff summaries: a row whose name (this field) begins with 合計 is typed as the
     // total of the count columns of the rows since the previous such row.
     QString totalNameKey;
+    // Desired types: the column of the wish mark, of which at least one row must carry
+    // one (an application that wishes for nothing is sent back); empty: not asked.
+    QString wishKey;
 
     const ReviewColumn* column(const QString& key) const;
 };

@@ -1,16 +1,25 @@
 #pragma once
 
+#include "GyoshuCategory.h"
 #include "PageRows.h"
 
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The described entry pages the check reads its rules from: which fields are stored
-// where, which are required (red labels), and what kind of value each holds.
+// where, which are required (red labels, and what the examiner asks for besides), and
+// what kind of value each holds.
 struct ReviewPage
 {
     QString name; // "tbshtHonten"
     QList<RowSpec> rows;
+    // The one category whose wizard shows the page; none: every category.
+    std::optional<GyoshuCategory> category = std::nullopt;
+    // Keys of text fields that hold digits among other characters and must hold them
+    // half-width (a permit number, "(特-4)第12345").
+    QStringList halfWidthDigits = {};
 };
 
 const QList<ReviewPage>& reviewPages();

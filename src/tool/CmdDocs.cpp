@@ -1,7 +1,9 @@
 // docs FILE [--systemdata DIR]: the documents of the file's category in the
 // installation's edition: DocIndex, preview orientation, title, and whether the
-// document is hidden on the print page or not yet available.
+// document is hidden on the print page, disabled there (the power of attorney of an entry
+// without a delegate) or not yet available.
 #include "DocumentCatalog.h"
+#include "DocumentSet.h"
 #include "ToolCommand.h"
 #include "ToolDocSession.h"
 #include "ToolOutput.h"
@@ -39,14 +41,19 @@ int runDocs(const QStringList& arguments)
         // Hidden only when every row that leads to it is hidden.
         bool listed = false;
         bool shown = false;
+        bool delegateOnly = false;
         for (const DocPrintRow& row : rows) {
             if (row.DocIndex == docIndex) {
                 listed = true;
                 shown = shown || !row.Hidden;
+                delegateOnly = delegateOnly || DocumentSet::IsDelegateRow(row);
             }
         }
         if (listed && !shown)
             notes << QStringLiteral("非表示");
+        // As the print page disables its buttons and --all leaves it out.
+        else if (delegateOnly && !session->delegated())
+            notes << QStringLiteral("代理人がないため印刷しません");
         if (!entry->Available())
             notes << QStringLiteral("まだ利用できません");
         text +=

@@ -12,19 +12,6 @@
 
 #include <QGuiApplication>
 
-namespace {
-
-// The delegate answer of the file itself: the tool has no delegate page to ask.
-bool fileDeclaresDelegate(const QString& file)
-{
-    TXMLIniFile xml(file);
-    if (!xml.OpenNode(QStringLiteral("/"), false))
-        return false;
-    return xml.ReadString(QStringLiteral("DairininFlag"), QString()).trimmed() == u"1";
-}
-
-} // namespace
-
 bool ToolDocChoice::take(const ToolDocArguments& args)
 {
     all = args.flags.contains(QStringLiteral("--all"));
@@ -63,8 +50,8 @@ int drawToolDocJob(const ToolDocChoice& choice, ToolDocJob* job)
             toolErr(QStringLiteral("業種 %1 の印刷ページはありません").arg(session->gyoshuType()));
             return ToolExitFailure;
         }
-        const QList<int> offered = DocumentSet::Offered(session->edition(), *session->category(),
-                                                        fileDeclaresDelegate(choice.file));
+        const QList<int> offered =
+            DocumentSet::Offered(session->edition(), *session->category(), session->delegated());
         const DocumentSet::Result set = DocumentSet::Draw(*printer, offered);
         if (!set.notAvailable.isEmpty())
             toolErr(kDocNotYetAvailable + QStringLiteral("（含めませんでした）: ") +

@@ -65,6 +65,9 @@ std::unique_ptr<ToolDocSession> ToolDocSession::open(const QString& file,
     session->m_edition = *edition;
     session->m_gyoshuType = dm.FGyoshuType;
     session->m_category = DocCategoryOf(dm.FGyoshuType);
+    if (store->OpenNode(QStringLiteral("/"), false))
+        session->m_delegated =
+            store->ReadString(QStringLiteral("DairininFlag"), QString()).trimmed() == u"1";
     *exitCode = ToolExitOk;
     return session;
 }

@@ -25,6 +25,9 @@ public:
     // The file's category, when its GyoshuType is one of the four codes.
     std::optional<DocCategory> category() const { return m_category; }
     const QString& gyoshuType() const { return m_gyoshuType; }
+    // The file's own delegate answer (DairininFlag "1"): the tool has no delegate page to
+    // ask, and the power of attorney is offered only with a delegate.
+    bool delegated() const { return m_delegated; }
 
 private:
     ToolDocSession() = default;
@@ -33,6 +36,7 @@ private:
     DocEdition m_edition = DocEdition::Velmar;
     std::optional<DocCategory> m_category;
     QString m_gyoshuType;
+    bool m_delegated = false;
 };
 
 // "--name value" options, flags and positionals of a document command.

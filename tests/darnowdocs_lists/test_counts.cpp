@@ -1,9 +1,12 @@
 // 有資格技術職員数 and 経審確認表 of construction: figures by the line of their code on three
 // pages whatever the summary holds, sums and totals; the check sheet's rows by position.
 #include "DarnowDocTest.h"
+#include "ListItems.h"
 #include "TXMLIniFile.h"
 
 #include <QFile>
+
+#include <functional>
 
 namespace {
 
@@ -172,4 +175,89 @@ TEST_F(DarnowCounts, ConsultantCountsByCell)
     for (const auto& e : m_canvas.withText("3", "TextRectRC"))
         threes << entryBox(e);
     EXPECT_TRUE(threes.contains(QList<int>({1775, 1940, 2620, 2710}))) << "the delegate total";
+}
+
+// The delegate office's figures are printed only when there is a delegate: the file keeps
+// them when the applicant answers 無, and a stale office's counts are no application's.
+TEST_F(DarnowCounts, TheDelegateOfficesFiguresOnlyWithADelegate)
+{
+    using Where = std::function<bool(const RecordingCanvas::Entry&)>;
+    // The texts a document draws in its delegate columns.
+    const auto drawnIn = [&](const std::function<void()>& draw, const Where& where) {
+        draw();
+        QStringList texts;
+        for (const auto& e : m_canvas.entries())
+            if (!e.text.isEmpty() && where(e))
+                texts << e.text;
+        return texts;
+    };
+    // K0500: the count column x 1810–1950 under its header; G0500: the right half of each
+    // cell and the delegate total; the application's page 2: 「委任先がある場合のみ記入」.
+    const Where k0500 = [](const auto& e) { return e.x1 == 1815 && e.y1 >= 480; };
+    const Where g0500 = [](const auto& e) {
+        return e.op == u"TextRectRC" && (e.x1 == 905 || e.x1 == 1790 || e.x1 == 1775);
+    };
+    const Where c0402 = [](const auto& e) {
+        return e.page == 2 && e.op == u"TextOutRC" && e.x1 == 1690;
+    };
+    for (const char* flag : {"1", "0", ""}) {
+        SCOPED_TRACE(flag);
+        const bool delegated = QByteArray(flag) == "1";
+        useEntry(DarnowEntryKind::Koji, {{"DairininFlag", QString::fromUtf8(flag)}});
+        EXPECT_EQ(drawnIn([&] { m_printer.K0500_Yushikakushasu(); }, k0500).isEmpty(), !delegated);
+        EXPECT_EQ(companyAt(3, 2300), QStringLiteral("5")) << "the company's own stay";
+        EXPECT_EQ(drawnIn([&] { m_printer.K0400_Shinseisho(); }, c0402).isEmpty(), !delegated);
+        EXPECT_TRUE(m_canvas.find("33", "TextOutRC")) << "the company's own stay";
+        useEntry(DarnowEntryKind::Gyomu, {{"DairininFlag", QString::fromUtf8(flag)}});
+        EXPECT_EQ(drawnIn([&] { m_printer.G0500_Yushikakushasu(); }, g0500).isEmpty(), !delegated);
+    }
+}
+
+// The staff-count forms: 「資格区分」 heads its column from the left; on page 3 the frame
+// runs on past the double rule, which parts the count columns only. The check sheet's
+// average columns part under 「完成工事高」; the types past its thirty rows are counted.
+TEST_F(DarnowCounts, TheFormsRulesAndHeadings)
+{
+    useEntry(DarnowEntryKind::Koji);
+    m_printer.K0500_Yushikakushasu();
+    ASSERT_EQ(m_canvas.PageCount(), 3);
+    for (int p = 1; p <= 3; ++p) {
+        const auto heading = onPage(QStringLiteral("資格区分"), p);
+        ASSERT_EQ(heading.size(), 1);
+        EXPECT_EQ(heading.first().op, QStringLiteral("TextRectLC"));
+        EXPECT_EQ(heading.first().x1, 475);
+    }
+    // Page 3: each side of the frame one rule from the holders' row to the totals' foot.
+    for (const int x : {250, 1950}) {
+        bool whole = false;
+        for (const auto& e : ops(QStringLiteral("Line"), 3))
+            whole = whole || (e.x1 == x && e.x2 == x && std::min(e.y1, e.y2) <= 2280 &&
+                              std::max(e.y1, e.y2) >= 2370);
+        EXPECT_TRUE(whole) << x;
+    }
+    for (const auto& e : ops(QStringLiteral("RectLine"), 3))
+        EXPECT_LT(std::min(e.y1, e.y2), 2280) << "no frame of their own for the foot rows";
+
+    m_printer.K0800_KeishinKakuninhyo();
+    for (const auto& e : ops(QStringLiteral("Line"))) {
+        if (e.x1 == 960 && e.x2 == 960) {
+            EXPECT_GE(std::min(e.y1, e.y2), 830) << "the rule starts under 完成工事高";
+        }
+    }
+    EXPECT_FALSE(m_canvas.find(QStringLiteral("ほか 2 件")));
+    {
+        // Three items more than the master's kinds: the first fills the last row (その他),
+        // the other two are past it.
+        TXMLIniFile xml(m_install.dm().TemporaryfilePath());
+        QList<ListRow> rows = listitems::read(xml, QStringLiteral("/KeishinJoho/KeishinList"));
+        for (int k = 0; k < 3; ++k)
+            rows << ListRow{{QStringLiteral("P"), QString::number(777 + k)}};
+        listitems::rewrite(xml, QStringLiteral("/KeishinJoho"), QStringLiteral("KeishinList"), rows,
+                           rows.first().keys());
+        xml.UpdateFile();
+    }
+    m_printer.K0800_KeishinKakuninhyo();
+    EXPECT_TRUE(m_canvas.find(QStringLiteral("777")));
+    EXPECT_FALSE(m_canvas.find(QStringLiteral("778")));
+    EXPECT_TRUE(m_canvas.find(QStringLiteral("ほか 2 件")));
 }

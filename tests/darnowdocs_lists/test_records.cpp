@@ -3,6 +3,8 @@
 #include "DarnowDocTest.h"
 #include "TXMLIniFile.h"
 
+#include <QSet>
+
 namespace {
 
 class DarnowRecords : public DarnowDocTest
@@ -78,6 +80,34 @@ TEST_F(DarnowRecords, SeventeenAPageAndLongNamesStayInTheirRows)
         // Every wrapped row lies inside the slot it belongs to.
         const int slot = (e.y1 - 640) / 110;
         EXPECT_LE(std::max(e.y1, e.y2), 750 + 110 * slot) << e.text.toStdString();
+    }
+}
+
+// A value too long for the three rows of its cell (the maximal entry's places) is set
+// smaller as a whole: every row at one size, none squeezed alone, the whole text shown.
+TEST_F(DarnowRecords, ALongPlaceIsSetSmallerEvenly)
+{
+    useEntry(DarnowEntryKind::Koji, {}, true);
+    for (const bool consultants : {false, true}) {
+        if (consultants) {
+            useEntry(DarnowEntryKind::Gyomu, {}, true);
+            m_printer.G0700_Gyomukeirekisho();
+        } else {
+            m_printer.K0700_Kojikeirekisho();
+        }
+        // The place column of the first slot.
+        QStringList rows;
+        QSet<int> heights;
+        for (const auto& e : m_canvas.entries()) {
+            if (e.page != 1 || e.x1 != 1190 || e.y1 < 645 || e.y1 >= 735)
+                continue;
+            EXPECT_EQ(e.op, QStringLiteral("StringListOut")) << e.text.toStdString();
+            rows << e.text;
+            heights << e.font.height;
+        }
+        ASSERT_GT(rows.size(), 3) << "more rows than the cell's three, set smaller";
+        EXPECT_EQ(heights.size(), 1) << "every row alike";
+        EXPECT_TRUE(rows.join(QString()).endsWith(QStringLiteral("内"))) << "to its end";
     }
 }
 

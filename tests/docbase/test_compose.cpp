@@ -88,6 +88,14 @@ TEST(DocCompose, DatesGiveTheTemplateWhenThereIsNoDate)
     EXPECT_EQ(DocDatePatternText("2027/4", "yyyy 年", "　　　　年"), "　　　　年");
 }
 
+TEST(DocCompose, CodesOfZerosOnlyPrintAsNoCode)
+{
+    for (const char* none : {"0", "00", "000", " 000 "})
+        EXPECT_EQ(DocCodeText(QString::fromLatin1(none)), "") << none;
+    for (const char* code : {"064", "7", "10", "", "abc"})
+        EXPECT_EQ(DocCodeText(QString::fromLatin1(code)), QString::fromLatin1(code)) << code;
+}
+
 TEST(DocCompose, AmountsPrintWithSeparatorsAndZeroAsBlankOnlyWhenAsked)
 {
     EXPECT_EQ(DocAmountText("1234567", false), "1,234,567");

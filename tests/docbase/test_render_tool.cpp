@@ -219,6 +219,15 @@ TEST_F(RenderTool, DocsListsTheCategorysDocumentsAndMarksTheUnbuiltOnes)
     EXPECT_EQ(lines[5], "18\t縦\t『営業所一覧表』\t（非表示）");
     EXPECT_EQ(lines[6], "6\t横\t『工事経歴書』");
     EXPECT_EQ(lines[10], "20\t縦\t『CD/FDラベル』");
+    // The power of attorney of an entry without a delegate: listed as the print page shows
+    // it, disabled, and as --all leaves it out.
+    EXPECT_TRUE(lines.contains("4\t縦\t『委任状』\t（代理人がないため印刷しません）"))
+        << docs.out.toStdString();
+    const QString full =
+        QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_koji/fixtures/velmar_koji_full.qx9");
+    const ToolRun delegated = tool({"docs", full, "--systemdata", systemdata("velmar")});
+    EXPECT_TRUE(delegated.out.split('\n').contains("4\t縦\t『委任状』"))
+        << delegated.out.toStdString();
 
     // The consultants' own documents are all offered, the record of services in landscape.
     const QString gyomu = m_dir.filePath("gyomu.qx9");

@@ -1,15 +1,21 @@
 // The layout check over every form: every description an edition draws, and every
 // document of every edition rendered from every fixture entry under tests/*/fixtures.
 // A new document joins by being in a dispatch table; a new fixture by being there.
+#include "CanvasCompose.h"
 #include "DocInstallation.h"
 #include "DocumentCatalog.h"
 #include "FormLayoutCheck.h"
+#include "KvFonts.h"
 #include "RecordingCanvas.h"
 #include "TKV_Docs_Base.h"
 #include "TXMLIniFile.h"
+#include "TextLayout.h"
+#include "VelmarFormBlocks.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +81,74 @@ TEST(LayoutCheck, FindsTextCutOffOrOffTheSheetInWhatWasDrawn)
     EXPECT_TRUE(problems.at(0).endsWith(QStringLiteral("cut off")));
     EXPECT_TRUE(problems.at(1).endsWith(QStringLiteral("more characters than cells")));
     EXPECT_TRUE(problems.at(2).endsWith(QStringLiteral("off the sheet")));
+}
+
+// A page at the wrapping tests' font: "ＭＳ ゴシック" at height 40.
+void openWrapPage(RecordingCanvas& c)
+{
+    c.SetOrientation(poPortrait);
+    c.BeginDoc();
+    c.FontName(kFormGothic);
+    c.FontHeight(40);
+}
+
+// Every routine that wraps a value keeps the line-breaking rules of Japanese text: a row
+// never starts with a closing bracket or punctuation, nor ends with an opening bracket. The
+// texts are cut so that a plain break at the box's width would do either; the layout check
+// sees such a break wherever a document draws one.
+TEST(LayoutCheck, WrappedValuesKeepTheLineBreakingRules)
+{
+    DocInstallation install(QStringLiteral("velmar"));
+    RecordingCanvas raw;
+    openWrapPage(raw);
+    // Ten full-width characters to a row.
+    const int x1 = 100;
+    const int x2 =
+        x1 +
+        qRound(10 * TextLayout(KvFonts::font(raw.GetCanvas().font)).width(QStringLiteral("一")));
+    const QStringList texts = {QStringLiteral("国土交通省河川国道事）務所出張所"),
+                               QStringLiteral("国土交通省河川国道事、。務所出張"),
+                               QStringLiteral("国土交通省河川国道（事務所出張所）")};
+
+    // Drawn without the rules, every text breaks against them, and the check says so.
+    for (const QString& text : texts) {
+        QStringList lines{text};
+        raw.StringListOut(lines, foJustify, x1, x2, 100, 180, 40, 0);
+    }
+    EXPECT_EQ(drawnLayoutProblems(raw, QStringLiteral("raw")).size(), 3)
+        << raw.dump().toStdString();
+
+    using Wrap = std::function<void(KvCanvas&, const QString&)>;
+    const QList<std::pair<const char*, Wrap>> wrappers = {
+        {"kvDrawWrapped",
+         [&](KvCanvas& c, const QString& t) { kvDrawWrapped(c, t, x1, x2, 300, 340, 40); }},
+        {"kvDrawWrappedInRow",
+         [&](KvCanvas& c, const QString& t) { kvDrawWrappedInRow(c, t, x1, x2, 300, 400, 40); }},
+        {"kvDrawWrappedFit",
+         [&](KvCanvas& c, const QString& t) { kvDrawWrappedFit(c, t, x1, x2, 300, 340, 40); }},
+        {"kvDrawWrappedInRowFit",
+         [&](KvCanvas& c, const QString& t) { kvDrawWrappedInRowFit(c, t, x1, x2, 300, 400, 40); }},
+        {"VelmarFormBlocks::wrapFit",
+         [&](KvCanvas& c, const QString& t) {
+             VelmarFormBlocks(c).wrapFit(t, x1, x2, 300, 400, 40);
+         }},
+    };
+    for (const auto& [name, wrap] : wrappers) {
+        for (const QString& text : texts) {
+            SCOPED_TRACE(std::string(name) + " " + text.toStdString());
+            RecordingCanvas c;
+            openWrapPage(c);
+            wrap(c, text);
+            QStringList rows;
+            for (const RecordingCanvas::Entry& e : c.entries())
+                if (e.op == u"StringListOut")
+                    rows << e.text;
+            EXPECT_EQ(rows.size(), 2) << c.dump().toStdString();
+            EXPECT_EQ(rows.join(QString()), text);
+            EXPECT_TRUE(drawnLayoutProblems(c, QStringLiteral("wrapped")).isEmpty())
+                << c.dump().toStdString();
+        }
+    }
 }
 
 // Every submission data file kept as a fixture by the test folders.

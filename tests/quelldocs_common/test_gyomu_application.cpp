@@ -71,8 +71,9 @@ TEST_F(QuellGyomu, TheApplicationFormHasThreePagesAlways)
         EXPECT_EQ(m_canvas.find(QString::fromUtf8(text))->page, 1) << text;
 }
 
-// Twelve cells: a thirteenth registration is "ほか 1 件"; one with neither number nor date
-// is not held and takes no cell.
+// Twelve cells: a thirteenth registration is "ほか 1 件", one text with the twelfth name
+// so that the two are fitted alike. A row with only a name the page offers is no
+// registration and takes no cell; a name typed without number or date is one.
 TEST_F(QuellGyomu, TwelveRegistrationsFitAndMoreAreCounted)
 {
     useEntry();
@@ -80,23 +81,34 @@ TEST_F(QuellGyomu, TwelveRegistrationsFitAndMoreAreCounted)
     m_printer.G1200_Shinseisho1();
     EXPECT_EQ(m_canvas.withText(QStringLiteral("令和2年4月1日")).size(), 12);
     EXPECT_TRUE(m_canvas.find(QStringLiteral("第 112 号")));
-    EXPECT_FALSE(m_canvas.find(QStringLiteral("ほか 1 件")));
+    EXPECT_TRUE(m_canvas.find(QStringLiteral("登録12")));
 
     setList(kRegSection, kRegList, registrations(13));
     m_printer.G1200_Shinseisho1();
     EXPECT_EQ(m_canvas.withText(QStringLiteral("令和2年4月1日")).size(), 12);
     EXPECT_FALSE(m_canvas.find(QStringLiteral("第 113 号")));
-    const auto more = m_canvas.find(QStringLiteral("ほか 1 件"));
-    ASSERT_TRUE(more);
-    EXPECT_EQ(more->y1, 1690 + 3 * 50) << "in the last row";
+    EXPECT_FALSE(m_canvas.find(QStringLiteral("登録12")));
+    const auto last = m_canvas.find(QStringLiteral("登録12　ほか 1 件"));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->y1, 1690 + 3 * 50) << "in the last row";
+    EXPECT_EQ(entryBox(*last), QList<int>({1930 + 8, 1930 + 350 - 8, 1840, 1890}))
+        << "across the whole name cell";
 
-    QList<QuellRow> rows = registrations(12);
-    rows.insert(1, registration(99, QString(), QStringLiteral(" ")));
-    rows << registration(13, QString(), QStringLiteral("未定"));
+    QList<QuellRow> rows = registrations(11);
+    rows.insert(1, {{QStringLiteral("TorokuMei"), QStringLiteral("建築士事務所")},
+                    {QStringLiteral("TorokuNo"), QString()},
+                    {QStringLiteral("Torokunengappi"), QStringLiteral(" ")}});
+    rows.insert(3, registration(99, QString(), QString()));
     setList(kRegSection, kRegList, rows);
     m_printer.G1200_Shinseisho1();
-    EXPECT_FALSE(m_canvas.find(QStringLiteral("登録99")));
-    EXPECT_TRUE(m_canvas.find(QStringLiteral("ほか 1 件")));
+    EXPECT_FALSE(m_canvas.find(QStringLiteral("建築士事務所")));
+    // Held: 登録1, 登録2, 登録99, … : the third cell, with the blanks of its row.
+    const auto typed = m_canvas.find(QStringLiteral("登録99"));
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->x1, 1930 + 8);
+    EXPECT_EQ(typed->y1, 1690);
+    EXPECT_TRUE(m_canvas.find(QStringLiteral("第  号")));
+    EXPECT_FALSE(m_canvas.find(QStringLiteral("ほか 1 件"), QStringLiteral("TextRectLC")));
     // A registration without a date prints the template.
     setList(kRegSection, kRegList, {registration(1, QStringLiteral("7"), QString())});
     m_printer.G1200_Shinseisho1();
@@ -104,10 +116,11 @@ TEST_F(QuellGyomu, TwelveRegistrationsFitAndMoreAreCounted)
     EXPECT_TRUE(m_canvas.find(QStringLiteral("第 7 号")));
 }
 
-TEST_F(QuellGyomu, ThePage2StaffCountsNeedOnlyTheirOwnList)
+// The staff counts by their own list, each in the cell its code numbers ("07" is cell 7);
+// without the track record's section nothing of page 2 is filled, the counts included.
+TEST_F(QuellGyomu, ThePage2StaffCountsStandInTheirCellsOnlyWithTheTrackRecord)
 {
     useEntry();
-    removeNode(QStringLiteral("/"), QStringLiteral("JissekiSokatsuJoho_Gyomu"));
     setList(QStringLiteral("/GijutsushokuinsokatsuJoho_Gyomu"),
             QStringLiteral("GijutsushokuinsokatsuList_Gyomu"),
             {{{QStringLiteral("ShikakuNo"), QStringLiteral("14")},
@@ -129,7 +142,12 @@ TEST_F(QuellGyomu, ThePage2StaffCountsNeedOnlyTheirOwnList)
     EXPECT_EQ(cell7->x1, 155 + 6 * 203);
     EXPECT_EQ(cell7->y1, 1270);
     EXPECT_FALSE(m_canvas.find(QStringLiteral("9"), QStringLiteral("TextRectRC")));
-    // No track record: its periods and figures stay empty.
+
+    removeNode(QStringLiteral("/"), QStringLiteral("JissekiSokatsuJoho_Gyomu"));
+    m_printer.G1200_Shinseisho1();
+    EXPECT_FALSE(m_canvas.find(QStringLiteral("1,234")));
+    for (const auto& e : ops(QStringLiteral("TextRectRC"), 2))
+        EXPECT_NE(e.text, QStringLiteral("8")) << "no count on page 2";
     EXPECT_FALSE(m_canvas.find(QStringLiteral("令和 6 年 4 月から")));
 }
 
@@ -197,7 +215,7 @@ TEST_F(QuellGyomu, TheSurveyMarksWishesAndRegistrationsByKind)
 TEST_F(QuellGyomu, TheCheckSheetFillsThirtyRowsByPosition)
 {
     useEntry();
-    // 31 items: the 31st is left out; the 30th ("その他") has no permit type.
+    // 31 items: the 31st is counted under the rows; the 30th ("その他") has no permit type.
     QList<QuellRow> rows;
     for (int i = 1; i <= 31; ++i)
         rows << QuellRow{{QStringLiteral("TokuhanNo"), QStringLiteral("特%1").arg(i)},
@@ -216,6 +234,16 @@ TEST_F(QuellGyomu, TheCheckSheetFillsThirtyRowsByPosition)
     EXPECT_FALSE(m_canvas.find(QStringLiteral("特31")));
     EXPECT_TRUE(m_canvas.find(QStringLiteral("1030")) || m_canvas.find(QStringLiteral("1,030")));
     EXPECT_FALSE(m_canvas.find(QStringLiteral("1,031")));
+    const auto more = m_canvas.find(QStringLiteral("ほか 1 件"));
+    ASSERT_TRUE(more) << "the 31st is not left out silently";
+    EXPECT_EQ(QList<int>({more->x1, more->y1, more->y2}), QList<int>({330, 2450, 2500}))
+        << "in the band under the last row, under the names";
+    // The rule between the two columns of 完成工事高 starts under its caption.
+    for (const auto& e : ops(QStringLiteral("Line"))) {
+        if (e.x1 == 960 && e.x2 == 960) {
+            EXPECT_GE(std::min(e.y1, e.y2), 830);
+        }
+    }
     // Zero prints as 0; an amount typed with its comma stays as typed.
     const auto zero = m_canvas.find(QStringLiteral("0"), QStringLiteral("TextOutRC"));
     ASSERT_TRUE(zero);

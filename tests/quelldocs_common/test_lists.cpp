@@ -191,6 +191,57 @@ TEST_F(QuellLists, TheEngineersAreNumberedAcrossPagesWithKOfN)
     EXPECT_EQ(m_canvas.withText(QStringLiteral("土木一式")).size(), 1) << "only the supervisor's";
 }
 
+// An engineer's schooling and notes never lose their end unseen: a long text is set smaller
+// as a whole, and one that not even the smallest size holds ends in "…" (and is a finding
+// of the check before saving).
+TEST_F(QuellLists, TheEngineersLongTextsAreSetSmallerAndACutOneShowsIt)
+{
+    useEntry();
+    const QString school =
+        QStringLiteral("国立高﨑工業高等専門学校専攻科建設＆環境システム工学専攻<修了>");
+    const QString notes = QStringLiteral("監理技術者講習修了＆登録基幹技能者<舗装>＆") +
+                          QStringLiteral("一級建築施工管理技士補＆").repeated(6);
+    QList<QuellRow> rows = quellStaff(1);
+    for (auto& [key, value] : rows[0]) {
+        if (key == u"Saishugakureki")
+            value = school;
+        if (key == u"Biko")
+            value = notes;
+    }
+    setList(kStaffSection, kStaffList, rows);
+    m_printer.K0900_Shinseisho6();
+    const auto column = [&](int x1) {
+        QStringList texts;
+        QList<int> heights;
+        for (const auto& e : ops(QStringLiteral("StringListOut")))
+            if (e.x1 == x1) {
+                texts << e.text;
+                heights << e.font.height;
+            }
+        return std::make_pair(texts, heights);
+    };
+    const auto [schoolRows, schoolHeights] = column(1950 + 8);
+    EXPECT_EQ(schoolRows.join(QString()), school) << "the whole schooling";
+    ASSERT_FALSE(schoolHeights.isEmpty());
+    EXPECT_LT(std::abs(schoolHeights.first()), kvPointsToUnits(10)) << "set smaller than 10 pt";
+    EXPECT_EQ(schoolHeights.count(schoolHeights.first()), schoolHeights.size()) << "all alike";
+    for (const auto& e : ops(QStringLiteral("StringListOut"))) {
+        if (e.x1 == 1950 + 8) {
+            EXPECT_LE(e.y2, 550 + 130);
+        }
+    }
+
+    const auto [noteRows, noteHeights] = column(2610 + 8);
+    ASSERT_FALSE(noteRows.isEmpty());
+    EXPECT_TRUE(notes.startsWith(noteRows.join(QString())));
+    EXPECT_LT(noteRows.join(QString()).size(), notes.size());
+    const auto mark = m_canvas.find(QStringLiteral("…"));
+    ASSERT_TRUE(mark) << "the cut shows";
+    EXPECT_LE(mark->x2, 2820 - 8);
+    EXPECT_GE(mark->y1, 550);
+    EXPECT_LE(mark->y2, 550 + 130);
+}
+
 TEST_F(QuellLists, TheGoodsRecordBreaksAfterTenPerSubKindUnderKindAndSubKind)
 {
     useEntry();

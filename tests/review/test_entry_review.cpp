@@ -220,6 +220,16 @@ QList<Expected> requiredOf(const QString& page, const QStringList& fields)
     return out;
 }
 
+// What an entry without the construction examination's results is sent back for, on the
+// construction types page: the scores and the base date above the grid, then the grid
+// itself, where no type is wished for.
+QList<Expected> keishinUnfilled()
+{
+    const QString page = QStringLiteral("tbshtKibogyoshu_Koji");
+    return requiredOf(page, {"plKEdtX2", "plKEdtY", "plKEdtW", "jvdbdpedtShinsaKijumDate",
+                             "jvstrgrKibogyoshu_Koji"});
+}
+
 const QStringList kHontenRequired = {"edtShogoMeishoKana",
                                      "plKEdtDaihyosha",
                                      "edtDaihyoshaKana",
@@ -265,14 +275,17 @@ TEST(EntryReview, EntriesAndTheirFindings)
     const QString keishin = QStringLiteral("tbshtKibogyoshu_Koji");
     QList<Case> cases = {
         {"complete entry", Edition::Velmar, completeEntry, {}},
-        {"empty Velmar entry: the required fields of page 1", Edition::Velmar,
-         [] { return emptyEntry("990017", "0100000000"); },
+        {"empty Velmar entry: the required fields of page 1, the application's date, the "
+         "examination and a wished type",
+         Edition::Velmar, [] { return emptyEntry("990017", "0100000000"); },
          // The company name has a kana edit whose required row is its own.
-         requiredOf(honten, QStringList{"plKEdtShogoMeisho1"} + kHontenRequired)},
-        {"empty Darnow entry also asks for the date of the application", Edition::Darnow,
+         requiredOf(honten, QStringList{"plKEdtShogoMeisho1"} + kHontenRequired) +
+             requiredOf(kaisha, {"jvdbdpedtShinseishosakuseiDate"}) + keishinUnfilled()},
+        {"empty Darnow entry asks for the date of the application on page 1", Edition::Darnow,
          [] { return emptyEntry("990025", "0100000000"); },
          requiredOf(honten, QStringList{"jvdbdpedtShinseishosakuseiDate", "plKEdtShogoMeisho1"} +
-                                kHontenRequired)},
+                                kHontenRequired) +
+             keishinUnfilled()},
         {"company name with 髙﨑: one finding and its replacement",
          Edition::Velmar,
          changed([](TXMLIniFile& i) { set(i, "/", "ShogoMeisho", "髙﨑建設"); }),
@@ -317,6 +330,73 @@ TEST(EntryReview, EntriesAndTheirFindings)
          Edition::Velmar,
          changed([](TXMLIniFile& i) { set(i, "/", "DaihyoshaKana", "やまだ　タロウ"); }),
          {{ReviewRule::Value, honten, "edtDaihyoshaKana"}}},
+        {"full-width digits where a number belongs: named as such, the half-width value offered",
+         Edition::Velmar,
+         changed([](TXMLIniFile& i) {
+             set(i, "/", "Yubimbango", "９８７００１２");
+             set(i, "/", "Eigyonensu", "３５");
+             set(i, "/KeishinJoho", "KensetsugyoKyokaBangoNo1", "(特-4)第１２３４５");
+             setCell(i, kWorks, 3, "Ukeoikingaku", "４５，８００");
+         }),
+         {{ReviewRule::Value, honten, "plKEdtYubimbango", "9870012"},
+          {ReviewRule::Value, kaisha, "plKEdtEigyonensu", "35"},
+          {ReviewRule::Value, keishin, "plKEdtKensetsugyoKyokaBangoNo1", "(特-4)第12345"},
+          {ReviewRule::Value, works, "Ukeoikingaku", "45,800", 3}}},
+        {"full-width digits that would still be no number offer nothing in their place",
+         Edition::Velmar,
+         changed([](TXMLIniFile& i) { set(i, "/", "Yubimbango", "９８７－００１２"); }),
+         {{ReviewRule::Value, honten, "plKEdtYubimbango"}}},
+        {"years in business are a number",
+         Edition::Velmar,
+         changed([](TXMLIniFile& i) { set(i, "/", "Eigyonensu", "三十五年"); }),
+         {{ReviewRule::Value, kaisha, "plKEdtEigyonensu"}}},
+        {"the application's date left empty, or no date",
+         Edition::Quell,
+         changedEntry("Quell construction",
+                      [](TXMLIniFile& i) { set(i, "/", "ShinseishosakuseiDate", ""); }),
+         {{ReviewRule::Required, kaisha, "jvdbdpedtShinseishosakuseiDate"}}},
+        {"the application's date that is no date",
+         Edition::Velmar,
+         changed([](TXMLIniFile& i) { set(i, "/", "ShinseishosakuseiDate", "2027/02/30"); }),
+         {{ReviewRule::Value, kaisha, "jvdbdpedtShinseishosakuseiDate"}}},
+        {"the examination's score and base date left empty (the page's empty date included)",
+         Edition::Velmar,
+         changed([](TXMLIniFile& i) {
+             set(i, "/KeishinJoho", "Y", "");
+             set(i, "/KeishinJoho", "ShinsaKijumDate", "1899/12/31");
+         }),
+         {{ReviewRule::Required, keishin, "plKEdtY"},
+          {ReviewRule::Required, keishin, "jvdbdpedtShinsaKijumDate"}}},
+        {"the examination's results are asked only of construction",
+         Edition::Darnow,
+         changedEntry("Darnow goods", [](TXMLIniFile& i) { set(i, "/KeishinJoho", "X2", "abc"); }),
+         {}},
+        {"no construction type wished for",
+         Edition::Velmar,
+         changed([](TXMLIniFile& i) {
+             for (int r = 0; r < listitems::read(i, kKeishinList).size(); ++r)
+                 setCell(i, kKeishinList, r, "ShinseiFlag", " ");
+         }),
+         {{ReviewRule::Required, keishin, "jvstrgrKibogyoshu_Koji"}}},
+        {"no kind of goods wished for",
+         Edition::Darnow,
+         changedEntry("Darnow goods",
+                      [](TXMLIniFile& i) {
+                          const QString list =
+                              QStringLiteral("/ShinseiGyoshuJoho_Buppin/ShinseiGyoshuList_Buppin");
+                          for (int r = 0; r < listitems::read(i, list).size(); ++r)
+                              setCell(i, list, r, "ShinseiFlag", "");
+                      }),
+         {{ReviewRule::Required, "tbshtKibogyoshu_Buppin", "jvstrgrKibogyoshu_Buppin"}}},
+        {"a construction type wished for without its scores",
+         Edition::Velmar,
+         changed([](TXMLIniFile& i) {
+             setCell(i, kKeishinList, 0, "ShinseiFlag", "○");
+             setCell(i, kKeishinList, 0, "P", "");
+             setCell(i, kKeishinList, 0, "Z", "");
+         }),
+         {{ReviewRule::Required, keishin, "P", "", 0},
+          {ReviewRule::Required, keishin, "Z", "", 0}}},
         {"with a delegate the delegate office's fields are required",
          Edition::Velmar,
          changed([](TXMLIniFile& i) { set(i, "/", "Inin_Eigyosho", ""); }),
@@ -396,6 +476,25 @@ TEST(EntryReview, EntriesAndTheirFindings)
          {{ReviewRule::Required, works, "Hatchusha", "", 5},
           {ReviewRule::Required, works, "Kemmei", "", 5},
           {ReviewRule::Required, works, "Ukeoikingaku", "", 5}}},
+        {"a row in use whose code is all zeros or empty",
+         Edition::Velmar,
+         changed([](TXMLIniFile& i) { setCell(i, kWorks, 2, "No1", "000"); }),
+         {{ReviewRule::Required, works, "No1", "", 2}}},
+        {"a person of Quell's construction staff without the business type the form names",
+         Edition::Quell,
+         changedEntry("Quell construction",
+                      [](TXMLIniFile& i) { setCell(i, kStaffList, 1, "GyoshuNo1", "00"); }),
+         {{ReviewRule::Required, staff, "GyoshuNo1", "", 1}}},
+        {"a person of Velmar's building management without the type of work",
+         Edition::Velmar,
+         changedEntry("Velmar building management",
+                      [](TXMLIniFile& i) {
+                          setCell(i,
+                                  "/GijutsushokuimmeiboJoho_Tatemono/"
+                                  "GijutsushokuimmeiboList_Tatemono",
+                                  0, "GyoshuNo1", "");
+                      }),
+         {{ReviewRule::Required, "tbshtGijutsushokuimmeibo_Tatemono", "GyoshuNo1", "", 0}}},
         {"an empty row, its code stored as 0, asks for nothing",
          Edition::Velmar,
          changed([](TXMLIniFile& i) {
@@ -427,6 +526,15 @@ TEST(EntryReview, EntriesAndTheirFindings)
                                   "TorokuNo", "第12号");
                       }),
          {{ReviewRule::Required, "tbshtTorokuKyokaNo_Gyomu", "Torokunengappi", "", 3}}},
+        {"a registration typed by its name alone asks for its number and date",
+         Edition::Velmar,
+         changedEntry("Velmar consultants",
+                      [](TXMLIniFile& i) {
+                          setCell(i, "/TorokuKyokaNoJoho_Gyomu/TorokuKyokaNoList_Gyomu", 9,
+                                  "TorokuMei", "電気工事業者");
+                      }),
+         {{ReviewRule::Required, "tbshtTorokuKyokaNo_Gyomu", "TorokuNo", "", 9},
+          {ReviewRule::Required, "tbshtTorokuKyokaNo_Gyomu", "Torokunengappi", "", 9}}},
         {"Darnow's share of sales above 100",
          Edition::Darnow,
          changedEntry("Darnow goods",
@@ -543,6 +651,64 @@ TEST(EntryReview, EntriesAndTheirFindings)
     }
 }
 
+// A newcomer's entry with nothing but the trade name is sent back from every page an
+// examiner reads: the applicant's, the company figures' (the application's date; Darnow
+// asks for it on page 1), the desired types' (no type wished for) and, in construction,
+// the examination's results. Every edition and category.
+TEST(EntryReview, AnEntryWithOnlyATradeNameIsSentBackFromEveryPage)
+{
+    struct Case
+    {
+        Edition edition;
+        const char* number;
+        const char* category;
+        QStringList pages; // in page order
+    };
+    const QStringList velmarQuell = {"tbshtHonten", "tbshtKaishajoho"};
+    const QStringList darnow = {"tbshtHonten"};
+    const QList<Case> cases = {
+        {Edition::Velmar, "990017", "0100000000",
+         velmarQuell + QStringList{"tbshtKibogyoshu_Koji"}},
+        {Edition::Velmar, "990017", "0200000000",
+         velmarQuell + QStringList{"tbshtKibogyoshu_Gyomu"}},
+        {Edition::Velmar, "990017", "0200000001",
+         velmarQuell + QStringList{"tbshtKibogyoshu_Tatemono"}},
+        {Edition::Velmar, "990017", "0300000000",
+         velmarQuell + QStringList{"tbshtKibogyoshu_Buppin"}},
+        {Edition::Quell, "990033", "0100000000", velmarQuell + QStringList{"tbshtKibogyoshu_Koji"}},
+        {Edition::Quell, "990033", "0200000000",
+         velmarQuell + QStringList{"tbshtKibogyoshu_Gyomu"}},
+        {Edition::Quell, "990033", "0300000000",
+         velmarQuell + QStringList{"tbshtKibogyoshu_Buppin"}},
+        {Edition::Darnow, "990025", "0100000000", darnow + QStringList{"tbshtKibogyoshu_Koji"}},
+        {Edition::Darnow, "990025", "0200000000", darnow + QStringList{"tbshtKibogyoshu_Gyomu"}},
+        {Edition::Darnow, "990025", "0300000000", darnow + QStringList{"tbshtKibogyoshu_Buppin"}},
+    };
+    const QHash<Edition, const char*> installation = {
+        {Edition::Velmar, "velmar"}, {Edition::Quell, "quell"}, {Edition::Darnow, "darnow"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.number) + " " + c.category);
+        const auto entry = emptyEntry(QLatin1String(c.number), QLatin1String(c.category));
+        set(*entry, "/", "ShogoMeisho", "ヴェルマー建設");
+        const QList<ReviewFinding> found =
+            reviewEntry(*entry, c.edition,
+                        ReviewMasters::load(systemdata(installation.value(c.edition)) + "/mst"));
+        QStringList pages;
+        bool wished = false;
+        bool scores = false;
+        for (const ReviewFinding& f : found) {
+            if (!pages.contains(f.page))
+                pages << f.page;
+            EXPECT_FALSE(f.pageCaption.isEmpty()) << describe(f).toStdString();
+            wished = wished || f.field.startsWith(QLatin1String("jvstrgrKibogyoshu_"));
+            scores = scores || f.key == QLatin1String("X2");
+        }
+        EXPECT_EQ(pages, c.pages) << pages.join(u' ').toStdString();
+        EXPECT_TRUE(wished);
+        EXPECT_EQ(scores, QLatin1String(c.category) == QLatin1String("0100000000"));
+    }
+}
+
 // The goods handled are asked for only where the printed form shows them: Quell's goods
 // form lists the wished kinds alone, so a wished kind without them is no finding there,
 // while its unknown code still is.
@@ -579,13 +745,14 @@ TEST(EntryReview, PagesAreNamedAsTheEditionTitlesThem)
     const auto entry = completeOf("Darnow goods").entry();
     setCell(*entry, "/ShinseiGyoshuJoho_Buppin/ShinseiGyoshuList_Buppin", 0, "EigyoHiritsu1",
             "150");
-    const QList<ReviewFinding> darnow = reviewEntry(
-        *entry, Edition::Darnow,
-        ReviewMasters::load(systemdata("darnow") + QStringLiteral("/mst")));
+    const QList<ReviewFinding> darnow =
+        reviewEntry(*entry, Edition::Darnow,
+                    ReviewMasters::load(systemdata("darnow") + QStringLiteral("/mst")));
     ASSERT_EQ(darnow.size(), 1);
     EXPECT_EQ(darnow.first().page, "tbshtKibogyoshu_Buppin");
     EXPECT_EQ(darnow.first().pageCaption, QStringLiteral("入札参加希望品目（物品等）"));
-    EXPECT_TRUE(reviewLine(darnow.first()).startsWith(QStringLiteral("入札参加希望品目（物品等）\t")));
+    EXPECT_TRUE(
+        reviewLine(darnow.first()).startsWith(QStringLiteral("入札参加希望品目（物品等）\t")));
 }
 
 // The texts the printed forms cannot show, as drawing the documents reports them, traced

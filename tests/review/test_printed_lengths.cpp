@@ -130,11 +130,15 @@ TEST(PrintedLengths, ATooLongValueIsOneFindingAtItsField)
          "tbshtHonten", "plKEdtDaihyosha"},
         {"Quell: the representative", kQuellFull, "/", "Daihyosha", -1, kLongPerson, "tbshtHonten",
          "plKEdtDaihyosha"},
-        // The address is printed as one text with the prefecture and the town before it.
+        // The address is printed as one text with the prefecture and the town before it;
+        // its rows are set smaller as a whole down to 60 %, where they hold some 130
+        // characters.
         {"Darnow: the street of the address", kDarnowKoji, "/", "Choiki", -1,
          QStringLiteral("大字北之庄字東浜通り本町二丁目３番地の４　ダーノウ中央ビジネスセンター"
                         "ビル東館１２階１２０１号室　株式会社ヴェルマー総合建設工業内　"
-                        "資材調達部受付窓口気付"),
+                        "資材調達部受付窓口気付　大字北之庄字東浜通り本町二丁目３番地の４"
+                        "　ダーノウ中央ビジネスセンタービル西館１２階１２０２号室　株式会社"
+                        "クエル総合建設工業内　資材調達部受付窓口気付"),
          "tbshtHonten", "plKEdtChoiki"},
         {"Velmar: a work name in the track record list", kVelmarKoji,
          "/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji", "Kemmei", 2,

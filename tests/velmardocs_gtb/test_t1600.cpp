@@ -164,14 +164,28 @@ TEST_F(T1600, ContractsOfTheFirstTwoTypesInTheUsersOrder)
     ASSERT_EQ(first.size(), 9);
     EXPECT_EQ(first.at(0), QStringLiteral("業務6-1 市道中央線測量設計業務"));
     EXPECT_EQ(first.at(8), QStringLiteral("業務6-9 市道中央線測量設計業務　ほか 1 件"));
-    // The second block: three contracts, and the third type's two counted on its last row.
+    // The second block: three contracts, and the third type's two counted on its last row
+    // under the type's name, so that they do not read as more of the second type.
     const QStringList second = contractNames(1);
     EXPECT_EQ(second, (QStringList{QStringLiteral("業務13-1 市道中央線測量設計業務"),
                                    QStringLiteral("業務13-2 市道中央線測量設計業務"),
                                    QStringLiteral("業務13-3 市道中央線測量設計業務"),
-                                   QStringLiteral("ほか 2 件")}));
+                                   QStringLiteral("ほか 警備業 2 件")}));
     EXPECT_TRUE(drawnOn(5, QStringLiteral("1,234")));
     EXPECT_TRUE(drawnOn(5, QStringLiteral("髙﨑&パートナーズ")));
+
+    // A full second block with its own rest, and two types without a block (one whose
+    // code the master list does not name): each counted apart, fitted into the last row.
+    QList<CategoryWork> works = numberedWorks(QStringLiteral("6"), 1);
+    works += numberedWorks(QStringLiteral("13"), 11);
+    works += numberedWorks(QStringLiteral("7"), 2);
+    works += numberedWorks(QStringLiteral("98"), 1);
+    setWorks(works);
+    m_printer.T1600_Shinseisho1();
+    const QStringList full = contractNames(1);
+    ASSERT_EQ(full.size(), 9);
+    EXPECT_TRUE(full.at(8).endsWith(QStringLiteral("　ほか 2 件　ほか 警備業 2 件、98 1 件")))
+        << full.at(8).toStdString();
 }
 
 TEST_F(T1600, ContractCapacityAtTheBoundary)

@@ -26,10 +26,15 @@ protected:
         return columns;
     }
     // A count of page 1: type column i (0 … 17), line k (0 … 3).
+    // The count of item i on line k of the head office's row: right-aligned in its cell,
+    // or fitted into it when wider.
     QString count(int i, int k) const
     {
         const int right = 1140 + 87 * (i + 1);
-        return textAt("TextRectRC", right - 87 + 3, right - 8, 830 + 45 * k, 875 + 45 * k);
+        const int y = 830 + 45 * k;
+        const QString text = textAt("TextRectRC", right - 87 + 3, right - 8, y, y + 45);
+        return text != u"<nothing>" ? text
+                                    : textAt("TextRectJust", right - 87 + 3, right - 8, y, y + 45);
     }
 };
 
@@ -97,6 +102,15 @@ TEST_F(T1700, CountsOnTheHeadOfficeRowBracketsForTheTotals)
     EXPECT_EQ(count(17, 0), QStringLiteral("18"));
     EXPECT_EQ(count(17, 2), QStringLiteral("3"));
     EXPECT_EQ(count(17, 3), QStringLiteral("(4)"));
+    // At the data rows' height, as every count of the forms.
+    int counts = 0;
+    for (const auto& e : onPage(1)) {
+        if (e.y1 >= 830 && e.y2 <= 1010 && e.x1 >= 1140 && !e.text.isEmpty()) {
+            EXPECT_EQ(e.font.height, 30) << e.text.toStdString();
+            ++counts;
+        }
+    }
+    EXPECT_GT(counts, 18);
     EXPECT_TRUE(drawnOn(1, QStringLiteral("合計")));
     EXPECT_TRUE(drawnOn(1, QStringLiteral("樹木等の維持管理業")));
 }

@@ -92,3 +92,24 @@ TEST_F(K1000, AnEmptyListPrintsNoForm)
         EXPECT_FALSE(m_canvas.find(kHolders)) << section;
     }
 }
+
+// A code of zeros only is what the grid's code combo leaves for no choice: no code at all,
+// as the screen shows it, not "000" in the cells.
+TEST_F(K1000, ZeroCodesPrintAsNoCode)
+{
+    QList<KojiStaff> staff = kojiStaffRows(1);
+    staff[0].YushikakuNo[0] = QStringLiteral("064");
+    staff[0].YushikakuNo[1] = QStringLiteral("000");
+    staff[0].YushikakuNo[2] = QStringLiteral("0");
+    staff[0].YushikakuNo[3] = QStringLiteral("000");
+    staff[0].YushikakuNo[4] = QString();
+    staff[0].GyoshuNo1 = QStringLiteral("00");
+    staff[0].GyoshuNo2 = QString();
+    edit([&](TXMLIniFile& xml) { writeKojiStaff(xml, staff); });
+    m_printer.K1000_Gijutsushokuimmeibo();
+    EXPECT_EQ(textAt("TextRectFit", 700, 829, 460, 535), QStringLiteral("064"));
+    for (const auto& e : onPage(1, QStringLiteral("TextRectFit"))) {
+        EXPECT_FALSE(e.y1 == 460 && e.x1 >= 829 && e.x1 < 1517 && !e.text.isEmpty())
+            << e.text.toStdString();
+    }
+}

@@ -226,7 +226,11 @@ TEST_F(ReviewTest, OpeningAGridFindingOfAnyGridSelectsItsCell)
         {{"/GijutsushokuimmeiboJoho_Koji/GijutsushokuimmeiboList_Koji", "Shimei", "", 4},
          "tbshtGijutsushokuimmeibo_Koji"},
     };
-    QList<Change> changes = {{"/KeishinJoho/KeishinList", "ShinseiFlag", "○", 2}};
+    // A kind wished for with its scores, so that its permit class is what it lacks.
+    QList<Change> changes = {{"/KeishinJoho/KeishinList", "ShinseiFlag", "○", 2},
+                             {"/KeishinJoho/KeishinList", "P", "700", 2},
+                             {"/KeishinJoho/KeishinList", "X1", "650", 2},
+                             {"/KeishinJoho/KeishinList", "Z", "720", 2}};
     for (const Case& c : cases)
         changes.append(c.change);
     openWindow();
@@ -253,6 +257,37 @@ TEST_F(ReviewTest, OpeningAGridFindingOfAnyGridSelectsItsCell)
         ASSERT_GE(current.column(), 0);
         EXPECT_EQ(grid->columns().at(current.column()).key, c.change.key);
     }
+}
+
+// An entry that wishes for no business type: the finding names the desired-types grid as
+// a whole and opens it.
+TEST_F(ReviewTest, ANoWishFindingOpensTheDesiredTypesGrid)
+{
+    const QString list = QStringLiteral("/KeishinJoho/KeishinList");
+    QFile in(kComplete);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const int kinds = listitems::count(*TXMLIniFile::fromBytes(in.readAll()), list);
+    ASSERT_GT(kinds, 0);
+    QList<Change> changes;
+    for (int r = 0; r < kinds; ++r)
+        changes.append({list, QStringLiteral("ShinseiFlag"), QStringLiteral(" "), r});
+    openWindow();
+    openForCorrection(completeWith(changes));
+    walkToSavePage();
+    ReviewAnswer open([](ReviewDialog& report) {
+        ASSERT_EQ(report.table()->rowCount(), 1);
+        report.table()->setCurrentCell(0, 0);
+        emit report.table()->activated(report.table()->currentIndex()); // as a double-click
+    });
+    click(m_window->savePage()->plbtnQX9Save_Check());
+    ASSERT_EQ(open.reports.size(), 1);
+    EXPECT_TRUE(open.reports.first().first().contains(
+        QStringLiteral("入札参加を希望する業種が選ばれていません")))
+        << open.reports.first().join("\n").toStdString();
+    EXPECT_EQ(m_window->activePage()->spec().name, "tbshtKibogyoshu_Koji");
+    KvGrid* grid = m_window->activePage()->findChild<KvGrid*>("jvstrgrKibogyoshu_Koji");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()));
 }
 
 TEST_F(ReviewTest, ReplacingInAGridCellChangesThatRowOnly)
