@@ -3,13 +3,12 @@
 #include "ConversionNote.h"
 #include "Edition.h"
 #include "GyoshuCategory.h"
+#include "TXMLIniFile.h"
 
 #include <QList>
 #include <QString>
 #include <memory>
 #include <optional>
-
-class TXMLIniFile;
 
 // What an entry says it is: the edition of its agency number and its category.
 struct EntryKind

@@ -1,6 +1,7 @@
 #include "Installations.h"
 
 #include "DocTypes.h"
+#include "ListItems.h"
 #include "ProgramLayout.h"
 #include "ReadOnlyStore.h"
 #include "TXMLIniFile.h"
@@ -35,6 +36,25 @@ bool readSettings(Installation& in)
 QString Installation::agencyName() const
 {
     return Tfrm_DataModule1::KV_ShinseikikanNo2Name(agencyNo);
+}
+
+QString Installation::userDataFolder() const
+{
+    return ProgramLayout::For(exeFilePath, editionArgument).writableRoot +
+           QStringLiteral("UserData/");
+}
+
+QString Installation::categoryName(GyoshuCategory category) const
+{
+    try {
+        const auto master = readOnlyStore(masterPath());
+        for (const ListRow& item : listitems::read(*master, QStringLiteral("/GyoshuTypeList")))
+            if (item.value(QStringLiteral("No")).trimmed() == gyoshuCode(category))
+                return item.value(QStringLiteral("Meisho"));
+    } catch (const std::exception&) {
+        // Named by its word below.
+    }
+    return categoryWord(category);
 }
 
 QList<Installation> installationsIn(const QString& parent, bool installed,

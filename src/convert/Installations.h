@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Edition.h"
+#include "GyoshuCategory.h"
 
 #include <QList>
 #include <QString>
@@ -23,6 +24,11 @@ struct Installation
     QString settingsPath() const { return systemData + QStringLiteral("sys"); }
     // "Quell町"
     QString agencyName() const;
+    // Where its program keeps its user data (the drafts among them), as its data module
+    // lays it out.
+    QString userDataFolder() const;
+    // The category's name in its master list ("物品・役務の提供").
+    QString categoryName(GyoshuCategory category) const;
 };
 
 // The installations around a program, one per edition, each recognised by the agency
