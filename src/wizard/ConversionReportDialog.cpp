@@ -1,23 +1,13 @@
 #include "ConversionReportDialog.h"
 
 #include "ListDialogParts.h"
+#include "ReviewDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QString fieldText(const ReviewFinding& f)
-{
-    if (f.row < 0)
-        return f.fieldCaption;
-    return QStringLiteral("%1（%2行目）").arg(f.fieldCaption).arg(f.row + 1);
-}
-
-} // namespace
 
 ConversionReportDialog::Presenter ConversionReportDialog::setPresenter(Presenter p)
 {
@@ -62,7 +52,7 @@ ConversionReportDialog::ConversionReportDialog(const QString& intro,
     for (int r = 0; r < notes.size(); ++r) {
         const ConversionNote& n = notes.at(r);
         setListRow(m_table, r,
-                   {conversionOutcomeText(n.outcome), n.at.pageCaption, fieldText(n.at),
+                   {conversionOutcomeText(n.outcome), n.at.pageCaption, reviewFieldText(n.at),
                     n.at.message, n.at.value});
     }
     if (!notes.isEmpty())

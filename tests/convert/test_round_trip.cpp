@@ -54,6 +54,16 @@ QStringList wishedKinds(const TXMLIniFile& entry, const MasterList& kinds)
     return names;
 }
 
+// The people of the staff list: the rows with a name.
+QList<ListRow> namedStaff(const TXMLIniFile& entry)
+{
+    QList<ListRow> staff;
+    for (const ListRow& row : listitems::read(entry, kStaff))
+        if (!row.value("Shimei").isEmpty())
+            staff << row;
+    return staff;
+}
+
 TEST(RoundTrip, VelmarThroughQuellKeepsWhatTheThreeShare)
 {
     const auto original = loadEntry(completeEntry(Edition::Velmar, GyoshuCategory::Koji));
@@ -108,10 +118,7 @@ TEST(RoundTrip, VelmarThroughQuellKeepsWhatTheThreeShare)
     // knows it by name.
     const MasterList qualifications(*velmar, "/YushikakuKubunList_Koji");
     const MasterList quellQualifications(*quellMaster, "/YushikakuKubunList_Koji");
-    QList<ListRow> staff;
-    for (const ListRow& row : listitems::read(*original, kStaff))
-        if (!row.value("Shimei").isEmpty())
-            staff << row;
+    const QList<ListRow> staff = namedStaff(*original);
     const QList<ListRow> staffBack = listitems::read(*back, kStaff);
     ASSERT_EQ(staffBack.size(), staff.size());
     int kept = 0;
@@ -148,10 +155,7 @@ TEST(RoundTrip, VelmarThroughDarnowKeepsEveryQualificationDarnowKnows)
     const auto darnowMaster = masterOf(Edition::Darnow);
     const MasterList qualifications(*velmar, "/YushikakuKubunList_Koji");
     const MasterList darnowQualifications(*darnowMaster, "/YushikakuKubunList_Koji");
-    QList<ListRow> staff;
-    for (const ListRow& row : listitems::read(*original, kStaff))
-        if (!row.value("Shimei").isEmpty())
-            staff << row;
+    const QList<ListRow> staff = namedStaff(*original);
     const QList<ListRow> staffBack = listitems::read(*back, kStaff);
     ASSERT_EQ(staffBack.size(), staff.size());
     for (int i = 0; i < staff.size(); ++i) {
