@@ -184,6 +184,7 @@ void convertKinds(ConvertContext& cx)
     QHash<int, int> sourceOfCode; // target code -> source row
     QList<ListRow> carried;
     int wished = 0;
+    int leftOut = 0;
     for (int i = 0; i < sourceRows.size(); ++i) {
         const ListRow& row = sourceRows.at(i);
         if (!inUse(row, sourceKeys))
@@ -202,6 +203,7 @@ void convertKinds(ConvertContext& cx)
                           .arg(match.candidates.size());
             cx.add(ConversionOutcome::LeftOut, cx.sourcePlace(from.page, kindCaption, i), why,
                    shown);
+            ++leftOut;
             continue;
         }
         if (sourceOfCode.contains(match.code)) {
@@ -250,4 +252,12 @@ void convertKinds(ConvertContext& cx)
                cx.targetPlace(to.page, QString(), kindCaption, 0, to.listPath, kWish),
                QStringLiteral("希望する業種を選択してください"));
     noteColumns(cx, carried, pairs, sourceKeys, sourceGrid, targetGrid, from.page);
+    // The totals below the construction grid were typed over the source's rows.
+    if (leftOut > 0 && cx.toCategory == GyoshuCategory::Koji)
+        cx.add(ConversionOutcome::Empty,
+               cx.targetPlace(to.page, QStringLiteral("plKEdtMotokeKanseikojidakaNenheikinGokei"),
+                              QStringLiteral("合計欄"), -1, QStringLiteral("/KeishinJoho"),
+                              QStringLiteral("MotokeKanseikojidakaNenheikinGokei")),
+               QStringLiteral("引き継げなかった業種の数値が合計に含まれています。"
+                              "合計を確認してください"));
 }
