@@ -158,6 +158,7 @@ void convertKinds(ConvertContext& cx)
     const ReviewGrid* sourceGrid = sourceGrids.find(from.listPath);
     const ReviewGrid* targetGrid = targetGrids.find(to.listPath);
     const QString kindCaption = columnCaption(targetGrid, to.codeKey);
+    const QString sourceKindCaption = columnCaption(sourceGrid, from.codeKey);
 
     // The construction kinds of work and the other categories' kinds are lists of two
     // different things: between them nothing passes.
@@ -201,13 +202,13 @@ void convertKinds(ConvertContext& cx)
                 why = QStringLiteral("この申請先の一覧に同じ名称の業種が%1つあり、"
                                      "どれか決められません")
                           .arg(match.candidates.size());
-            cx.add(ConversionOutcome::LeftOut, cx.sourcePlace(from.page, kindCaption, i), why,
+            cx.add(ConversionOutcome::LeftOut, cx.sourcePlace(from.page, sourceKindCaption, i), why,
                    shown);
             ++leftOut;
             continue;
         }
         if (sourceOfCode.contains(match.code)) {
-            cx.add(ConversionOutcome::LeftOut, cx.sourcePlace(from.page, kindCaption, i),
+            cx.add(ConversionOutcome::LeftOut, cx.sourcePlace(from.page, sourceKindCaption, i),
                    QStringLiteral("同じ業種の行が先にあります"), shown);
             continue;
         }
