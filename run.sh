@@ -20,14 +20,18 @@ kv_build
 kv_start_print_service
 
 # The program keeps its system data and user data beside its executable, so each
-# edition gets a program folder of its own; user data survives between runs.
+# edition gets a program folder of its own; user data survives between runs. Every
+# edition's system data is laid out, so that 「他の自治体用に作成」 finds the other
+# municipalities in the program folders beside this one.
+for e in velmar quell darnow; do
+  mkdir -p "$root/out/$e/systemdata"
+  for f in sys mst; do
+    install -m 444 "$root/data/$e/systemdata/$f" "$root/out/$e/systemdata/$f"
+  done
+done
 prog="$root/out/$edition"
-mkdir -p "$prog/systemdata"
 install -m 755 "$root/build/src/app/KV_QX9" "$prog/KV_QX9"
 [ -f "$root/build/src/tool/KV_QX9Tool" ] && install -m 755 "$root/build/src/tool/KV_QX9Tool" "$prog/KV_QX9Tool"
-for f in sys mst; do
-  install -m 444 "$root/data/$edition/systemdata/$f" "$prog/systemdata/$f"
-done
 # Japan Post's postcodes, compiled by the build when the set-up could fetch them.
 if [ -f "$root/build/postcodes.kvpc" ]; then
   install -m 444 "$root/build/postcodes.kvpc" "$prog/postcodes.kvpc"

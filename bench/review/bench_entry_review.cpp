@@ -9,6 +9,7 @@
 #include "DocumentCatalog.h"
 #include "DocumentSet.h"
 #include "EntryReview.h"
+#include "LargeEntry.h"
 #include "TKV_Docs_Base.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
@@ -24,64 +25,6 @@
 
 namespace {
 
-constexpr int kTrackRecords = 1000;
-constexpr int kStaff = 300;
-
-void writeItems(TXMLIniFile& ini, const QString& node, const QString& list, int count,
-                const std::function<void(TXMLIniFile::Node, int)>& fill)
-{
-    ini.OpenNode(node, true);
-    ini.DeleteNode(list);
-    ini.OpenNode(node + "/" + list, true);
-    const TXMLIniFile::Node parent = ini.CurrentNode();
-    for (int i = 0; i < count; ++i) {
-        ini.CreateNode("Item", parent);
-        fill(parent.last_child(), i);
-    }
-}
-
-std::unique_ptr<TXMLIniFile> completeEntry()
-{
-    QFile f(QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_koji/fixtures/velmar_koji_full.qx9"));
-    if (!f.open(QIODevice::ReadOnly))
-        std::fprintf(stderr, "no fixture\n");
-    return TXMLIniFile::fromBytes(f.readAll());
-}
-
-std::unique_ptr<TXMLIniFile> largeEntry()
-{
-    auto ini = completeEntry();
-    writeItems(
-        *ini, "/JissekiShosaiJoho_Koji", "JissekiShosaiList_Koji", kTrackRecords,
-        [&](TXMLIniFile::Node item, int i) {
-            ini->WriteString("RowID", QString::number(i + 1), item);
-            ini->WriteInteger("No1", i % 29 + 1, item);
-            ini->WriteString("Hatchusha", QStringLiteral("Velmar市役所建設部%1").arg(i), item);
-            ini->WriteString("MotokeshitaukeType", QStringLiteral("元請"), item);
-            ini->WriteString(
-                "Kemmei",
-                QStringLiteral("市道%1号線道路改良工事（第%2工区）").arg(i).arg(i % 7 + 1), item);
-            ini->WriteString("Basho", QStringLiteral("Velmar市中央町%1丁目").arg(i % 9 + 1), item);
-            ini->WriteString("Ukeoikingaku", QString::number(12345 + i * 17), item);
-            ini->WriteString("Chakkonengatsu", "2024/04/01", item);
-            ini->WriteString("Kanseinengatsu", "2025/03/31", item);
-        });
-    writeItems(*ini, "/GijutsushokuimmeiboJoho_Koji", "GijutsushokuimmeiboList_Koji", kStaff,
-               [&](TXMLIniFile::Node item, int i) {
-                   ini->WriteString("RowID", QString::number(i + 1), item);
-                   ini->WriteString("Shimei", QStringLiteral("髙﨑　太郎%1").arg(i), item);
-                   ini->WriteString("Seinengappi", "1975/06/15", item);
-                   static const char* const codes[] = {"113", "120", "127", "129", "137"};
-                   for (int q = 1; q <= 5; ++q)
-                       ini->WriteString(QStringLiteral("YushikakuNo%1").arg(q),
-                                        QString::fromLatin1(codes[q - 1]), item);
-                   ini->WriteString("GyoshuNo1", "01", item);
-                   ini->WriteString("GyoshuNo2", "02", item);
-                   ini->WriteString("KanrigijutsushaNo", QStringLiteral("第%1号").arg(i), item);
-               });
-    return ini;
-}
-
 const ReviewMasters& masters()
 {
     static const ReviewMasters m =
@@ -91,7 +34,7 @@ const ReviewMasters& masters()
 
 void BM_ReviewLargeEntry(benchmark::State& state)
 {
-    const auto entry = largeEntry();
+    const auto entry = largeVelmarKojiEntry();
     qsizetype found = 0;
     for (auto _ : state) {
         const QList<ReviewFinding> findings = reviewEntry(*entry, Edition::Velmar, masters());
@@ -109,7 +52,7 @@ void BM_ReviewLargeEntryFromFile(benchmark::State& state)
     {
         QFile out(path);
         out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        out.write(largeEntry()->SaveToBytes());
+        out.write(largeVelmarKojiEntry()->SaveToBytes());
     }
     for (auto _ : state) {
         const TXMLIniFile entry(path);
@@ -180,23 +123,23 @@ void reviewWithPrint(benchmark::State& state, const TXMLIniFile& entry)
 
 void BM_PrintedLengthsLargeEntry(benchmark::State& state)
 {
-    printedLengths(state, *largeEntry());
+    printedLengths(state, *largeVelmarKojiEntry());
 }
 
 void BM_PrintedLengthsCompleteEntry(benchmark::State& state)
 {
-    printedLengths(state, *completeEntry());
+    printedLengths(state, *completeVelmarKojiEntry());
 }
 
 // The whole check as 保存 runs it, the printed lengths included.
 void BM_ReviewLargeEntryWithPrint(benchmark::State& state)
 {
-    reviewWithPrint(state, *largeEntry());
+    reviewWithPrint(state, *largeVelmarKojiEntry());
 }
 
 void BM_ReviewCompleteEntryWithPrint(benchmark::State& state)
 {
-    reviewWithPrint(state, *completeEntry());
+    reviewWithPrint(state, *completeVelmarKojiEntry());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "EditionSwitch.h"
 #include "GuiMessages.h"
 #include "KvError.h"
 #include "Messages.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -34,6 +36,18 @@ public:
         return false;
     }
 };
+
+// The entry made for this edition by the window that handed over to it: opened unless
+// an entry the last run left behind was taken back first.
+void openHandedOver(TMainFrame& window, const EditionSwitch& request)
+{
+    if (window.activePageIndex() != 0) {
+        kvmsg::info(QStringLiteral("入力中のデータがあるため、作成したデータはまだ開きません。\r\n"
+                                   "「中断を再開」から開いてください。"));
+        return;
+    }
+    window.openConvertedDraft(request.draft, request.notes);
+}
 
 // Hosts the two handlers of the client mutex.
 class TPrjPellumTempClass
@@ -66,27 +80,49 @@ public:
             const StartArguments arguments =
                 StartArguments::Parse(QCoreApplication::arguments().mid(1));
 
-            step = QStringLiteral("001");
-            auto dataModule = std::make_unique<Tfrm_DataModule1>(QString(), QString(),
-                                                                 arguments.EditionToStart());
-
-            step = QStringLiteral("002");
-            Tfrm_Top top(dataModule->SubSystemID(), dataModule->SystemfilePath());
-            top.setFileToOpen(arguments.file);
-            QObject::connect(&top, &Tfrm_Top::finished, qApp, &QCoreApplication::quit,
-                             Qt::QueuedConnection);
-
-            step = QStringLiteral("003");
+            // The window of another edition can take over from the one that closes (an
+            // entry made for that edition, EditionSwitch.h): the program goes on with that
+            // edition's data module and window.
+            Tfrm_Top* current = nullptr;
             Tfrm_Identifier identifier;
-            identifier.onRaiseRequest = [&top] {
-                if (TMainFrame* window = top.mainWindow())
+            identifier.onRaiseRequest = [&current] {
+                if (TMainFrame* window = current ? current->mainWindow() : nullptr)
                     window->bringToFront();
             };
-            identifier.onOpenRequest = [&top](const QString& file) { top.handOver(file); };
-            identifier.listen();
+            identifier.onOpenRequest = [&current](const QString& file) {
+                if (current)
+                    current->handOver(file);
+            };
+            std::optional<EditionSwitch> handOver;
+            do {
+                step = QStringLiteral("001");
+                auto dataModule =
+                    handOver ? std::make_unique<Tfrm_DataModule1>(handOver->exeFilePath, QString(),
+                                                                  handOver->edition)
+                             : std::make_unique<Tfrm_DataModule1>(QString(), QString(),
+                                                                  arguments.EditionToStart());
 
-            step = QStringLiteral("004");
-            QApplication::exec();
+                step = QStringLiteral("002");
+                Tfrm_Top top(dataModule->SubSystemID(), dataModule->SystemfilePath());
+                if (handOver)
+                    top.setOnShown([request = *handOver](TMainFrame& window) {
+                        openHandedOver(window, request);
+                    });
+                else
+                    top.setFileToOpen(arguments.file);
+                QObject::connect(&top, &Tfrm_Top::finished, qApp, &QCoreApplication::quit,
+                                 Qt::QueuedConnection);
+                current = &top;
+
+                step = QStringLiteral("003");
+                if (!handOver)
+                    identifier.listen();
+
+                step = QStringLiteral("004");
+                QApplication::exec();
+                current = nullptr;
+                handOver = takeEditionSwitch();
+            } while (handOver);
 
             step = QStringLiteral("999");
         } catch (const std::exception& e) {

@@ -74,7 +74,9 @@ TMainFrame* Tfrm_Top::TopTimerTimer()
         window->showAtStart();
         // An entry that a crash left behind comes first: a file to open waits behind it.
         window->offerRecovery();
-        if (!m_fileToOpen.isEmpty())
+        if (m_onShown)
+            m_onShown(*window);
+        else if (!m_fileToOpen.isEmpty())
             openFile(m_fileToOpen);
         return window;
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QTimer;
 #include "TMainFrame.h"
@@ -24,6 +25,9 @@ public:
     // A file from the command line: once the window is shown, it is opened as
     // "提出データ（QX9形式）を修正" would open it.
     void setFileToOpen(const QString& path) { m_fileToOpen = path; }
+    // Instead of a file: what the shown window is to do first (open the entry another
+    // edition's window made for it).
+    void setOnShown(std::function<void(TMainFrame&)> onShown) { m_onShown = std::move(onShown); }
     // Opens a file in the shown window as the correction flow would, but only from the
     // top page: an entry in progress is never replaced behind the user's back.
     void openFile(const QString& path);
@@ -45,6 +49,7 @@ private:
     QString m_subSystemId;
     QString m_systemfilePath;
     QString m_fileToOpen;
+    std::function<void(TMainFrame&)> m_onShown;
     QTimer* m_topTimer = nullptr;
     QStringList m_handedOver;
     bool m_opening = false;

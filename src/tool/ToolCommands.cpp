@@ -8,6 +8,7 @@ int runPrint(const QStringList& arguments);
 int runDocs(const QStringList& arguments);
 int runCheck(const QStringList& arguments);
 int runReview(const QStringList& arguments);
+int runConvert(const QStringList& arguments);
 
 const QList<ToolCommand>& toolCommands()
 {
@@ -26,6 +27,10 @@ const QList<ToolCommand>& toolCommands()
          runCheck},
         {"review", "FILE [--systemdata DIR]", "審査で差し戻される入力内容を一覧します", -1,
          runReview},
+        {"convert",
+         "FILE --to velmar|quell|darnow [--category koji|gyomu|tatemono|buppin] -o OUT "
+         "[--installations DIR]",
+         "他の自治体用の申請データを作成し、引き継いだ内容を一覧します", -1, runConvert},
     };
     return commands;
 }

@@ -62,6 +62,12 @@ MenuPage::MenuPage(TMainFrame& frame, const PageSpec& spec, const EditionTables&
         {QStringLiteral("前回の期間に提出したデータ（QX9形式）を選択し、その内容を引き継いで"),
          QStringLiteral("今回の提出データを作成します。"),
          QStringLiteral("※申請日や実績の期間など、前回の期間に限られる項目は空欄になります。")});
+    m_convert = addMenuRow(
+        m_menu1, 5, QStringLiteral("plBtnConvert"), QStringLiteral("他の自治体用に作成"),
+        {QStringLiteral("提出データ（QX9形式）または中断データを選択し、その内容を引き継いで"),
+         QStringLiteral("他の自治体（申請先）用の提出データを作成します。"),
+         QStringLiteral(
+             "※作成したデータはその自治体の中断データとして保存され、1ページ目から開きます。")});
     gridLayout()->addWidget(m_menu1, 0, 0, Qt::AlignLeft | Qt::AlignTop);
 
     m_menu2 = new QWidget(gridPanel());

@@ -23,6 +23,8 @@ public:
     QPushButton* plBtnFileOpen() const { return m_fileOpen; }
     // "前回の提出データから作成": a new entry from an earlier period's file.
     QPushButton* plBtnNextPeriod() const { return m_nextPeriod; }
+    // "他の自治体用に作成": an entry of another municipality from a file or a draft.
+    QPushButton* plBtnConvert() const { return m_convert; }
     QPushButton* plBtnBack() const { return m_back; }
     // plBtnNew_koji, plBtnNew_consultant, plBtnNew_kenchikubutsu (Velmar), plBtnNew_buppin.
     QPushButton* categoryButton(GyoshuCategory category) const;
@@ -46,6 +48,7 @@ private:
     QPushButton* m_continue = nullptr;
     QPushButton* m_fileOpen = nullptr;
     QPushButton* m_nextPeriod = nullptr;
+    QPushButton* m_convert = nullptr;
     QPushButton* m_back = nullptr;
     QMap<GyoshuCategory, QPushButton*> m_categoryButtons;
 };

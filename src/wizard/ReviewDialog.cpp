@@ -8,16 +8,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QString fieldText(const ReviewFinding& f)
+QString reviewFieldText(const ReviewFinding& f)
 {
     if (f.row < 0)
         return f.fieldCaption;
     return QStringLiteral("%1（%2行目）").arg(f.fieldCaption).arg(f.row + 1);
 }
-
-} // namespace
 
 ReviewDialog::Presenter ReviewDialog::setPresenter(Presenter p)
 {
@@ -100,7 +96,7 @@ void ReviewDialog::showFindings(const QList<ReviewFinding>& findings)
         QString value = f.value;
         if (!f.replacement.isEmpty())
             value += QStringLiteral(" → ") + f.replacement;
-        setListRow(m_table, r, {f.pageCaption, fieldText(f), f.message, value});
+        setListRow(m_table, r, {f.pageCaption, reviewFieldText(f), f.message, value});
     }
     if (!findings.isEmpty())
         m_table->setCurrentCell(0, 0);

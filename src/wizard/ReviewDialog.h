@@ -9,6 +9,10 @@
 class QPushButton;
 class QTableWidget;
 
+// The field of a finding as the reports name it: its caption, and in a grid its row
+// ("種類（3行目）").
+QString reviewFieldText(const ReviewFinding& finding);
+
 // The report of the check before handing in: one line per finding. Nothing is blocked:
 // "このまま保存" saves anyway, "戻って修正" closes the report, and opening a finding
 // (double-click or Enter) closes it to go to the field. "置き換える" puts the offered

@@ -616,6 +616,7 @@ void TMainFrame::connectHandlers()
     connectClick(m_menu->plBtnContinue(), [this] { plBtnContinueClick(); });
     connectClick(m_menu->plBtnFileOpen(), [this] { plBtnFileOpenClick(); });
     connectClick(m_menu->plBtnNextPeriod(), [this] { plBtnNextPeriodClick(); });
+    connectClick(m_menu->plBtnConvert(), [this] { plBtnConvertClick(); });
     for (GyoshuCategory category : m_tables.menuCategories)
         connectClick(m_menu->categoryButton(category),
                      [this, category] { plBtnNewCategoryClick(category); });

@@ -25,6 +25,7 @@ class QScrollArea;
 class QStackedWidget;
 class QTableWidget;
 struct ReviewFinding;
+struct ConversionNote;
 class SavePage;
 class SavedWorkingCopy;
 class Tfrm_DataModule1;
@@ -117,6 +118,13 @@ public:
     void plBtnNextPeriodClick();
     // Resumes a draft as "中断を再開" does once it is chosen.
     bool resumeDraft(const DraftInfo& draft);
+    // "他の自治体用に作成": converts a file or draft into an entry of an installed edition.
+    // This edition's entry opens here as a draft; another edition's is kept as a draft of
+    // that installation, and this window hands over to it (see EditionSwitch.h).
+    void plBtnConvertClick();
+    // Opens a draft that a conversion made, on its first page, and shows the conversion's
+    // report (each line opens its field).
+    bool openConvertedDraft(const QString& draftPath, const QList<ConversionNote>& notes);
     // At start: offers back, one by one, the entries that runs which did not end normally
     // left in their working copies; an entry not taken back is kept as a draft.
     void offerRecovery();

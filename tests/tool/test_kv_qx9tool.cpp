@@ -187,7 +187,8 @@ TEST_F(ToolRun, ASetOnAFullDiskFailsAndKeepsTheFile)
 TEST(ToolInstalled, WorksFromAProgramFolderItCannotWrite)
 {
     QTemporaryDir programFolder;
-    const TmpfsMount mount(programFolder.path(), 64 * 1024);
+    // Room for the tool as the build makes it (with its debug information).
+    const TmpfsMount mount(programFolder.path(), 512 * 1024);
     if (!mount.isMounted())
         GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
     const QDir program(programFolder.path());
