@@ -37,6 +37,11 @@ PrintHandlers setPrintHandlers(PrintHandlers handlers);
 
 void printPages(const std::vector<KvPage>& pages, const QString& title);
 void showPreview(PreviewWindow& window);
+// Whether a long document's preview opens while the rest is still drawn: only the real
+// window does, a test's handler is given the complete document.
+bool previewWhileDrawing();
+// Shows the preview window without waiting for it (showPreview then waits).
+void openPreview(PreviewWindow& window);
 bool printDialog(QPrinter& printer, int pageCount, QWidget* parent);
 
 } // namespace kvprint
