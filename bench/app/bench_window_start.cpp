@@ -148,7 +148,7 @@ private:
 };
 
 bool run(XDisplay& display, const std::string& exe, const std::string& folder,
-         const std::string& home, long& stamp, Times& out)
+         const std::string& home, const std::string& temp, long& stamp, Times& out)
 {
     display.drain();
     std::fflush(stdout);
@@ -157,6 +157,9 @@ bool run(XDisplay& display, const std::string& exe, const std::string& folder,
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("HOME", home.c_str(), 1);
+        // A temporary folder of its own: the single-instance lock and socket live there, so
+        // a copy of the program that someone else runs is not taken for this one.
+        setenv("TMPDIR", temp.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         if (chdir(folder.c_str()) != 0)
             _exit(127);
@@ -225,6 +228,7 @@ int main(int argc, char** argv)
     const fs::path prog = base / "prog";
     fs::create_directories(prog / "systemdata");
     fs::create_directories(base / "home");
+    fs::create_directories(base / "tmp");
     fs::copy_file(KV_PROGRAM, prog / "KV_QX9");
     for (const char* f : {"sys", "mst"})
         fs::copy_file(fs::path(KV_SOURCE_DIR) / "data" / edition / "systemdata" / f,
@@ -245,12 +249,13 @@ int main(int argc, char** argv)
     // One run each first, not counted: the files come into the cache.
     for (Subject& s : subjects) {
         Times t;
-        run(display, s.exe, s.folder, (base / "home").string(), stamp, t);
+        run(display, s.exe, s.folder, (base / "home").string(), (base / "tmp").string(), stamp, t);
     }
     for (int r = 0; r < runs; ++r) {
         for (Subject& s : subjects) {
             Times t;
-            if (!run(display, s.exe, s.folder, (base / "home").string(), stamp, t)) {
+            if (!run(display, s.exe, s.folder, (base / "home").string(), (base / "tmp").string(),
+                     stamp, t)) {
                 std::fprintf(stderr, "%s: no window within 20 s\n", s.name);
                 return 1;
             }

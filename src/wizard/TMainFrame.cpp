@@ -215,6 +215,10 @@ void TMainFrame::buildPage(int index)
         page->setUp();
         if (m_modeApplied)
             page->applyOperationMode(m_appliedMode);
+        // The input hooks of the window's creation, for the fields of a page built later.
+        if (m_appEvents)
+            for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+                AppEvents::keepXmlCharsOnly(edit);
         if (page == m_save)
             connectSaveHandlers();
     } catch (const std::exception& e) {
