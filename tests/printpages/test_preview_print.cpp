@@ -1,4 +1,5 @@
 #include "DocumentCatalog.h"
+#include "PreviewPageView.h"
 #include "PreviewWindow.h"
 #include "PrintDispatcher.h"
 #include "PrintPage.h"
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>

@@ -8,7 +8,9 @@
 #include "SavePage.h"
 #include "StartGeometry.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
