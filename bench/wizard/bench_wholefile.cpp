@@ -1,18 +1,24 @@
 // The whole-file routines with a large entry: a Velmar construction entry with 1,000
 // track records and 300 technical staff (about 660 KB). Every 次へ and 前へ writes the
 // whole entry into the working copy, so a page change is what the user waits for; the
-// cases below say what each one covers. After the table the page change is printed as a
-// multiple of BM_SaveOnce (one serialisation and one atomic write of the same file),
-// measured in the same run, so machines of any speed compare.
+// cases below say what each one covers. After the table each figure is printed as a
+// multiple of its yardstick measured in the same run, so machines of any speed compare: the
+// page change over BM_SaveOnce (one serialisation and one atomic write of the same file),
+// the load over BM_SaveToBytes (one serialisation), the preview's first page of the
+// 87-page 工事経歴書 over that of the one-page 委任状.
 //
 //     cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKV_BUILD_BENCH=ON
 //     cmake --build build-bench --target bench_wholefile
 //     build-bench/bench/wizard/bench_wholefile --benchmark_repetitions=5
 #include "AtomicFile.h"
+#include "FileCopy.h"
 #include "JissekiPage.h"
 #include "JissekiPages.h"
 #include "KvGrid.h"
 #include "Messages.h"
+#include "PreviewPageView.h"
+#include "PreviewWindow.h"
+#include "PrintSeams.h"
 #include "TMainFrame.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
@@ -21,12 +27,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 
@@ -200,13 +209,22 @@ void BM_XMLINI_WriteAll(benchmark::State& state)
     state.counters["bytes"] = double(QFileInfo(e.tmp).size());
 }
 
-// Loading the entry into the pages (opening a file for correction, resuming).
+// Loading the entry into the pages (opening a file for correction, resuming): the chosen
+// file is copied over the working copy, as the flow does, so that every load reads a file
+// new to the program.
 void BM_XMLINI_ReadAll(benchmark::State& state)
 {
     LargeEntry& e = entry();
-    for (auto _ : state)
+    const QString chosen = e.dir.path() + "/chosen.qx9";
+    QFile::remove(chosen);
+    QFile::copy(e.tmp, chosen);
+    for (auto _ : state) {
+        state.PauseTiming();
+        kvCopyFileOver(chosen, e.tmp);
+        state.ResumeTiming();
         if (!e.window->XMLINI_ReadAll(e.tmp))
             state.SkipWithError("XMLINI_ReadAll refused the working copy");
+    }
 }
 
 // The yardstick a page change is held against: one serialisation of the same document
@@ -218,6 +236,79 @@ void BM_SaveOnce(benchmark::State& state)
     const QString path = e.dir.path() + "/saveonce.qx9";
     for (auto _ : state)
         kvWriteFileAtomic(path, ini.SaveToBytes());
+}
+
+// The preview of a document from its button until its first page is on the screen: the
+// preview window shown and its page drawn into it. The 87-page 工事経歴書 of the large entry
+// (DocIndex 6) is held against the one-page 委任状 (DocIndex 4) of the same entry. The time
+// stops when the page view has finished painting; the window is then closed, which stops
+// the drawing of the pages still to come. Manual time: wall time to the first page; the
+// counter cpu_ms is the process's CPU time to it.
+class FirstPaint : public QObject
+{
+public:
+    QElapsedTimer wall;
+    double cpuStart = 0;
+    double wallMs = -1;
+    double cpuMs = -1;
+
+    static double cpuNow()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || wallMs >= 0)
+            return false;
+        auto* viewport = qobject_cast<QWidget*>(watched);
+        auto* view = viewport ? qobject_cast<PreviewPageView*>(viewport->parentWidget()) : nullptr;
+        if (!view)
+            return false;
+        // The page is painted here, inside the paint the window asked for, so that the
+        // time includes it; the paint is then done.
+        qApp->removeEventFilter(this);
+        QCoreApplication::sendEvent(viewport, event);
+        wallMs = double(wall.nsecsElapsed()) / 1e6;
+        cpuMs = cpuNow() - cpuStart;
+        QTimer::singleShot(0, view->window(), &QWidget::close);
+        return true;
+    }
+};
+
+void previewFirstPage(benchmark::State& state, int docIndex)
+{
+    LargeEntry& e = entry();
+    kvprint::setPrintHandlers({});
+    double cpu = 0;
+    for (auto _ : state) {
+        FirstPaint probe;
+        qApp->installEventFilter(&probe);
+        probe.wall.start();
+        probe.cpuStart = FirstPaint::cpuNow();
+        e.window->PreviewPrint(docIndex, false);
+        qApp->removeEventFilter(&probe);
+        if (probe.wallMs < 0) {
+            state.SkipWithError("the preview showed no page");
+            break;
+        }
+        state.SetIterationTime(probe.wallMs / 1000.0);
+        cpu += probe.cpuMs;
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+}
+
+void BM_PreviewFirstPage_Kojikeirekisho(benchmark::State& state)
+{
+    previewFirstPage(state, 6);
+}
+
+void BM_PreviewFirstPage_Ininjo(benchmark::State& state)
+{
+    previewFirstPage(state, 4);
 }
 
 // ---- The pieces, to see where the time goes ----------------------------------------
@@ -306,25 +397,32 @@ public:
                 continue;
             Times& t = m_times[run.run_name.function_name];
             if (run.run_type == Run::RT_Aggregate || !t.fromMean) {
-                t = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(),
+                // A case timed by hand keeps its own CPU time in a counter.
+                const auto cpu = run.counters.find("cpu_ms");
+                t = {run.GetAdjustedRealTime(),
+                     cpu != run.counters.end() ? cpu->second.value : run.GetAdjustedCPUTime(),
                      run.run_type == Run::RT_Aggregate};
             }
         }
     }
     void Finalize() override
     {
-        const auto yardstick = m_times.find("BM_SaveOnce");
-        if (yardstick == m_times.end())
-            return;
-        for (const char* name :
-             {"BM_PageChange", "BM_PageChange_EditedRow", "BM_XMLINI_WriteAll"}) {
+        // Each case over its yardstick in this run.
+        const std::pair<const char*, const char*> pairs[] = {
+            {"BM_PageChange", "BM_SaveOnce"},
+            {"BM_PageChange_EditedRow", "BM_SaveOnce"},
+            {"BM_XMLINI_WriteAll", "BM_SaveOnce"},
+            {"BM_XMLINI_ReadAll", "BM_SaveToBytes"},
+            {"BM_PreviewFirstPage_Kojikeirekisho", "BM_PreviewFirstPage_Ininjo"},
+        };
+        for (const auto& [name, base] : pairs) {
             const auto it = m_times.find(name);
-            if (it == m_times.end())
+            const auto yardstick = m_times.find(base);
+            if (it == m_times.end() || yardstick == m_times.end())
                 continue;
-            GetOutputStream() << name
-                              << " / BM_SaveOnce: " << it->second.real / yardstick->second.real
-                              << "x real time, " << it->second.cpu / yardstick->second.cpu
-                              << "x CPU time\n";
+            GetOutputStream() << name << " / " << base << ": "
+                              << it->second.real / yardstick->second.real << "x real time, "
+                              << it->second.cpu / yardstick->second.cpu << "x CPU time\n";
         }
     }
 
@@ -345,6 +443,8 @@ BENCHMARK(BM_PageChange_EditedRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XMLINI_WriteAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XMLINI_ReadAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewFirstPage_Ininjo)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_PreviewFirstPage_Kojikeirekisho)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_OpenWorkingCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveToBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFileAtomic)->Unit(benchmark::kMillisecond);

@@ -35,26 +35,6 @@ int kvDrawWrapped(KvCanvas& c, const QString& text, int Xl, int Xr, int Yt, int 
     return c.StringListOut(lines, foJustify, Xl, Xr, Yt, Yb, RowH, KinsokuCnt);
 }
 
-void kvDrawWrappedInRow(KvCanvas& c, const QString& text, int Xl, int Xr, int Y1, int Y2, int RowH,
-                        int KinsokuCnt)
-{
-    KinsokuCnt = kvCellKinsoku(KinsokuCnt);
-    QStringList lines = kvWrappedLines(text);
-    if (lines.isEmpty() || RowH <= 0)
-        return;
-    // How many rows the whole text takes, laid out as the canvas lays it out.
-    QStringList probe = lines;
-    const int needed =
-        static_cast<int>(ParagraphLayout(c.measureFont())
-                             .breakRows(probe, Xl, Xr, 0, RowH * 4096, RowH, KinsokuCnt)
-                             .rows.size());
-    const int fit = std::abs(Y2 - Y1) / RowH;
-    const int rows = std::max(1, std::min(needed, fit));
-    const int top = std::min(Y1, Y2) + (std::abs(Y2 - Y1) - rows * RowH) / 2;
-    // StringListOut writes while RowH × k <= |Yb - Yt|: this box takes exactly `rows` rows.
-    c.StringListOut(lines, foJustify, Xl, Xr, top, top + RowH * (rows - 1), RowH, KinsokuCnt);
-}
-
 namespace {
 
 // The rows the text takes at the canvas's current font, laid out as the canvas lays it out.
@@ -66,6 +46,33 @@ int wrappedRowsNeeded(KvCanvas& c, const QStringList& lines, int Xl, int Xr, int
                                 .breakRows(probe, Xl, Xr, 0, RowH * 4096, RowH, KinsokuCnt)
                                 .rows.size());
 }
+
+// kvDrawWrappedInRow for lines whose row count is known.
+void drawInRow(KvCanvas& c, QStringList lines, int needed, int Xl, int Xr, int Y1, int Y2, int RowH,
+               int KinsokuCnt)
+{
+    const int fit = std::abs(Y2 - Y1) / RowH;
+    const int rows = std::max(1, std::min(needed, fit));
+    const int top = std::min(Y1, Y2) + (std::abs(Y2 - Y1) - rows * RowH) / 2;
+    // StringListOut writes while RowH × k <= |Yb - Yt|: this box takes exactly `rows` rows.
+    c.StringListOut(lines, foJustify, Xl, Xr, top, top + RowH * (rows - 1), RowH, KinsokuCnt);
+}
+
+} // namespace
+
+void kvDrawWrappedInRow(KvCanvas& c, const QString& text, int Xl, int Xr, int Y1, int Y2, int RowH,
+                        int KinsokuCnt)
+{
+    KinsokuCnt = kvCellKinsoku(KinsokuCnt);
+    const QStringList lines = kvWrappedLines(text);
+    if (lines.isEmpty() || RowH <= 0)
+        return;
+    // How many rows the whole text takes, laid out as the canvas lays it out.
+    drawInRow(c, lines, wrappedRowsNeeded(c, lines, Xl, Xr, RowH, KinsokuCnt), Xl, Xr, Y1, Y2, RowH,
+              KinsokuCnt);
+}
+
+namespace {
 
 struct ShrunkRows
 {
@@ -151,9 +158,12 @@ void kvDrawWrappedInRowFit(KvCanvas& c, const QString& text, int Xl, int Xr, int
     KinsokuCnt = kvCellKinsoku(KinsokuCnt);
     QStringList lines = kvWrappedLines(text);
     const int space = std::abs(Y2 - Y1);
-    if (lines.isEmpty() || RowH <= 0 ||
-        wrappedRowsNeeded(c, lines, Xl, Xr, RowH, KinsokuCnt) <= space / RowH) {
-        kvDrawWrappedInRow(c, text, Xl, Xr, Y1, Y2, RowH, KinsokuCnt);
+    if (lines.isEmpty() || RowH <= 0)
+        return;
+    // The rows the text takes decide both whether it fits and where it stands.
+    const int needed = wrappedRowsNeeded(c, lines, Xl, Xr, RowH, KinsokuCnt);
+    if (needed <= space / RowH) {
+        drawInRow(c, lines, needed, Xl, Xr, Y1, Y2, RowH, KinsokuCnt);
         return;
     }
     const int saved = c.GetCanvas().font.height;

@@ -4,6 +4,7 @@
 #include "TXMLIniFile.h"
 #include "TextLayout.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QVariant>
 
@@ -20,6 +21,30 @@ QString partyKey(DocParty party, const char* key)
 {
     const QString name = QString::fromLatin1(key);
     return party == DocParty::Delegate ? QStringLiteral("Inin_") + name : name;
+}
+
+// Dates of the file in the value formatter's forms. A list repeats few dates over many
+// rows and the era calendar is slow to ask, so what it said is kept, in a bounded table:
+// the forms depend on the date alone.
+template <typename Compute>
+QString remembered(QHash<QString, QString>& known, const QString& key, Compute compute)
+{
+    const auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return *it;
+    const QString text = compute();
+    if (known.size() >= 4096)
+        known.clear();
+    known.insert(key, text);
+    return text;
+}
+
+QString eraFormatted(const QString& value, const QString& blank, int kind)
+{
+    static QHash<QString, QString> known;
+    return remembered(known,
+                      QString::number(kind) + QLatin1Char('\n') + blank + QLatin1Char('\n') + value,
+                      [&] { return FormatVarText(QVariant(value), blank, kind); });
 }
 
 // Era name and era year of a date, as the value formatter writes them ("令和", 9); the
@@ -105,19 +130,18 @@ QString DocRepresentativeName(const TXMLIniFile& xml, DocParty party)
 
 QString DocDateText(const QString& value, int kind, const QString& blank)
 {
-    return FormatVarText(QVariant(value), blank, kind);
+    return eraFormatted(value, blank, kind);
 }
 
 QString DocYearMonthText(const QString& value, const QString& blank)
 {
-    const QString full = FormatVarText(QVariant(value), QString(), fvkEraDateSpaced);
-    if (full.isEmpty())
-        return blank;
-    // "令和 9 年 4 月 1 日" without its day.
-    static const QRegularExpression day(QStringLiteral("\\s*\\d+ 日$"));
-    QString out = full;
-    out.remove(day);
-    return out;
+    static QHash<QString, QString> known;
+    const QString month = remembered(known, value, [&] {
+        // "令和 9 年 4 月 1 日" without its day.
+        static const QRegularExpression day(QStringLiteral("\\s*\\d+ 日$"));
+        return FormatVarText(QVariant(value), QString(), fvkEraDateSpaced).remove(day);
+    });
+    return month.isEmpty() ? blank : month;
 }
 
 QString DocDatePatternText(const QString& value, const QString& pattern, const QString& blank)

@@ -117,6 +117,8 @@ void FormPainter::drawCell(const FormCell& cell, const FormBox& box, const FormF
 
 void FormPainter::drawForm(const FormDescription& form)
 {
+    // The form's own texts hold no value of the entry: nothing of them is judged.
+    const KvFitScope fixed(m_c, KvFitScope::Quiet);
     for (const FormText& text : form.texts)
         drawText(text);
     for (const FormRule& rule : form.rules) {

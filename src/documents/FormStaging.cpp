@@ -1,7 +1,12 @@
 #include "FormStaging.h"
 
 #include "DocWorkTable.h"
+#include "KvCanvas.h"
+#include "KvError.h"
 #include "WorkDatabase.h"
+
+#include <QHash>
+#include <algorithm>
 
 QList<FormRecord> formStageGrouped(WorkDatabase& db, const QString& table,
                                    const QStringList& columns, const QList<FormRecord>& records,
@@ -31,15 +36,76 @@ QList<FormRecord> formStageGrouped(WorkDatabase& db, const QString& table,
                 groups << value;
         }
     }
+    // The table read once, in the order one query per group would give each group its
+    // rows; the rows are then taken group by group.
+    const WorkRows all = work.AllRows();
+    // Each column found once, as WorkRows::Field finds it.
+    const auto columnOf = [&](const QString& name) {
+        for (int i = 0; i < all.Columns().size(); ++i)
+            if (all.Columns().at(i).compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        throw KvError(QStringLiteral("列が見つかりません: %1").arg(name));
+    };
+    QList<int> at;
+    for (const QString& column : staged)
+        at << columnOf(column);
+    const int groupAt = columnOf(groupKey);
+    QHash<QString, QList<int>> rowsOfGroup;
+    for (int r = 0; r < all.Count(); ++r)
+        rowsOfGroup[all.Rows().at(r).value(groupAt)].append(r);
     QList<FormRecord> out;
+    out.reserve(all.Count());
     for (const QString& group : groups) {
-        const WorkRows found = work.GroupRows(groupKey, group);
-        for (int r = 0; r < found.Count(); ++r) {
+        for (const int r : rowsOfGroup.value(group)) {
+            const QStringList& row = all.Rows().at(r);
             FormRecord record;
-            for (const QString& column : staged)
-                record.insert(column, found.Field(r, column));
+            for (int k = 0; k < staged.size(); ++k)
+                record.insert(staged.at(k), row.value(at.at(k)));
             out << record;
         }
     }
     return out;
+}
+
+QList<FormRecord> formGroupInMemory(const QStringList& columns, const QList<FormRecord>& records,
+                                    const QString& groupKey, FormGroupOrder order)
+{
+    QStringList staged = columns;
+    staged.removeAll(QStringLiteral("RowID"));
+    QStringList groups;
+    QHash<QString, QList<int>> rowsOfGroup;
+    for (int i = 0; i < records.size(); ++i) {
+        const QString value = records.at(i).value(groupKey);
+        QList<int>& rows = rowsOfGroup[value];
+        if (rows.isEmpty())
+            groups << value;
+        rows << i;
+    }
+    if (order == FormGroupOrder::Text) {
+        std::sort(groups.begin(), groups.end(),
+                  [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+    }
+    QList<FormRecord> out;
+    out.reserve(records.size());
+    for (const QString& group : groups) {
+        for (const int i : rowsOfGroup.value(group)) {
+            FormRecord record;
+            record.insert(QStringLiteral("RowID"), QString::number(i + 1));
+            for (const QString& column : staged)
+                record.insert(column, records.at(i).value(column));
+            out << record;
+        }
+    }
+    return out;
+}
+
+QList<FormRecord> formGroupRecords(KvCanvas& canvas, WorkDatabase* db, const QString& table,
+                                   const QStringList& columns, const QList<FormRecord>& records,
+                                   const QString& groupKey, FormGroupOrder order)
+{
+    if (canvas.fitObserver())
+        return formGroupInMemory(columns, records, groupKey, order);
+    if (!db)
+        throw KvError(QStringLiteral("作業データベースが開かれていません"));
+    return formStageGrouped(*db, table, columns, records, groupKey, order);
 }

@@ -2,6 +2,7 @@
 
 #include "FormDescription.h"
 
+class KvCanvas;
 class WorkDatabase;
 
 // The order in which the groups of a list come.
@@ -16,5 +17,19 @@ enum class FormGroupOrder
 // the user's order), then read group by group. Values, group values too, travel as bound
 // parameters. Table and column names must be plain identifiers of the work table.
 QList<FormRecord> formStageGrouped(WorkDatabase& db, const QString& table,
+                                   const QStringList& columns, const QList<FormRecord>& records,
+                                   const QString& groupKey, FormGroupOrder order);
+
+// The records grouped as formStageGrouped gives them back, without the work table: the same
+// groups in the same order (text order as the work table compares text: by UTF-8 bytes),
+// each group's records in list order, holding the same columns and RowID.
+QList<FormRecord> formGroupInMemory(const QStringList& columns, const QList<FormRecord>& records,
+                                    const QString& groupKey, FormGroupOrder order);
+
+// What a grouped list document calls: staged through the work table when the document is
+// drawn to be seen or printed; grouped in memory when it is drawn only to measure its texts
+// (the canvas judges fits: the check before handing in), which needs no work table. `db` may
+// be null only then.
+QList<FormRecord> formGroupRecords(KvCanvas& canvas, WorkDatabase* db, const QString& table,
                                    const QStringList& columns, const QList<FormRecord>& records,
                                    const QString& groupKey, FormGroupOrder order);

@@ -28,12 +28,20 @@ void PageCanvas::onBeginDoc()
 
 void PageCanvas::onNewPage()
 {
+    if (m_pageClosed && !m_pages.empty())
+        m_pageClosed(m_pages.back(), false);
     KvPage p;
     p.orientation = GetOrientation();
     p.paperNumber = GetPaperNumber();
     p.paperSize = paperSize();
     p.designedSize = designedSize();
     m_pages.push_back(std::move(p));
+}
+
+void PageCanvas::onEndDoc()
+{
+    if (m_pageClosed && !m_pages.empty())
+        m_pageClosed(m_pages.back(), true);
 }
 
 KvPage& PageCanvas::page()

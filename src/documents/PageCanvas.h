@@ -4,6 +4,7 @@
 #include "KvPage.h"
 #include "TextLayout.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,12 @@ public:
     PageCanvas();
 
     const std::vector<KvPage>& pages() const { return m_pages; }
+
+    // Told of each page as soon as it is complete (`last` for the one EndDoc closes), so
+    // that a preview can show the first pages of a long document while the rest is drawn.
+    // It may raise to stop the document (the error goes out of the document routine).
+    using PageClosed = std::function<void(const KvPage& page, bool last)>;
+    void setPageClosed(PageClosed handler) { m_pageClosed = std::move(handler); }
 
     // The page the preview shows first (1-based), set to 1 before showing.
     int PageNumber() const { return m_pageNumber; }
@@ -38,6 +45,7 @@ protected:
                         int Yb, int RowH, int KinsokuCnt) override;
     void onBeginDoc() override;
     void onNewPage() override;
+    void onEndDoc() override;
 
 private:
     KvPage& page();
@@ -47,4 +55,5 @@ private:
 
     std::vector<KvPage> m_pages;
     int m_pageNumber = 1;
+    PageClosed m_pageClosed;
 };

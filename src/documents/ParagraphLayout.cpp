@@ -81,6 +81,23 @@ qsizetype ParagraphLayout::breakLine(const QString& whole, qreal width, int kins
     // A line never holds more than its width can show, plus what kinsoku may pull in; the
     // rest of a long paragraph is not looked at until its own rows come.
     const QString text = TextLayout::shownPart(whole, width + std::max(kinsokuCnt, 0) + 1);
+    // Most lines of a list fit their box whole: that is found without taking the text
+    // apart (as the loop below would find it, character by character).
+    {
+        qreal used = 0;
+        qsizetype i = 0;
+        for (; i < text.size(); ++i) {
+            const QChar ch = text.at(i);
+            if (ch.isSurrogate())
+                break;
+            const qreal w = m_text.unitWidth(ch.unicode());
+            if (used + w > width + kSlack)
+                break;
+            used += w;
+        }
+        if (i == text.size())
+            return text.size();
+    }
     const QStringList chars = TextLayout::characters(text);
     const qsizetype n = chars.size();
 

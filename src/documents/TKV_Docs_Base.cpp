@@ -63,8 +63,7 @@ void TKV_Docs_Base::RunDocument(KvOrientation orientation, const std::function<v
     try {
         if (withMark)
             DrawConfirmationMark();
-        if (drawForm)
-            drawForm();
+        drawFixed(drawForm);
         if (drawData) {
             if (const auto xml = OpenSource())
                 drawData(*xml);
@@ -136,8 +135,7 @@ void TKV_Docs_Base::RunPages(KvOrientation orientation, const QList<DocPage>& pa
             if (i > 0)
                 c.NewPage();
             DrawConfirmationMark();
-            if (page.drawForm)
-                page.drawForm();
+            drawFixed(page.drawForm);
             if (page.drawData) {
                 if (const auto xml = OpenSource())
                     page.drawData(*xml);
@@ -154,8 +152,16 @@ void TKV_Docs_Base::NextPage(const std::function<void()>& drawForm)
 {
     Canvas().NewPage();
     DrawConfirmationMark();
-    if (drawForm)
-        drawForm();
+    drawFixed(drawForm);
+}
+
+void TKV_Docs_Base::drawFixed(const std::function<void()>& drawForm)
+{
+    if (!drawForm)
+        return;
+    // A form's own texts hold no value of the entry: nothing of them is judged.
+    const KvFitScope fixed(Canvas(), KvFitScope::Quiet);
+    drawForm();
 }
 
 void TKV_Docs_Base::DrawConfirmationMark()
@@ -191,8 +197,9 @@ void TKV_Docs_Base::DrawConfirmationMark()
 
 std::unique_ptr<TXMLIniFile> TKV_Docs_Base::OpenSource() const
 {
+    // Documents only read their source: they all read the one entry in place.
     if (m_sourceStore)
-        return TXMLIniFile::copyOf(*m_sourceStore);
+        return TXMLIniFile::readerOf(*m_sourceStore);
     return openAtRoot(SourceFile());
 }
 

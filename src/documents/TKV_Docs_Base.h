@@ -85,9 +85,9 @@ public:
     // touching the working copy). An empty path goes back to the working copy.
     void SetSourceFile(const QString& path) { m_sourceFile = path; }
     QString SourceFile() const;
-    // Documents read this store instead of the file (not owned; null: the file again), each
-    // document a copy of its own: for a caller that has the entry read already and draws
-    // many documents of it.
+    // Documents read this store instead of the file (not owned; null: the file again), in
+    // place, each with a reader of its own: for a caller that has the entry read already
+    // and draws many documents of it.
     void SetSourceStore(const TXMLIniFile* store) { m_sourceStore = store; }
 
     // Sets FontSize points and writes data over up to RowCount justified rows from
@@ -185,6 +185,8 @@ private:
     const TXMLIniFile* m_sourceStore = nullptr;
     QList<const FormDescription*> m_formsDrawn;
 
+    // A document's fixed form, drawn without judging whether its texts fit.
+    void drawFixed(const std::function<void()>& drawForm);
     // The cut-out frame, its captions and the note under it.
     void DrawLabelFrame();
 };

@@ -130,20 +130,23 @@ qreal TextLayout::charWidth(const QString& ch) const
 {
     // Most characters are one UTF-16 unit; those are looked up by the unit itself, which
     // is far cheaper than hashing a string, as every row of a long paragraph asks.
-    if (ch.size() == 1) {
-        const char16_t unit = ch.at(0).unicode();
-        auto it = m_advances->units.constFind(unit);
-        if (it != m_advances->units.constEnd())
-            return *it;
-        const qreal w = QFontMetricsF(m_font).horizontalAdvance(ch);
-        m_advances->units.insert(unit, w);
-        return w;
-    }
+    if (ch.size() == 1)
+        return unitWidth(ch.at(0).unicode());
     auto it = m_advances->pairs.constFind(ch);
     if (it != m_advances->pairs.constEnd())
         return *it;
     const qreal w = QFontMetricsF(m_font).horizontalAdvance(ch);
     m_advances->pairs.insert(ch, w);
+    return w;
+}
+
+qreal TextLayout::unitWidth(char16_t unit) const
+{
+    auto it = m_advances->units.constFind(unit);
+    if (it != m_advances->units.constEnd())
+        return *it;
+    const qreal w = QFontMetricsF(m_font).horizontalAdvance(QString(QChar(unit)));
+    m_advances->units.insert(unit, w);
     return w;
 }
 

@@ -33,6 +33,8 @@ public:
     // Advance of a text as the sum of its characters' advances.
     qreal width(const QString& text) const;
     qreal charWidth(const QString& ch) const;
+    // The advance of a character of one UTF-16 unit (not a surrogate).
+    qreal unitWidth(char16_t unit) const;
 
     // The characters of a text as the rules count them (surrogate pairs stay whole).
     static QStringList characters(const QString& text);

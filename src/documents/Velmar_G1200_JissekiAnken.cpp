@@ -170,12 +170,10 @@ FormData TDoc_velmar_ostrel::G1200_Data(TXMLIniFile& xml)
         record.insert(QStringLiteral("GyoshuMeisho1"), no >= 0 ? names.value(no) : QString());
         records << record;
     }
-    WorkDatabase* db = DataModule().SQLiteDB();
-    if (!db)
-        throw KvError(QStringLiteral("作業データベースが開かれていません"));
     FormData data;
     // The table is refilled even without services, so none of an earlier document stays.
-    data.records = formStageGrouped(*db, QStringLiteral("JissekiShosai"), kStagedColumns, records,
-                                    QStringLiteral("No1"), FormGroupOrder::Text);
+    data.records =
+        formGroupRecords(Canvas(), DataModule().SQLiteDB(), QStringLiteral("JissekiShosai"),
+                         kStagedColumns, records, QStringLiteral("No1"), FormGroupOrder::Text);
     return data;
 }

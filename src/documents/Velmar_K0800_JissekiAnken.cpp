@@ -143,12 +143,10 @@ FormData TDoc_velmar_ostrel::K0800_Data(TXMLIniFile& xml)
         work.insert(QStringLiteral("GyoshuMeisho1"), ok ? names.value(no) : QString());
         works << work;
     }
-    WorkDatabase* db = DataModule().SQLiteDB();
-    if (!db)
-        throw KvError(QStringLiteral("作業データベースが開かれていません"));
     // The table is refilled even without a list, so no works of an earlier document stay.
     FormData data;
-    data.records = formStageGrouped(*db, QStringLiteral("JissekiShosai"), kStaged, works,
-                                    QStringLiteral("No1"), FormGroupOrder::Text);
+    data.records =
+        formGroupRecords(Canvas(), DataModule().SQLiteDB(), QStringLiteral("JissekiShosai"),
+                         kStaged, works, QStringLiteral("No1"), FormGroupOrder::Text);
     return data;
 }

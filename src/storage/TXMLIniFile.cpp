@@ -10,9 +10,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cstring>
+#include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
 
 namespace {
 
@@ -301,6 +304,83 @@ void dropNonXmlChars(pugi::xml_document& doc)
     doc.traverse(walker);
 }
 
+// Documents read from files, kept while their files stay as they were: the master list is
+// read by every page that fills a choice list from it, each time a file is loaded. A file
+// is the same while its identity, size and change times are. The file system keeps those
+// times coarser than writes can follow each other, so only a file last changed well before
+// it was read is kept: any later change gives it a change time after that. A store always
+// gets a copy of its own (what it changes in memory is its own).
+class ParsedFiles
+{
+public:
+    struct Stamp
+    {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+        timespec changed{};
+        bool operator==(const Stamp& o) const
+        {
+            return device == o.device && inode == o.inode && size == o.size &&
+                   modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+                   changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+        }
+    };
+
+    // The stamp of a regular file, or nothing.
+    static std::optional<Stamp> stampOf(const QString& path)
+    {
+        struct stat st
+        {
+        };
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            return std::nullopt;
+        return Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    }
+
+    const pugi::xml_document* find(const QString& path, const Stamp& stamp) const
+    {
+        for (const Entry& e : m_entries)
+            if (e.path == path && e.stamp == stamp)
+                return e.doc.get();
+        return nullptr;
+    }
+
+    void keep(const QString& path, const Stamp& stamp, const pugi::xml_document& doc)
+    {
+        // Files of some hundred kilobytes at most (the master list is one), settled.
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        if (stamp.size > kKeptFileSize || now.tv_sec - stamp.changed.tv_sec < kSettledSeconds)
+            return;
+        m_entries.removeIf([&](const Entry& e) { return e.path == path; });
+        auto copy = std::make_shared<pugi::xml_document>();
+        copy->reset(doc);
+        m_entries.prepend({path, stamp, std::move(copy)});
+        while (m_entries.size() > kKeptFiles)
+            m_entries.removeLast();
+    }
+
+    static ParsedFiles& instance()
+    {
+        static ParsedFiles files;
+        return files;
+    }
+
+private:
+    static constexpr off_t kKeptFileSize = 1024 * 1024;
+    static constexpr qsizetype kKeptFiles = 4;
+    static constexpr time_t kSettledSeconds = 2;
+    struct Entry
+    {
+        QString path;
+        Stamp stamp;
+        std::shared_ptr<pugi::xml_document> doc;
+    };
+    QList<Entry> m_entries;
+};
+
 QString readFailure(const QString& path, const KvError& cause)
 {
     return QStringLiteral("%1 を読み込めません\r\n%2").arg(path, cause.message());
@@ -313,11 +393,25 @@ TXMLIniFile::TXMLIniFile(Empty) {}
 TXMLIniFile::TXMLIniFile(const QString& FileName) : m_fileName(FileName)
 {
     if (!FileName.isEmpty() && QFileInfo::exists(FileName)) {
+        const std::optional<ParsedFiles::Stamp> stamp = ParsedFiles::stampOf(FileName);
+        if (stamp) {
+            if (const pugi::xml_document* parsed = ParsedFiles::instance().find(FileName, *stamp)) {
+                auto doc = std::make_shared<pugi::xml_document>();
+                doc->reset(*parsed);
+                m_doc = std::move(doc);
+                m_root = m_doc->document_element();
+                m_current = m_root;
+                return;
+            }
+        }
         try {
             loadBytes(kvReadRegularFile(FileName, kMaxFileSize));
         } catch (const KvError& e) {
             throw KvError(readFailure(FileName, e));
         }
+        // Kept only when the file is still the one the stamp was taken of.
+        if (stamp && ParsedFiles::stampOf(FileName) == stamp)
+            ParsedFiles::instance().keep(FileName, *stamp, *m_doc);
         return;
     }
     initNew();
@@ -342,6 +436,22 @@ std::unique_ptr<TXMLIniFile> TXMLIniFile::copyOf(const TXMLIniFile& other)
     store->m_root = store->m_doc->document_element();
     store->m_current = store->m_root;
     return store;
+}
+
+std::unique_ptr<TXMLIniFile> TXMLIniFile::readerOf(const TXMLIniFile& other)
+{
+    std::unique_ptr<TXMLIniFile> store(new TXMLIniFile(Empty{}));
+    store->m_doc = other.m_doc;
+    store->m_root = other.m_root;
+    store->m_current = store->m_root;
+    store->m_readOnly = true;
+    return store;
+}
+
+void TXMLIniFile::checkWritable() const
+{
+    if (m_readOnly)
+        throw KvError(QStringLiteral("読み取り専用のデータには書き込めません"));
 }
 
 void TXMLIniFile::loadBytes(const QByteArray& bytes)
@@ -380,6 +490,7 @@ void TXMLIniFile::initNew()
 
 void TXMLIniFile::UpdateFile()
 {
+    checkWritable();
     if (!m_modified || m_fileName.isEmpty())
         return;
     kvWriteFileAtomic(m_fileName, SaveToBytes());
@@ -519,6 +630,8 @@ TXMLIniFile::Node TXMLIniFile::walk(const QString& normalisedPath, bool CanCreat
     for (const QString& name : pathNames(normalisedPath)) {
         Node child = firstElement(node, name.toUtf8());
         if (!child) {
+            if (CanCreate)
+                checkWritable();
             if (!CanCreate)
                 return {};
             checkNotUnderValue(node, name);
@@ -563,6 +676,7 @@ TXMLIniFile::Node TXMLIniFile::FindNode(const QString& XPath) const
 
 bool TXMLIniFile::CreateNode(const QString& TagName, Node ParentNode)
 {
+    checkWritable();
     if (!isWritableName(TagName))
         return false;
     checkNotUnderValue(parentOr(ParentNode), TagName);
@@ -574,6 +688,7 @@ bool TXMLIniFile::CreateNode(const QString& TagName, Node ParentNode)
 
 bool TXMLIniFile::DeleteNode(const QString& TagName, Node ParentNode)
 {
+    checkWritable();
     const Node parent = parentOr(ParentNode);
     const Node node = firstElement(parent, TagName.toUtf8());
     if (!node || node == m_root)

@@ -54,6 +54,10 @@ public:
     // A store of its own with a copy of another's document, opened at "/"; no file name is
     // set. Cheaper than reading the file again for a reader that moves through it.
     static std::unique_ptr<TXMLIniFile> copyOf(const TXMLIniFile& other);
+    // A store that reads another's document where it is, with a current node of its own,
+    // opened at "/": for many readers of one entry read once. It changes nothing: a write
+    // through it raises. The document stays alive as long as either store.
+    static std::unique_ptr<TXMLIniFile> readerOf(const TXMLIniFile& other);
 
     void UpdateFile();
     bool Modified() const { return m_modified; }
@@ -150,6 +154,8 @@ private:
     static bool isValueElement(Node element);
     // Raises when parent is a value; what names what was to go under it.
     static void checkNotUnderValue(Node parent, const QString& what);
+    // Raises in a store made by readerOf.
+    void checkWritable() const;
     // Text of an existing value element; raises when it holds elements instead of text.
     QString valueText(Node element, const QString& TagName) const;
     // Default when the element is missing, else its text converted; raises when the text
@@ -158,10 +164,11 @@ private:
     T readAs(const QString& TagName, const T& Default, Node ParentNode, Convert convert,
              const char* kind) const;
 
-    std::unique_ptr<pugi::xml_document> m_doc;
+    std::shared_ptr<pugi::xml_document> m_doc;
     Node m_root;
     Node m_current;
     QString m_currentXPath = QStringLiteral("/");
     QString m_fileName;
     bool m_modified = false;
+    bool m_readOnly = false;
 };

@@ -64,6 +64,7 @@ T TXMLIniFile::readAs(const QString& TagName, const T& Default, Node ParentNode,
 void TXMLIniFile::writeValue(const QString& TagName, const QString& text, TXMLNodeType type,
                              Node ParentNode)
 {
+    checkWritable();
     const Node parent = parentOr(ParentNode);
     checkNotUnderValue(parent, TagName);
     if (const qsizetype at = kvFindNonXmlChar(text); at >= 0)

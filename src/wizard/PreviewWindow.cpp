@@ -4,14 +4,22 @@
 #include "Messages.h"
 #include "PageRenderer.h"
 #include "PrintChoice.h"
+#include "PreviewPageView.h"
+#include "PrintSeams.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
+
+namespace {
+
+// How often the status line follows a growing document.
+constexpr int kStatusIntervalMs = 100;
+
+} // namespace
 
 PreviewWindow::PreviewWindow(const std::vector<KvPage>& pages, const QString& documentTitle,
                              QWidget* parent)
@@ -22,23 +30,18 @@ PreviewWindow::PreviewWindow(const std::vector<KvPage>& pages, const QString& do
     setModal(true);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
 
-    m_previewPrinter = new QPrinter(QPrinter::ScreenResolution);
-    // The preview's printer keeps one orientation for the whole job: take the
-    // document's own before anything is painted.
-    if (!m_pages.empty())
-        m_previewPrinter->setPageLayout(PageRenderer::pageLayout(m_pages.front()));
-
     auto* layout = new QVBoxLayout(this);
     m_buttons = new QHBoxLayout;
     layout->addLayout(m_buttons);
 
-    m_preview = new QPrintPreviewWidget(m_previewPrinter, this);
+    m_preview = new PreviewPageView(m_pages, this);
     m_preview->setObjectName(QStringLiteral("prvPages"));
     m_preview->setAccessibleName(QStringLiteral("印刷プレビューのページ"));
     layout->addWidget(m_preview, 1);
 
-    addButton(QStringLiteral("btnPrint"), QStringLiteral("印刷..."),
-              QStringLiteral("印刷ダイアログを開いて印刷します"), [this] { printClick(); });
+    m_print =
+        addButton(QStringLiteral("btnPrint"), QStringLiteral("印刷..."),
+                  QStringLiteral("印刷ダイアログを開いて印刷します"), [this] { printClick(); });
     addButton(QStringLiteral("btnFirstPage"), QStringLiteral("最初のページ"),
               QStringLiteral("最初のページを表示します"), [this] { m_preview->setCurrentPage(1); });
     addButton(QStringLiteral("btnPreviousPage"), QStringLiteral("前のページ"),
@@ -70,21 +73,31 @@ PreviewWindow::PreviewWindow(const std::vector<KvPage>& pages, const QString& do
     m_buttons->addStretch(1);
     m_buttons->addWidget(m_status);
 
-    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &PreviewWindow::paintPages);
-    connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &PreviewWindow::updateStatus);
+    connect(m_preview, &PreviewPageView::previewChanged, this, &PreviewWindow::updateStatus);
 
-    m_preview->setViewMode(QPrintPreviewWidget::SinglePageView);
-    m_preview->setZoomMode(QPrintPreviewWidget::FitInView);
-    m_preview->updatePreview();
+    m_preview->fitInView();
     m_preview->setCurrentPage(1);
+    m_preview->setFocus(Qt::OtherFocusReason);
     updateStatus();
     resize(1024, 768);
 }
 
-PreviewWindow::~PreviewWindow()
+PreviewWindow::~PreviewWindow() = default;
+
+void PreviewWindow::addPage(const KvPage& page)
 {
-    delete m_preview;
-    delete m_previewPrinter;
+    m_pages.push_back(page);
+    // The view reads the pages where they are; it is told only when the status line is.
+    if (m_pages.size() == 1 || m_sinceStatus.hasExpired(kStatusIntervalMs))
+        m_preview->pagesAdded();
+}
+
+void PreviewWindow::setDrawing(bool drawing)
+{
+    m_drawing = drawing;
+    m_print->setEnabled(!drawing);
+    m_preview->pagesAdded();
+    updateStatus();
 }
 
 int PreviewWindow::pageCount() const
@@ -113,28 +126,23 @@ QPushButton* PreviewWindow::addButton(const QString& name, const QString& captio
     return button;
 }
 
-void PreviewWindow::paintPages(QPrinter* printer)
-{
-    if (m_pages.empty())
-        return;
-    try {
-        PageRenderer::render(*printer, m_pages);
-    } catch (const std::exception& e) {
-        kvmsg::error(kvErrorText(e));
-    }
-}
-
 void PreviewWindow::updateStatus()
 {
     const int percent = int(std::lround(m_preview->zoomFactor() * 100.0));
+    // While the rest is drawn the count says so, and grows.
+    const QString count = m_drawing ? QStringLiteral("%1（作成中）").arg(m_preview->pageCount())
+                                    : QString::number(m_preview->pageCount());
     m_status->setText(QStringLiteral("ページ %1 / %2　倍率 %3%")
                           .arg(m_preview->currentPage())
-                          .arg(m_preview->pageCount())
+                          .arg(count)
                           .arg(percent));
+    m_sinceStatus.start();
 }
 
 void PreviewWindow::printClick()
 {
+    if (m_pages.empty() || m_drawing)
+        return;
     try {
         printWithDialog(m_pages, m_documentTitle, this);
     } catch (const std::exception& e) {

@@ -3,17 +3,23 @@
 #include "KvPage.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <functional>
 #include <vector>
 
 class QLabel;
-class QPrintPreviewWidget;
+class PreviewPageView;
 class QPrinter;
 class QPushButton;
 
-// The modal window "印刷プレビュー": the drawn pages in a print preview, with buttons
-// to print (through the system print dialog, with a page range), to move between
-// pages, to zoom and to close. It shows the whole first page when it opens.
+// The modal window "印刷プレビュー": the drawn pages, with buttons to print (through the
+// system print dialog, with a page range), to move between pages, to zoom and to close. It
+// shows the whole first page when it opens.
+//
+// A long document is shown while it is still being drawn: the window opens on its first
+// page, the pages drawn later are added (addPage) and the page count grows in the status
+// line; printing waits until the document is complete (finishDrawing), so it prints the
+// whole document.
 class PreviewWindow : public QDialog
 {
     Q_OBJECT
@@ -24,8 +30,15 @@ public:
 
     int pageCount() const;
     int currentPage() const;
-    QPrintPreviewWidget* preview() const { return m_preview; }
+    PreviewPageView* preview() const { return m_preview; }
     QLabel* statusLabel() const { return m_status; }
+    QPushButton* printButton() const { return m_print; }
+
+    // While the document is being drawn: one more page at its end.
+    void addPage(const KvPage& page);
+    // Marks the window as showing a document still being drawn, or a complete one.
+    void setDrawing(bool drawing);
+    bool drawing() const { return m_drawing; }
 
     // Print button: the system print dialog, then the chosen pages. Failures end in an
     // "エラー" box; the window stays open.
@@ -34,13 +47,15 @@ public:
 private:
     QPushButton* addButton(const QString& name, const QString& caption, const QString& help,
                            const std::function<void()>& action);
-    void paintPages(QPrinter* printer);
     void updateStatus();
 
     std::vector<KvPage> m_pages;
     QString m_documentTitle;
-    QPrinter* m_previewPrinter = nullptr;
-    QPrintPreviewWidget* m_preview = nullptr;
+    PreviewPageView* m_preview = nullptr;
     QLabel* m_status = nullptr;
+    QPushButton* m_print = nullptr;
     class QHBoxLayout* m_buttons = nullptr;
+    bool m_drawing = false;
+    // The status line follows a growing document a few times a second, not at every page.
+    QElapsedTimer m_sinceStatus;
 };

@@ -11,8 +11,19 @@
 #include "TKV_Docs_Base.h"
 #include "Tfrm_DataModule1.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
+
+namespace {
+
+// Raised out of the document routine when the user closed a preview whose document was
+// still being drawn: nothing is left to show, and nothing went wrong.
+struct PreviewClosed
+{
+};
+
+} // namespace
 
 PrintDispatcher::PrintDispatcher(DocEdition edition, QWidget* window)
     : QObject(window), m_edition(edition), m_window(window)
@@ -73,7 +84,62 @@ void PrintDispatcher::run(int DocIndex, bool PrintFlag)
 
     PageCanvas& canvas = entry->Preview == poLandscape ? m_landscape : m_portrait;
     const QString title = entry->Title;
-    if (DocumentCatalog::Draw(printer(*module), canvas, DocIndex) != DocDrawResult::Drawn)
+
+    // A preview of several pages opens on its first page as soon as that is drawn; the
+    // others are added while the user looks. Printing waits for the whole document.
+    QPointer<PreviewWindow> early;
+    bool closed = false;
+    if (!PrintFlag && kvprint::previewWhileDrawing()) {
+        canvas.setPageClosed([&](const KvPage& page, bool last) {
+            if (closed)
+                return;
+            if (!early) {
+                if (last)
+                    return; // one page: shown below, as any document
+                early = new PreviewWindow({page}, title, m_window);
+                early->setDrawing(true);
+                kvprint::openPreview(*early);
+            } else {
+                early->addPage(page);
+            }
+            // A page takes a few milliseconds: between two, the preview is repainted and
+            // its buttons answer.
+            QCoreApplication::processEvents();
+            if (!early || !early->isVisible()) {
+                closed = true;
+                throw PreviewClosed{};
+            }
+        });
+    }
+    // The handler sees this call's locals: it goes when the drawing ends, on every path.
+    struct Unhook
+    {
+        PageCanvas* canvas;
+        void now()
+        {
+            if (canvas)
+                canvas->setPageClosed({});
+            canvas = nullptr;
+        }
+        ~Unhook() { now(); }
+    } unhook{&canvas};
+    // The early window is deleted on every path that leaves here; a guard, as the frame
+    // may go down under a running preview (see below).
+    struct EarlyWindow
+    {
+        QPointer<PreviewWindow>& window;
+        ~EarlyWindow() { delete window.data(); }
+    } earlyWindow{early};
+
+    DocDrawResult drawn = DocDrawResult::NoEntry;
+    try {
+        drawn = DocumentCatalog::Draw(printer(*module), canvas, DocIndex);
+    } catch (const PreviewClosed&) {
+        printer(*module).FplPrev = nullptr;
+        return;
+    }
+    unhook.now();
+    if (drawn != DocDrawResult::Drawn)
         return;
     canvas.SetPageNumber(1);
     m_lastDrawn = &canvas;
@@ -84,6 +150,14 @@ void PrintDispatcher::run(int DocIndex, bool PrintFlag)
         if (!kvmsg::confirm(title + QStringLiteral("を印刷してもよろしいですか？")))
             return;
         kvprint::printPages(canvas.pages(), rememberedPrintRequest(title));
+        return;
+    }
+    if (early) {
+        // Closed by the user just as the last page came: nothing more to show.
+        if (!early->isVisible())
+            return;
+        early->setDrawing(false);
+        kvprint::showPreview(*early);
         return;
     }
     // Owned here alone: the frame, its parent, never deletes it while it is shown (see

@@ -44,17 +44,30 @@ QString printProblem()
     return QString();
 }
 
+bool previewWhileDrawing()
+{
+    return !current().showPreview;
+}
+
+void openPreview(PreviewWindow& window)
+{
+    if (window.isVisible())
+        return;
+    // Without a window manager the maximised state alone is not honoured: take the
+    // screen's area first.
+    if (const QScreen* screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    window.show();
+}
+
 void showPreview(PreviewWindow& window)
 {
     if (current().showPreview) {
         current().showPreview(window);
         return;
     }
-    // Without a window manager the maximised state alone is not honoured: take the
-    // screen's area first.
-    if (const QScreen* screen = window.screen())
-        window.setGeometry(screen->availableGeometry());
-    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    openPreview(window);
     window.exec();
 }
 

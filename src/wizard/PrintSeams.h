@@ -40,6 +40,11 @@ PrintHandlers setPrintHandlers(PrintHandlers handlers);
 
 kvcups::SubmittedJob printPages(const std::vector<KvPage>& pages, const PrintRequest& request);
 void showPreview(PreviewWindow& window);
+// Whether a long document's preview opens while the rest is still drawn: only the real
+// window does, a test's handler is given the complete document.
+bool previewWhileDrawing();
+// Shows the preview window without waiting for it (showPreview then waits).
+void openPreview(PreviewWindow& window);
 bool printDialog(QPrinter& printer, int pageCount, QWidget* parent);
 // The system print dialog as printDialog shows it (to be deleted by the caller).
 QDialog* makePrintDialog(QPrinter& printer, int pageCount, QWidget* parent);

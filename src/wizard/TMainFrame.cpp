@@ -34,11 +34,15 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTime>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
 
 namespace {
+
+// How long after the first frame the pages not yet built start to be built.
+constexpr int kIdleBuildDelayMs = 250;
 
 // Creation stage in which a page is set up; the stage names the step of an error.
 QString setUpStage(const PageSpec& spec, int printOrdinal)
@@ -108,6 +112,7 @@ void TMainFrame::FormCreate()
         FSLGyoshuTabSwitch.clear();
         m_pgctrl1 = new QStackedWidget;
         m_pgctrl1->setObjectName(QStringLiteral("pgctrl1"));
+        step = QStringLiteral("005");
         buildPages();
 
         step = QStringLiteral("003");
@@ -127,8 +132,6 @@ void TMainFrame::FormCreate()
         // a box that would take the keys typed next.
         statusBar()->setObjectName(QStringLiteral("stbMain"));
         statusBar()->setSizeGripEnabled(false);
-
-        setUpPages(step);
 
         step = QStringLiteral("017");
         claimWorkingCopy();
@@ -168,18 +171,122 @@ WizardPage* TMainFrame::makePage(const PageSpec& spec)
 
 void TMainFrame::buildPages()
 {
+    // Only the menu page is built with the window, so that it shows at once; every other
+    // page is built in idle time once the window is shown, or when something first needs
+    // it (a flow that loads an entry builds all of them before it reads the file).
+    m_pages.fill(nullptr, m_tables.pages.size());
     for (int i = 0; i < m_tables.pages.size(); ++i) {
         const PageSpec& spec = m_tables.pages[i];
         if (spec.index != i)
             throw KvError(QStringLiteral("ページ番号が不正です: ") + spec.name);
+        auto* placeholder = new QWidget;
+        placeholder->setObjectName(QStringLiteral("unbuilt_") + spec.name);
+        m_pgctrl1->addWidget(placeholder);
+    }
+    int menus = 0;
+    int saves = 0;
+    for (const PageSpec& spec : m_tables.pages) {
+        menus += spec.kind == PageKind::Menu ? 1 : 0;
+        saves += spec.kind == PageKind::Save ? 1 : 0;
+    }
+    if (menus != 1 || saves != 1)
+        throw KvError(QStringLiteral("トップページまたは保存ページがありません"));
+    for (int i = 0; i < m_tables.pages.size(); ++i)
+        if (m_tables.pages[i].kind == PageKind::Menu)
+            buildPage(i);
+}
+
+void TMainFrame::buildPage(int index)
+{
+    if (m_pages[index])
+        return;
+    const PageSpec& spec = m_tables.pages[index];
+    // The stage of the window's creation that sets this page up: an error names it, as it
+    // would have had the page been built with the window.
+    const QString stage = setUpStage(spec, printOrdinalOf(index));
+    try {
         WizardPage* page = makePage(spec);
-        m_pgctrl1->addWidget(page);
-        m_pages.append(page);
+        QWidget* placeholder = m_pgctrl1->widget(index);
+        m_pgctrl1->insertWidget(index, page);
+        m_pgctrl1->removeWidget(placeholder);
+        delete placeholder;
+        m_pages[index] = page;
         for (WizardSection section : page->sections())
             m_sectionOwners.insert(section, page);
+        page->setUp();
+        if (m_modeApplied)
+            page->applyOperationMode(m_appliedMode);
+        // The input hooks of the window's creation, for the fields of a page built later.
+        if (m_appEvents)
+            for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+                AppEvents::keepXmlCharsOnly(edit);
+        if (page == m_save)
+            connectSaveHandlers();
+    } catch (const std::exception& e) {
+        throw KvError(stage + QStringLiteral("(") + m_tables.className +
+                      QStringLiteral(".FormCreate)\r\n") + kvErrorText(e));
     }
-    if (!m_menu || !m_save)
-        throw KvError(QStringLiteral("トップページまたは保存ページがありません"));
+}
+
+void TMainFrame::buildAllPages() const
+{
+    auto* self = const_cast<TMainFrame*>(this);
+    // In the order in which the window's creation sets the pages up.
+    QList<int> order;
+    for (int i = 0; i < m_pages.size(); ++i)
+        if (!m_pages[i])
+            order.append(i);
+    if (order.isEmpty())
+        return;
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return setUpStage(m_tables.pages[a], printOrdinalOf(a)) <
+               setUpStage(m_tables.pages[b], printOrdinalOf(b));
+    });
+    for (int index : order)
+        self->buildPage(index);
+}
+
+int TMainFrame::printOrdinalOf(int index) const
+{
+    int ordinal = 0;
+    for (int i = 0; i < index; ++i)
+        ordinal += m_tables.pages[i].kind == PageKind::Print ? 1 : 0;
+    return ordinal;
+}
+
+bool TMainFrame::allPagesBuilt() const
+{
+    return !m_pages.contains(nullptr);
+}
+
+void TMainFrame::buildNextPageWhenIdle()
+{
+    if (m_idleBuildScheduled || allPagesBuilt())
+        return;
+    m_idleBuildScheduled = true;
+    // One page a turn of the event loop, so that a key or a click never waits for more
+    // than one page.
+    QTimer::singleShot(0, this, [this] {
+        m_idleBuildScheduled = false;
+        for (int i = 0; i < m_pages.size(); ++i) {
+            if (!m_pages[i]) {
+                guarded([this, i] { buildPage(i); });
+                break;
+            }
+        }
+        buildNextPageWhenIdle();
+    });
+}
+
+bool TMainFrame::event(QEvent* event)
+{
+    // The first frame is on the screen: the other pages follow while the user reads the
+    // menu, a moment later, so that the window answers its first input at once.
+    if (event->type() == QEvent::Paint && !m_idleBuildStarted) {
+        m_idleBuildStarted = true;
+        QTimer::singleShot(kIdleBuildDelayMs, this, [this] { buildNextPageWhenIdle(); });
+    }
+    return QMainWindow::event(event);
 }
 
 void TMainFrame::buildButtonBar()
@@ -222,29 +329,6 @@ void TMainFrame::buildButtonBar()
             [this] { guarded([this] { saveWorkingCopyNow(); }); });
 }
 
-void TMainFrame::setUpPages(QString& step)
-{
-    struct Entry
-    {
-        QString stage;
-        WizardPage* page;
-    };
-    QList<Entry> order;
-    int printOrdinal = 0;
-    for (WizardPage* page : m_pages) {
-        const QString stage = setUpStage(page->spec(), printOrdinal);
-        if (page->kind() == PageKind::Print)
-            ++printOrdinal;
-        order.append({stage, page});
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Entry& a, const Entry& b) { return a.stage < b.stage; });
-    for (const Entry& e : order) {
-        step = e.stage;
-        e.page->setUp();
-    }
-}
-
 void TMainFrame::showAtStart()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -272,15 +356,32 @@ void TMainFrame::bringToFront()
 
 WizardPage* TMainFrame::page(int index) const
 {
-    return index >= 0 && index < m_pages.size() ? m_pages[index] : nullptr;
+    if (index < 0 || index >= m_pages.size())
+        return nullptr;
+    if (!m_pages[index])
+        const_cast<TMainFrame*>(this)->buildPage(index);
+    return m_pages[index];
 }
 
 WizardPage* TMainFrame::pageNamed(const QString& name) const
 {
-    for (WizardPage* p : m_pages)
-        if (p->spec().name == name)
-            return p;
+    for (int i = 0; i < m_tables.pages.size(); ++i)
+        if (m_tables.pages[i].name == name)
+            return page(i);
     return nullptr;
+}
+
+SavePage* TMainFrame::savePage() const
+{
+    if (!m_save)
+        buildAllPages();
+    return m_save;
+}
+
+WizardPage* TMainFrame::sectionOwner(WizardSection section) const
+{
+    buildAllPages();
+    return m_sectionOwners.value(section);
 }
 
 WizardPage* TMainFrame::activePage() const
@@ -368,6 +469,7 @@ bool TMainFrame::SetGyoshuTabSwitch(const QString& AFilepath, bool PrintMode)
         }
         Tfrm_DataModule1& module = dm();
         const GyoshuCategory category = m_tables.categoryOf(module.FGyoshuType);
+        buildAllPages();
 
         QStringList list;
         int start = remembered;
@@ -405,8 +507,11 @@ void TMainFrame::SetActiveTabSetting()
     m_next->setVisible(true);
     m_suspend->setVisible(!printMode);
     m_suspend->setEnabled(!printMode);
+    m_modeApplied = true;
+    m_appliedMode = mode;
     for (WizardPage* p : m_pages)
-        p->applyOperationMode(mode);
+        if (p)
+            p->applyOperationMode(mode);
 
     WizardPage* active = activePage();
     const bool onMenu = active == m_menu;
@@ -620,7 +725,10 @@ void TMainFrame::connectHandlers()
     for (GyoshuCategory category : m_tables.menuCategories)
         connectClick(m_menu->categoryButton(category),
                      [this, category] { plBtnNewCategoryClick(category); });
+}
 
+void TMainFrame::connectSaveHandlers()
+{
     connectClick(m_save->plButton416(), [this] { plButton416Click(); });
     connectClick(m_save->plbtnQX9Save_Save(), [this] { plbtnQX9Save_SaveClick(); });
     connectClick(m_save->plbtnQX9Save_Check(), [this] { plbtnQX9Save_CheckClick(); });

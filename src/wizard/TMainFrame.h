@@ -63,10 +63,15 @@ public:
     QPushButton* plBtnSuspend() const { return m_suspend; }
     QPushButton* plBtnClose() const { return m_close; }
     MenuPage* menuPage() const { return m_menu; }
-    SavePage* savePage() const { return m_save; }
+    // The pages other than the menu are built on first use (these accessors build them)
+    // or in idle time after the window is first painted.
+    SavePage* savePage() const;
     int pageCount() const { return int(m_pages.size()); }
     WizardPage* page(int index) const;
     WizardPage* pageNamed(const QString& name) const;
+    // Builds every page not built yet, in the order of the window's creation stages.
+    void buildAllPages() const;
+    bool allPagesBuilt() const;
     WizardPage* activePage() const;
     int activePageIndex() const;
 
@@ -87,8 +92,8 @@ public:
     bool XMLINI_WriteAll(const QString& path);
     // Runs every entry page's set-up again: fields empty, lists refilled.
     void resetEntryPages();
-    // The page that owns a section, or nullptr while that page is not built.
-    WizardPage* sectionOwner(WizardSection section) const { return m_sectionOwners.value(section); }
+    // The page that owns a section (all pages are built first), or nullptr.
+    WizardPage* sectionOwner(WizardSection section) const;
 
     // The single entry to every document: draws it with the edition's printer, then
     // previews it or, once confirmed, prints it.
@@ -167,6 +172,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // Work on an entry starts in the working copy: its save target (the corrected file,
@@ -180,9 +186,14 @@ private:
 
     void FormCreate();
     void buildPages();
+    // Builds and sets up one page in its place of the stack; an error carries the creation
+    // stage of the page.
+    void buildPage(int index);
+    int printOrdinalOf(int index) const;
+    void buildNextPageWhenIdle();
     void buildButtonBar();
     void connectHandlers();
-    void setUpPages(QString& step);
+    void connectSaveHandlers();
     WizardPage* makePage(const PageSpec& spec);
     Tfrm_DataModule1& dm() const;
     // Runs a handler; an error ends up in an "エラー" box instead of the event loop.
@@ -226,8 +237,13 @@ private:
     class QShortcut* m_saveNow = nullptr;
     MenuPage* m_menu = nullptr;
     SavePage* m_save = nullptr;
-    QVector<WizardPage*> m_pages;
+    QVector<WizardPage*> m_pages; // null while a page is not built
     QMap<WizardSection, WizardPage*> m_sectionOwners;
+    bool m_idleBuildStarted = false;
+    bool m_idleBuildScheduled = false;
+    // The operation mode last applied to the pages, for the pages built after it.
+    bool m_modeApplied = false;
+    int m_appliedMode = 0;
     AppEvents* m_appEvents = nullptr;
     bool m_closeApproved = false;
     // Previews running their own loop further up the stack, and a close that waits for

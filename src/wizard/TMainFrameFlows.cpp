@@ -57,9 +57,16 @@ QList<WizardSection> TMainFrame::sectionOrder(bool write) const
 
 void TMainFrame::resetEntryPages()
 {
-    for (WizardPage* p : m_pages)
-        if (p->kind() == PageKind::Entry)
-            p->setUp();
+    // A page built now is set up as it is built: once is enough.
+    for (int i = 0; i < m_pages.size(); ++i) {
+        if (m_tables.pages[i].kind != PageKind::Entry)
+            continue;
+        if (m_pages[i])
+            m_pages[i]->setUp();
+        else
+            buildPage(i);
+    }
+    buildAllPages();
 }
 
 bool TMainFrame::XMLINI_ReadAll(const QString& path)

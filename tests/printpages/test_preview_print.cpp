@@ -1,5 +1,6 @@
 #include "CupsPrinting.h"
 #include "DocumentCatalog.h"
+#include "PreviewPageView.h"
 #include "PreviewWindow.h"
 #include "PrintDispatcher.h"
 #include "PrintPage.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -546,4 +546,116 @@ TEST_F(PreviewPrintTest, SavePdfWritesThePagesDocumentsAsOneFile)
     click(page->savePdfButton());
     EXPECT_TRUE(m_messages->messages.isEmpty());
     kvshell::setSaveFileHandler(keep);
+}
+
+namespace {
+
+// A construction entry with many works: its 工事経歴書 runs to several pages.
+void addWorks(const QString& file, int count)
+{
+    TXMLIniFile ini(file);
+    ini.OpenNode("/JissekiShosaiJoho_Koji", true);
+    ini.DeleteNode("JissekiShosaiList_Koji");
+    ini.OpenNode("/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji", true);
+    const TXMLIniFile::Node list = ini.CurrentNode();
+    for (int i = 0; i < count; ++i) {
+        ini.CreateNode("Item", list);
+        const TXMLIniFile::Node item = list.last_child();
+        ini.WriteString("RowID", QString::number(i + 1), item);
+        ini.WriteString("No1", QString::number(i % 3 + 1), item);
+        ini.WriteString("Hatchusha", QStringLiteral("発注者%1").arg(i), item);
+        ini.WriteString("Kemmei", QStringLiteral("道路改良工事%1").arg(i), item);
+        ini.WriteString("Ukeoikingaku", QString::number(1000 + i), item);
+        ini.WriteString("Chakkonengatsu", "2024/04/01", item);
+        ini.WriteString("Kanseinengatsu", "2025/03/31", item);
+    }
+    ini.UpdateFile();
+}
+
+struct Look
+{
+    int pages;
+    bool drawing;
+    bool printable;
+    bool visible;
+    QString status;
+};
+
+} // namespace
+
+// The real window on a long document: it is shown on the first page while the others are
+// drawn, the page count grows in its status line, printing waits for the whole document,
+// and the document it ends with is the one drawn without a window.
+TEST_F(PreviewPrintTest, ALongDocumentIsShownFromItsFirstPageWhileTheRestIsDrawn)
+{
+    addWorks(tmp(), 150);
+    m_window->PreviewPrint(6, false);
+    ASSERT_EQ(m_print.previews.size(), 1);
+    const int pages = m_print.previews[0].first;
+    ASSERT_GT(pages, 3);
+
+    kvprint::PrintHandlers keep = kvprint::setPrintHandlers({});
+    QList<Look> looks;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* window = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        looks.append({window->pageCount(), window->drawing(), window->printButton()->isEnabled(),
+                      window->isVisible(), window->statusLabel()->text()});
+        if (!window->drawing())
+            window->findChild<QPushButton*>("btnClose")->click();
+    });
+    watch.start(0);
+    m_window->PreviewPrint(6, false);
+    watch.stop();
+    kvprint::setPrintHandlers(std::move(keep));
+
+    EXPECT_TRUE(m_messages->messages.isEmpty());
+    ASSERT_GE(looks.size(), 2);
+    const Look& first = looks.first();
+    EXPECT_TRUE(first.drawing);
+    EXPECT_TRUE(first.visible);
+    EXPECT_LT(first.pages, pages);
+    EXPECT_FALSE(first.printable);
+    EXPECT_TRUE(first.status.contains(QStringLiteral("（作成中）"))) << first.status.toStdString();
+    for (int i = 1; i < looks.size(); ++i)
+        EXPECT_GE(looks[i].pages, looks[i - 1].pages);
+    const Look& last = looks.last();
+    EXPECT_FALSE(last.drawing);
+    EXPECT_TRUE(last.printable);
+    EXPECT_EQ(last.pages, pages);
+    EXPECT_TRUE(last.status.contains(QStringLiteral("/ %1　").arg(pages)))
+        << last.status.toStdString();
+    ASSERT_NE(dispatcher().lastDrawn(), nullptr);
+    EXPECT_EQ(int(dispatcher().lastDrawn()->pages().size()), pages);
+}
+
+// Closed while the rest is still drawn: the drawing stops, quietly, and nothing is left open.
+TEST_F(PreviewPrintTest, APreviewClosedWhileDrawingStopsTheDrawing)
+{
+    addWorks(tmp(), 150);
+    kvprint::PrintHandlers keep = kvprint::setPrintHandlers({});
+    int pagesWhenClosed = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* window = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget());
+        if (!window || pagesWhenClosed >= 0)
+            return;
+        pagesWhenClosed = window->pageCount();
+        EXPECT_TRUE(window->drawing());
+        window->findChild<QPushButton*>("btnClose")->click();
+    });
+    watch.start(0);
+    m_window->PreviewPrint(6, false);
+    watch.stop();
+    kvprint::setPrintHandlers(std::move(keep));
+
+    EXPECT_GE(pagesWhenClosed, 1);
+    EXPECT_TRUE(m_messages->messages.isEmpty());
+    EXPECT_EQ(dispatcher().lastDrawn(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(QApplication::topLevelWidgets().count() >= 1);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<PreviewWindow*>(w)) << "a preview window was left";
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -326,4 +327,68 @@ TEST_F(XmlIniFiles, ANameWithoutACp932CodeIsNotWrittenAsABrokenFile)
     EXPECT_THROW(store.UpdateFile(), KvError);
     EXPECT_EQ(readAll(file), original);
     EXPECT_TRUE(store.Modified());
+}
+
+// A file read again while it is unchanged gives the same document (a settled file, as the
+// master list is, is kept once read); a file changed in any way (in place with the same
+// length, or replaced) is read anew; what one store changes in memory never reaches another
+// store of the same file.
+TEST_F(XmlIniFiles, AFileReadAgainIsReadAsItIsNow)
+{
+    const QString file = path("master.xml");
+    const auto doc = [](const char* value) {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"shift-jis\"?>\n<root><A Type=\"10\">") +
+               value + "</A></root>\n";
+    };
+    writeAll(file, doc("one"));
+    QThread::msleep(2100);
+    {
+        TXMLIniFile first(file);
+        EXPECT_EQ(first.ReadString("A", QString()), "one");
+        first.WriteString("A", "changed in memory");
+    }
+    TXMLIniFile again(file);
+    EXPECT_EQ(again.ReadString("A", QString()), "one");
+    again.WriteString("B", "x");
+    EXPECT_EQ(TXMLIniFile(file).ReadString("B", "none"), "none");
+
+    // The same length, written in place.
+    writeAll(file, doc("two"));
+    EXPECT_EQ(TXMLIniFile(file).ReadString("A", QString()), "two");
+    // Replaced by another file.
+    const QString other = path("other.xml");
+    writeAll(other, doc("three"));
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QFile::rename(other, file));
+    EXPECT_EQ(TXMLIniFile(file).ReadString("A", QString()), "three");
+    // Broken since: refused as any broken file is.
+    writeAll(file, "<root><A>");
+    EXPECT_THROW(TXMLIniFile{file}, KvError);
+}
+
+// Many readers of one entry read it in place, each moving on its own; none can write.
+TEST_F(XmlIniFiles, AReaderReadsTheEntryInPlaceAndWritesNothing)
+{
+    auto entry = TXMLIniFile::fromBytes(
+        "<?xml version=\"1.0\" encoding=\"shift-jis\"?>\n<root><S><K Type=\"10\">v</K></S>"
+        "<T><K Type=\"10\">w</K></T></root>");
+    auto a = TXMLIniFile::readerOf(*entry);
+    auto b = TXMLIniFile::readerOf(*entry);
+    ASSERT_TRUE(a->OpenNode("/S", false));
+    ASSERT_TRUE(b->OpenNode("/T", false));
+    EXPECT_EQ(a->ReadString("K", QString()), "v");
+    EXPECT_EQ(b->ReadString("K", QString()), "w");
+    EXPECT_EQ(entry->CurrentXPath(), "/");
+
+    EXPECT_THROW(a->WriteString("K", "x"), KvError);
+    EXPECT_THROW(a->CreateNode("N"), KvError);
+    EXPECT_THROW(a->DeleteNode("K"), KvError);
+    EXPECT_THROW(a->OpenNode("/New", true), KvError);
+    EXPECT_FALSE(a->OpenNode("/New", false));
+    EXPECT_EQ(entry->SaveToUtf8(), TXMLIniFile::fromBytes(entry->SaveToBytes())->SaveToUtf8());
+    EXPECT_FALSE(entry->NodeExists("/New"));
+
+    // The document outlives the store it was read into.
+    entry.reset();
+    EXPECT_EQ(a->ReadString("K", QString()), "v");
 }

@@ -8,6 +8,9 @@
 #include "SavePage.h"
 #include "StartGeometry.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +96,32 @@ TEST_P(FrameTest, PagesSitAtTheirIndicesAndTheMenuIsShown)
     EXPECT_EQ(w->plBtnNext()->text(), "次へ");
     EXPECT_EQ(w->plBtnSuspend()->text(), "中断保存");
     EXPECT_EQ(w->plBtnClose()->text(), "閉じる");
+    EXPECT_TRUE(m_messages->messages.isEmpty());
+}
+
+// The window is made with its menu page alone, so that it shows at once; the other pages
+// are built in idle time once it has been painted (or as soon as something needs them),
+// each where its index says.
+TEST_P(FrameTest, OnlyTheMenuIsBuiltWithTheWindowTheRestInIdleTime)
+{
+    install(GetParam());
+    EditionTables tables = GetParam().tables();
+    TMainFrame* w = new TMainFrame(tables);
+    m_window = w;
+    EXPECT_FALSE(w->allPagesBuilt());
+    EXPECT_EQ(w->pgctrl1()->currentWidget(), w->menuPage());
+    EXPECT_EQ(w->findChildren<WizardPage*>().size(), 1);
+
+    w->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!w->allPagesBuilt() && waited.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(w->allPagesBuilt());
+    EXPECT_EQ(w->findChildren<WizardPage*>().size(), w->pageCount());
+    for (int i = 0; i < w->pageCount(); ++i)
+        EXPECT_EQ(w->pgctrl1()->widget(i)->objectName(), tables.pages[i].name) << i;
+    EXPECT_EQ(activePage(), 0);
     EXPECT_TRUE(m_messages->messages.isEmpty());
 }
 
@@ -221,8 +250,10 @@ TEST_F(StageTest, AFailingPageSetUpNamesTheStageReached)
         EditionTables tables = m_edition.tables();
         tables.pageMakers.insert(
             page, [](TMainFrame& f, const PageSpec& s) { return new FailingSetUpPage(f, s); });
+        // The page is built after the window (see below); building it names the stage.
         try {
             TMainFrame window(tables);
+            window.buildAllPages();
             ADD_FAILURE() << "created";
         } catch (const KvError& e) {
             EXPECT_EQ(e.message(),

@@ -70,6 +70,8 @@ protected:
             return m_page = new InputPage(f, s);
         });
         openWindow(tables);
+        // The entry pages are built after the window; these tests use them from the menu on.
+        m_window->buildAllPages();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
     }
 
