@@ -16,7 +16,8 @@ namespace {
 
 constexpr qint64 kMaxRecordBytes = 8 * 1024 * 1024;
 const QString kSuffix = QStringLiteral(".ops.z");
-constexpr int kCasesShown = 8;  // cases shown with their operations; the rest only named
+// Routines whose first differing case is shown with its operations; the rest only named.
+constexpr int kRoutinesShown = 8;
 constexpr int kLinesShown = 20; // differing lines shown per side of a case
 
 QStringList linesOf(const QString& text)
@@ -216,7 +217,7 @@ QStringList DrawnRecording::record(const QString& selection)
             routines << routine;
         else
             problems << QStringLiteral("KV_WRITE_DRAWN_OPS names %1, which no document of %2 "
-                                       "draws; recorded: %3")
+                                       "draws; its routines: %3")
                             .arg(name, m_edition, m_drawn.keys().join(QStringLiteral(", ")));
     }
     for (const QString& routine : routines)
@@ -247,9 +248,9 @@ QString DrawnRecording::compare(const QString& diffFolder) const
     QStringList notRecorded;
     QStringList noLongerDrawn;
     QStringList differing; // one line per case
-    QString details;       // the first cases with their operations
+    QString details;       // the first differing case of the first routines, with operations
     QStringList rerecord;  // routines that differ
-    int shown = 0;
+    int shown = 0;         // routines shown in the details
 
     QStringList routines = m_drawn.keys() + recordedRoutines();
     routines.removeDuplicates();
@@ -265,6 +266,7 @@ QString DrawnRecording::compare(const QString& diffFolder) const
         std::sort(keys.begin(), keys.end());
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
         bool differs = false;
+        bool detailed = false;
         for (const CaseKey& key : keys) {
             const QString name = caseName(m_edition, routine, key);
             if (!recorded.contains(key)) {
@@ -284,13 +286,16 @@ QString DrawnRecording::compare(const QString& diffFolder) const
             const QString where = d.firstPage > 0 ? QStringLiteral("from page %1").arg(d.firstPage)
                                                   : QStringLiteral("in its pages");
             differing << QStringLiteral("%1: %2").arg(name, where);
-            if (shown++ < kCasesShown)
-                details +=
-                    QStringLiteral("\n%1, %2 (recorded: %3; drawn now: %4)\n"
-                                   "  - recorded, not drawn now; + drawn now, not "
-                                   "recorded:\n%5%6")
-                        .arg(name, where, pagesOf(recorded.value(key)), pagesOf(drawn.value(key)),
-                             shownLines(d.recordedOnly, u'-'), shownLines(d.drawnOnly, u'+'));
+            if (detailed || shown >= kRoutinesShown)
+                continue;
+            detailed = true;
+            ++shown;
+            details +=
+                QStringLiteral("\n%1, %2 (recorded: %3; drawn now: %4)\n"
+                               "  - recorded, not drawn now; + drawn now, not "
+                               "recorded:\n%5%6")
+                    .arg(name, where, pagesOf(recorded.value(key)), pagesOf(drawn.value(key)),
+                         shownLines(d.recordedOnly, u'-'), shownLines(d.drawnOnly, u'+'));
         }
         if (!differs)
             continue;
@@ -313,9 +318,9 @@ QString DrawnRecording::compare(const QString& diffFolder) const
     section(QStringLiteral("Drawn but not recorded"), notRecorded);
     section(QStringLiteral("Recorded but no longer drawn"), noLongerDrawn);
     if (!report.isEmpty()) {
-        if (shown > kCasesShown)
-            details += QStringLiteral("\n(%1 more differing cases: see the files below)\n")
-                           .arg(shown - kCasesShown);
+        if (rerecord.size() > shown)
+            details += QStringLiteral("\n(and %1 more routines, named above)\n")
+                           .arg(rerecord.size() - shown);
         return QStringLiteral("The documents of %1 do not draw as recorded in %2.\n")
                    .arg(m_edition, m_folder) +
                report + details +

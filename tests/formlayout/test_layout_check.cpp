@@ -40,6 +40,12 @@
 
 #include <gtest/gtest.h>
 
+// The edition a parameterised test runs for, by name in its output.
+void PrintTo(const Edition& edition, std::ostream* out)
+{
+    *out << DocEditionName(edition).toStdString();
+}
+
 namespace {
 
 FormDescription brokenForm()
