@@ -6,6 +6,8 @@
 // The printed lengths are found by drawing every document the entry's print page offers
 // on a canvas that keeps nothing; the cases with "Printed" measure that pass alone and the
 // check with it, on the large entry and on the complete fixture entry.
+#include "AtomicFile.h"
+#include "BenchEntries.h"
 #include "DocumentCatalog.h"
 #include "DocumentSet.h"
 #include "EntryReview.h"
@@ -13,74 +15,12 @@
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <functional>
 #include <memory>
 
 namespace {
-
-constexpr int kTrackRecords = 1000;
-constexpr int kStaff = 300;
-
-void writeItems(TXMLIniFile& ini, const QString& node, const QString& list, int count,
-                const std::function<void(TXMLIniFile::Node, int)>& fill)
-{
-    ini.OpenNode(node, true);
-    ini.DeleteNode(list);
-    ini.OpenNode(node + "/" + list, true);
-    const TXMLIniFile::Node parent = ini.CurrentNode();
-    for (int i = 0; i < count; ++i) {
-        ini.CreateNode("Item", parent);
-        fill(parent.last_child(), i);
-    }
-}
-
-std::unique_ptr<TXMLIniFile> completeEntry()
-{
-    QFile f(QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_koji/fixtures/velmar_koji_full.qx9"));
-    if (!f.open(QIODevice::ReadOnly))
-        std::fprintf(stderr, "no fixture\n");
-    return TXMLIniFile::fromBytes(f.readAll());
-}
-
-std::unique_ptr<TXMLIniFile> largeEntry()
-{
-    auto ini = completeEntry();
-    writeItems(
-        *ini, "/JissekiShosaiJoho_Koji", "JissekiShosaiList_Koji", kTrackRecords,
-        [&](TXMLIniFile::Node item, int i) {
-            ini->WriteString("RowID", QString::number(i + 1), item);
-            ini->WriteInteger("No1", i % 29 + 1, item);
-            ini->WriteString("Hatchusha", QStringLiteral("Velmar市役所建設部%1").arg(i), item);
-            ini->WriteString("MotokeshitaukeType", QStringLiteral("元請"), item);
-            ini->WriteString(
-                "Kemmei",
-                QStringLiteral("市道%1号線道路改良工事（第%2工区）").arg(i).arg(i % 7 + 1), item);
-            ini->WriteString("Basho", QStringLiteral("Velmar市中央町%1丁目").arg(i % 9 + 1), item);
-            ini->WriteString("Ukeoikingaku", QString::number(12345 + i * 17), item);
-            ini->WriteString("Chakkonengatsu", "2024/04/01", item);
-            ini->WriteString("Kanseinengatsu", "2025/03/31", item);
-        });
-    writeItems(*ini, "/GijutsushokuimmeiboJoho_Koji", "GijutsushokuimmeiboList_Koji", kStaff,
-               [&](TXMLIniFile::Node item, int i) {
-                   ini->WriteString("RowID", QString::number(i + 1), item);
-                   ini->WriteString("Shimei", QStringLiteral("髙﨑　太郎%1").arg(i), item);
-                   ini->WriteString("Seinengappi", "1975/06/15", item);
-                   static const char* const codes[] = {"113", "120", "127", "129", "137"};
-                   for (int q = 1; q <= 5; ++q)
-                       ini->WriteString(QStringLiteral("YushikakuNo%1").arg(q),
-                                        QString::fromLatin1(codes[q - 1]), item);
-                   ini->WriteString("GyoshuNo1", "01", item);
-                   ini->WriteString("GyoshuNo2", "02", item);
-                   ini->WriteString("KanrigijutsushaNo", QStringLiteral("第%1号").arg(i), item);
-               });
-    return ini;
-}
 
 const ReviewMasters& masters()
 {
@@ -106,11 +46,7 @@ void BM_ReviewLargeEntryFromFile(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("entry.qx9");
-    {
-        QFile out(path);
-        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        out.write(largeEntry()->SaveToBytes());
-    }
+    kvWriteFileAtomic(path, largeEntry()->SaveToBytes());
     for (auto _ : state) {
         const TXMLIniFile entry(path);
         const ReviewMasters m =
@@ -119,26 +55,9 @@ void BM_ReviewLargeEntryFromFile(benchmark::State& state)
     }
 }
 
-// A Velmar program folder of the sample installation, for the documents' data module.
-struct Installation
+BenchInstallation& installation()
 {
-    QTemporaryDir dir;
-    std::unique_ptr<Tfrm_DataModule1> dm;
-
-    Installation()
-    {
-        const QString prog = dir.path() + "/prog";
-        QDir().mkpath(prog + "/systemdata");
-        const QString sample = QStringLiteral(KV_SOURCE_DIR) + "/data/velmar/systemdata/";
-        QFile::copy(sample + "sys", prog + "/systemdata/sys");
-        QFile::copy(sample + "mst", prog + "/systemdata/mst");
-        dm = std::make_unique<Tfrm_DataModule1>(prog + "/KV_QX9", dir.path() + "/docs");
-    }
-};
-
-Installation& installation()
-{
-    static Installation i;
+    static BenchInstallation i(Edition::Velmar);
     return i;
 }
 
@@ -146,7 +65,7 @@ Installation& installation()
 // entry as read, each text that does not fit handed to the check.
 QList<PrintedText> printedTexts(const TXMLIniFile& entry)
 {
-    const auto printer = DocumentCatalog::CreatePrinter(Edition::Velmar, *installation().dm);
+    const auto printer = DocumentCatalog::CreatePrinter(Edition::Velmar, installation().dm());
     printer->SetSourceStore(&entry);
     QList<PrintedText> texts;
     for (const DocumentSet::TextNotFitting& t : DocumentSet::NotFitting(
