@@ -17,8 +17,8 @@ if (($# < 2)); then
   exit 64
 fi
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-base_tool="$(realpath "$1")"
-new_tool="$(realpath "$2")"
+declare -A tool=([base]="$(realpath "$1")" [new]="$(realpath "$2")")
+declare -A wall_median cpu_median
 rounds="${3:-10}"
 writer="${KV_BENCH_WRITER:-$root/build/bench/documents/bench_write_entry}"
 
@@ -29,9 +29,8 @@ export XDG_RUNTIME_DIR="$work/rt" QT_QPA_PLATFORM=offscreen
 
 # A program folder per build: the tool beside the sample installation's system data.
 for side in base new; do
-  tool_var="${side}_tool"
   mkdir -p "$work/$side/systemdata"
-  cp "${!tool_var}" "$work/$side/KV_QX9Tool"
+  cp "${tool[$side]}" "$work/$side/KV_QX9Tool"
   cp "$root/data/velmar/systemdata/sys" "$root/data/velmar/systemdata/mst" "$work/$side/systemdata/"
 done
 "$writer" "$work/large.qx9" velmar
@@ -61,8 +60,10 @@ for case in doc6 all; do
     read -r wmin wmed < <(stats <"$work/$side-$case.walls")
     read -r cmin cmed < <(stats <"$work/$side-$case.cpus")
     printf '%-12s %-5s %8s/%-8s %8s/%-8s\n' "render $case" "$side" "$wmin" "$wmed" "$cmin" "$cmed"
-    eval "${side}_wmed=$wmed ${side}_cmed=$cmed"
+    wall_median[$side]=$wmed
+    cpu_median[$side]=$cmed
   done
-  awk -v bw="$base_wmed" -v nw="$new_wmed" -v bc="$base_cmed" -v nc="$new_cmed" -v c="$case" \
+  awk -v bw="${wall_median[base]}" -v nw="${wall_median[new]}" \
+    -v bc="${cpu_median[base]}" -v nc="${cpu_median[new]}" -v c="$case" \
     'BEGIN { printf "%-12s new/base: wall %.3f, CPU %.3f\n", "render " c, nw / bw, nc / bc }'
 done
