@@ -5,7 +5,6 @@
 #include "Tfrm_DataModule1.h"
 
 #include <QDir>
-#include <functional>
 
 namespace {
 
@@ -22,8 +21,10 @@ std::unique_ptr<TXMLIniFile> fixture(const char* path)
     return xml;
 }
 
-void writeItems(TXMLIniFile& ini, const QString& node, const QString& list, int count,
-                const std::function<void(TXMLIniFile::Node, int)>& fill)
+} // namespace
+
+void writeBenchItems(TXMLIniFile& ini, const QString& node, const QString& list, int count,
+                     const std::function<void(TXMLIniFile::Node, int)>& fill)
 {
     ini.OpenNode(node, true);
     ini.DeleteNode(list);
@@ -36,10 +37,9 @@ void writeItems(TXMLIniFile& ini, const QString& node, const QString& list, int 
     ini.OpenNode(QStringLiteral("/"), false);
 }
 
-// 1,000 works in 29 types, with the keys both editions' track record lists read.
-void writeTrackRecords(TXMLIniFile& ini, const QString& town)
+void writeLargeTrackRecords(TXMLIniFile& ini, const QString& town)
 {
-    writeItems(
+    writeBenchItems(
         ini, "/JissekiShosaiJoho_Koji", "JissekiShosaiList_Koji", kTrackRecords,
         [&](TXMLIniFile::Node item, int i) {
             ini.WriteString("RowID", QString::number(i + 1), item);
@@ -57,8 +57,6 @@ void writeTrackRecords(TXMLIniFile& ini, const QString& town)
         });
 }
 
-} // namespace
-
 std::unique_ptr<TXMLIniFile> completeEntry()
 {
     return fixture("velmardocs_koji/fixtures/velmar_koji_full.qx9");
@@ -67,42 +65,44 @@ std::unique_ptr<TXMLIniFile> completeEntry()
 std::unique_ptr<TXMLIniFile> largeEntry()
 {
     auto ini = completeEntry();
-    writeTrackRecords(*ini, QStringLiteral("Velmar"));
-    writeItems(*ini, "/GijutsushokuimmeiboJoho_Koji", "GijutsushokuimmeiboList_Koji", kStaff,
-               [&](TXMLIniFile::Node item, int i) {
-                   ini->WriteString("RowID", QString::number(i + 1), item);
-                   ini->WriteString("Shimei", QStringLiteral("髙﨑　太郎%1").arg(i), item);
-                   ini->WriteString("Seinengappi", "1975/06/15", item);
-                   static const char* const codes[] = {"113", "120", "127", "129", "137"};
-                   for (int q = 1; q <= 5; ++q)
-                       ini->WriteString(QStringLiteral("YushikakuNo%1").arg(q),
-                                        QString::fromLatin1(codes[q - 1]), item);
-                   ini->WriteString("GyoshuNo1", "01", item);
-                   ini->WriteString("GyoshuNo2", "02", item);
-                   ini->WriteString("KanrigijutsushaNo", QStringLiteral("第%1号").arg(i), item);
-               });
+    writeLargeTrackRecords(*ini, QStringLiteral("Velmar"));
+    writeBenchItems(*ini, "/GijutsushokuimmeiboJoho_Koji", "GijutsushokuimmeiboList_Koji", kStaff,
+                    [&](TXMLIniFile::Node item, int i) {
+                        ini->WriteString("RowID", QString::number(i + 1), item);
+                        ini->WriteString("Shimei", QStringLiteral("髙﨑　太郎%1").arg(i), item);
+                        ini->WriteString("Seinengappi", "1975/06/15", item);
+                        static const char* const codes[] = {"113", "120", "127", "129", "137"};
+                        for (int q = 1; q <= 5; ++q)
+                            ini->WriteString(QStringLiteral("YushikakuNo%1").arg(q),
+                                             QString::fromLatin1(codes[q - 1]), item);
+                        ini->WriteString("GyoshuNo1", "01", item);
+                        ini->WriteString("GyoshuNo2", "02", item);
+                        ini->WriteString("KanrigijutsushaNo", QStringLiteral("第%1号").arg(i),
+                                         item);
+                    });
     return ini;
 }
 
 std::unique_ptr<TXMLIniFile> largeDarnowKojiEntry()
 {
     auto ini = fixture("darnowdocs_entry/fixtures/darnow_koji.qx9");
-    writeTrackRecords(*ini, QStringLiteral("Darnow"));
-    writeItems(*ini, "/GijutsushokuimmeiboJoho_Koji", "GijutsushokuimmeiboList_Koji", kStaff,
-               [&](TXMLIniFile::Node item, int i) {
-                   static const char* const codes[] = {"1110", "2120", "0020"};
-                   ini->WriteString("RowID", QString::number(i + 1), item);
-                   ini->WriteString("YushikakuNo1", QString::fromLatin1(codes[i % 3]), item);
-                   ini->WriteString("MenkyoNo", QStringLiteral("第%1号").arg(10000 + i), item);
-                   ini->WriteString("MenkyoNengappi", "2015/01/01", item);
-                   ini->WriteString("Shimei", QStringLiteral("髙﨑　太郎%1").arg(i), item);
-                   ini->WriteString("Seinengappi", "1975/06/15", item);
-                   ini->WriteString("KanrigijutsushaNo",
-                                    QStringLiteral("0120%1").arg(i, 4, 10, QLatin1Char('0')), item);
-                   ini->WriteString("KanrigijutsushaNengappi", "2018/10/01", item);
-                   ini->WriteString("KoyoNengappi", "2010/1/01", item);
-                   ini->WriteString("JitsumukeikenNensu", QString::number(i % 30 + 1), item);
-               });
+    writeLargeTrackRecords(*ini, QStringLiteral("Darnow"));
+    writeBenchItems(*ini, "/GijutsushokuimmeiboJoho_Koji", "GijutsushokuimmeiboList_Koji", kStaff,
+                    [&](TXMLIniFile::Node item, int i) {
+                        static const char* const codes[] = {"1110", "2120", "0020"};
+                        ini->WriteString("RowID", QString::number(i + 1), item);
+                        ini->WriteString("YushikakuNo1", QString::fromLatin1(codes[i % 3]), item);
+                        ini->WriteString("MenkyoNo", QStringLiteral("第%1号").arg(10000 + i), item);
+                        ini->WriteString("MenkyoNengappi", "2015/01/01", item);
+                        ini->WriteString("Shimei", QStringLiteral("髙﨑　太郎%1").arg(i), item);
+                        ini->WriteString("Seinengappi", "1975/06/15", item);
+                        ini->WriteString("KanrigijutsushaNo",
+                                         QStringLiteral("0120%1").arg(i, 4, 10, QLatin1Char('0')),
+                                         item);
+                        ini->WriteString("KanrigijutsushaNengappi", "2018/10/01", item);
+                        ini->WriteString("KoyoNengappi", "2010/1/01", item);
+                        ini->WriteString("JitsumukeikenNensu", QString::number(i % 30 + 1), item);
+                    });
     return ini;
 }
 

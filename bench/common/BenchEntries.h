@@ -4,9 +4,18 @@
 #include "TXMLIniFile.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class Tfrm_DataModule1;
+
+// Replaces the list `list` under `node` by `count` items, each filled by `fill` (item, index);
+// leaves the store at "/".
+void writeBenchItems(TXMLIniFile& ini, const QString& node, const QString& list, int count,
+                     const std::function<void(TXMLIniFile::Node, int)>& fill);
+// The large entry's construction track records: 1,000 works in 29 business types, the
+// orderers and places named after `town`.
+void writeLargeTrackRecords(TXMLIniFile& ini, const QString& town);
 
 // The complete Velmar construction entry of the test fixtures (velmar_koji_full).
 std::unique_ptr<TXMLIniFile> completeEntry();

@@ -8,12 +8,12 @@
 //
 // and the command-line tool as a whole with bench/documents/compare_tool.sh.
 #include "BenchEntries.h"
+#include "BenchMain.h"
 #include "DocumentCatalog.h"
 #include "DocumentSet.h"
 #include "PageCanvas.h"
 #include "TKV_Docs_Base.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -95,14 +95,5 @@ BENCHMARK(BM_RenderDarnowListsLarge)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // The documents measure with the real fonts: a GUI application, never a window.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksWithFonts(argc, argv);
 }

@@ -8,6 +8,7 @@
 // check with it, on the large entry and on the complete fixture entry.
 #include "AtomicFile.h"
 #include "BenchEntries.h"
+#include "BenchMain.h"
 #include "DocumentCatalog.h"
 #include "DocumentSet.h"
 #include "EntryReview.h"
@@ -15,7 +16,6 @@
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -129,14 +129,5 @@ BENCHMARK(BM_ReviewCompleteEntryWithPrint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // The documents measure with the real fonts: a GUI application, never a window.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksWithFonts(argc, argv);
 }
