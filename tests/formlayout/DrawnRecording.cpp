@@ -44,6 +44,13 @@ int pageOf(const QString& opLine)
     return opLine.left(3).toInt();
 }
 
+// The source and mode of a case's first line, "# <source> <mode>".
+QPair<QString, QString> caseKey(const QString& header)
+{
+    const QStringList parts = header.mid(2).split(u' ');
+    return {parts.value(0), parts.value(1)};
+}
+
 QString routineText(const QMap<QPair<QString, QString>, QString>& cases)
 {
     QString text;
@@ -121,10 +128,9 @@ DrawnRecording::DrawnRecording(const QString& edition, const QString& folder)
     : m_edition(edition), m_folder(folder)
 {}
 
-void DrawnRecording::add(const QString& routine, const QString& source, const QString& mode,
-                         const QString& caseText)
+void DrawnRecording::add(const QString& routine, const QString& caseText)
 {
-    m_drawn[routine].insert({source, mode}, caseText);
+    m_drawn[routine].insert(caseKey(caseText.section(u'\n', 0, 0)), caseText);
 }
 
 QString DrawnRecording::routinePath(const QString& routine) const
@@ -166,10 +172,8 @@ DrawnRecording::Cases DrawnRecording::readRecorded(const QString& routine, QStri
     }
     CaseKey key;
     for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
-        if (line.startsWith(QStringLiteral("# "))) {
-            const QStringList parts = line.mid(2).split(u' ');
-            key = {parts.value(0), parts.value(1)};
-        }
+        if (line.startsWith(QStringLiteral("# ")))
+            key = caseKey(line);
         cases[key] += line + u'\n';
     }
     return cases;
@@ -251,6 +255,7 @@ QString DrawnRecording::compare(const QString& diffFolder) const
     QString details;       // the first differing case of the first routines, with operations
     QStringList rerecord;  // routines that differ
     int shown = 0;         // routines shown in the details
+    int redrawn = 0;       // routines with a case drawn differently
 
     QStringList routines = m_drawn.keys() + recordedRoutines();
     routines.removeDuplicates();
@@ -266,7 +271,8 @@ QString DrawnRecording::compare(const QString& diffFolder) const
         std::sort(keys.begin(), keys.end());
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
         bool differs = false;
-        bool detailed = false;
+        bool detailed = false; // its first differing case is shown
+        bool caseDiffers = false;
         for (const CaseKey& key : keys) {
             const QString name = caseName(m_edition, routine, key);
             if (!recorded.contains(key)) {
@@ -282,6 +288,7 @@ QString DrawnRecording::compare(const QString& diffFolder) const
             if (recorded.value(key) == drawn.value(key))
                 continue;
             differs = true;
+            caseDiffers = true;
             const CaseDiff d = diffCase(recorded.value(key), drawn.value(key));
             const QString where = d.firstPage > 0 ? QStringLiteral("from page %1").arg(d.firstPage)
                                                   : QStringLiteral("in its pages");
@@ -297,6 +304,7 @@ QString DrawnRecording::compare(const QString& diffFolder) const
                     .arg(name, where, pagesOf(recorded.value(key)), pagesOf(drawn.value(key)),
                          shownLines(d.recordedOnly, u'-'), shownLines(d.drawnOnly, u'+'));
         }
+        redrawn += caseDiffers ? 1 : 0;
         if (!differs)
             continue;
         rerecord << m_edition + u'/' + routine;
@@ -318,9 +326,9 @@ QString DrawnRecording::compare(const QString& diffFolder) const
     section(QStringLiteral("Drawn but not recorded"), notRecorded);
     section(QStringLiteral("Recorded but no longer drawn"), noLongerDrawn);
     if (!report.isEmpty()) {
-        if (rerecord.size() > shown)
-            details += QStringLiteral("\n(and %1 more routines, named above)\n")
-                           .arg(rerecord.size() - shown);
+        if (redrawn > shown)
+            details += QStringLiteral("\n(and %1 more routines drawn differently, named above)\n")
+                           .arg(redrawn - shown);
         return QStringLiteral("The documents of %1 do not draw as recorded in %2.\n")
                    .arg(m_edition, m_folder) +
                report + details +

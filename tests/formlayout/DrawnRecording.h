@@ -20,9 +20,9 @@ class DrawnRecording
 public:
     DrawnRecording(const QString& edition, const QString& folder);
 
-    // What this run drew: one case of a routine.
-    void add(const QString& routine, const QString& source, const QString& mode,
-             const QString& caseText);
+    // What this run drew: one case of a routine, as drawnCaseText gives it (its first line
+    // names source and mode).
+    void add(const QString& routine, const QString& caseText);
 
     // Records the cases of this run anew for the routines a selection names: "all" (or "1")
     // for every routine, else a comma-separated list of "<Edition>" and
