@@ -6,6 +6,9 @@
 // The printed lengths are found by drawing every document the entry's print page offers
 // on a canvas that keeps nothing; the cases with "Printed" measure that pass alone and the
 // check with it, on the large entry and on the complete fixture entry.
+#include "AtomicFile.h"
+#include "BenchEntries.h"
+#include "BenchMain.h"
 #include "DocumentCatalog.h"
 #include "DocumentSet.h"
 #include "EntryReview.h"
@@ -14,13 +17,8 @@
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
 
-#include <QDir>
-#include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -49,11 +47,15 @@ void BM_ReviewLargeEntryFromFile(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("entry.qx9");
+<<<<<<< HEAD
     {
         QFile out(path);
         out.open(QIODevice::WriteOnly | QIODevice::Truncate);
         out.write(largeVelmarKojiEntry()->SaveToBytes());
     }
+=======
+    kvWriteFileAtomic(path, largeEntry()->SaveToBytes());
+>>>>>>> i34p0
     for (auto _ : state) {
         const TXMLIniFile entry(path);
         const ReviewMasters m =
@@ -62,26 +64,9 @@ void BM_ReviewLargeEntryFromFile(benchmark::State& state)
     }
 }
 
-// A Velmar program folder of the sample installation, for the documents' data module.
-struct Installation
+BenchInstallation& installation()
 {
-    QTemporaryDir dir;
-    std::unique_ptr<Tfrm_DataModule1> dm;
-
-    Installation()
-    {
-        const QString prog = dir.path() + "/prog";
-        QDir().mkpath(prog + "/systemdata");
-        const QString sample = QStringLiteral(KV_SOURCE_DIR) + "/data/velmar/systemdata/";
-        QFile::copy(sample + "sys", prog + "/systemdata/sys");
-        QFile::copy(sample + "mst", prog + "/systemdata/mst");
-        dm = std::make_unique<Tfrm_DataModule1>(prog + "/KV_QX9", dir.path() + "/docs");
-    }
-};
-
-Installation& installation()
-{
-    static Installation i;
+    static BenchInstallation i(Edition::Velmar);
     return i;
 }
 
@@ -89,7 +74,7 @@ Installation& installation()
 // entry as read, each text that does not fit handed to the check.
 QList<PrintedText> printedTexts(const TXMLIniFile& entry)
 {
-    const auto printer = DocumentCatalog::CreatePrinter(Edition::Velmar, *installation().dm);
+    const auto printer = DocumentCatalog::CreatePrinter(Edition::Velmar, installation().dm());
     printer->SetSourceStore(&entry);
     QList<PrintedText> texts;
     for (const DocumentSet::TextNotFitting& t : DocumentSet::NotFitting(
@@ -153,14 +138,5 @@ BENCHMARK(BM_ReviewCompleteEntryWithPrint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // The documents measure with the real fonts: a GUI application, never a window.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksWithFonts(argc, argv);
 }

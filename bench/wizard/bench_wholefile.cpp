@@ -11,6 +11,7 @@
 //     cmake --build build-bench --target bench_wholefile
 //     build-bench/bench/wizard/bench_wholefile --benchmark_repetitions=5
 #include "AtomicFile.h"
+#include "BenchEntries.h"
 #include "FileCopy.h"
 #include "JissekiPage.h"
 #include "JissekiPages.h"
@@ -41,21 +42,7 @@
 
 namespace {
 
-constexpr int kTrackRecords = 1000;
 constexpr int kStaff = 300;
-
-void writeItems(TXMLIniFile& ini, const QString& node, const QString& list, int count,
-                const std::function<void(TXMLIniFile::Node, int)>& fill)
-{
-    ini.OpenNode(node, true);
-    ini.DeleteNode(list);
-    ini.OpenNode(node + "/" + list, true);
-    const TXMLIniFile::Node parent = ini.CurrentNode();
-    for (int i = 0; i < count; ++i) {
-        ini.CreateNode("Item", parent);
-        fill(parent.last_child(), i);
-    }
-}
 
 // The program folder, its data module and the main window with a large entry loaded
 // on the track record page.
@@ -111,35 +98,20 @@ struct LargeEntry
     void fillWorkingCopy()
     {
         TXMLIniFile ini(tmp);
-        writeItems(
-            ini, "/JissekiShosaiJoho_Koji", "JissekiShosaiList_Koji", kTrackRecords,
-            [&](TXMLIniFile::Node item, int i) {
-                ini.WriteString("RowID", QString::number(i + 1), item);
-                ini.WriteInteger("No1", i % 29 + 1, item);
-                ini.WriteString("Hatchusha", QStringLiteral("Velmar市役所建設部%1").arg(i), item);
-                ini.WriteString("MotokeshitaukeType", QStringLiteral("元請"), item);
-                ini.WriteString(
-                    "Kemmei",
-                    QStringLiteral("市道%1号線道路改良工事（第%2工区）").arg(i).arg(i % 7 + 1),
-                    item);
-                ini.WriteString("Basho", QStringLiteral("Velmar市中央町%1丁目").arg(i % 9 + 1),
-                                item);
-                ini.WriteString("Ukeoikingaku", QString::number(12345 + i * 17), item);
-                ini.WriteString("Chakkonengatsu", "2024/04/01", item);
-                ini.WriteString("Kanseinengatsu", "2025/03/31", item);
-            });
-        writeItems(ini, "/GijutsushokuimmeiboJoho_Koji", "GijutsushokuimmeiboList_Koji", kStaff,
-                   [&](TXMLIniFile::Node item, int i) {
-                       ini.WriteString("RowID", QString::number(i + 1), item);
-                       ini.WriteString("Shimei", QStringLiteral("髙﨑　太郎%1").arg(i), item);
-                       ini.WriteString("Seinengappi", "1975/06/15", item);
-                       for (int q = 1; q <= 6; ++q)
-                           ini.WriteString(QStringLiteral("YushikakuNo%1").arg(q),
-                                           QString::number(100 + q * 10), item);
-                       ini.WriteString("GyoshuNo1", "01", item);
-                       ini.WriteString("GyoshuNo2", "02", item);
-                       ini.WriteString("KanrigijutsushaNo", QStringLiteral("第%1号").arg(i), item);
-                   });
+        writeLargeTrackRecords(ini, QStringLiteral("Velmar"));
+        writeBenchItems(ini, "/GijutsushokuimmeiboJoho_Koji", "GijutsushokuimmeiboList_Koji",
+                        kStaff, [&](TXMLIniFile::Node item, int i) {
+                            ini.WriteString("RowID", QString::number(i + 1), item);
+                            ini.WriteString("Shimei", QStringLiteral("髙﨑　太郎%1").arg(i), item);
+                            ini.WriteString("Seinengappi", "1975/06/15", item);
+                            for (int q = 1; q <= 6; ++q)
+                                ini.WriteString(QStringLiteral("YushikakuNo%1").arg(q),
+                                                QString::number(100 + q * 10), item);
+                            ini.WriteString("GyoshuNo1", "01", item);
+                            ini.WriteString("GyoshuNo2", "02", item);
+                            ini.WriteString("KanrigijutsushaNo", QStringLiteral("第%1号").arg(i),
+                                            item);
+                        });
         ini.UpdateFile();
     }
 };

@@ -1,19 +1,13 @@
-// The layout check over every form: every description an edition draws, and every
-// document of every edition rendered from every fixture entry under tests/*/fixtures.
-// A new document joins by being in a dispatch table; a new fixture by being there.
+// The layout check itself: what it finds wrong in a description and in what was drawn.
+// It runs over every description and every document of every edition drawn from every
+// fixture entry in test_drawn_documents.cpp.
 #include "CanvasCompose.h"
 #include "DocInstallation.h"
-#include "DocumentCatalog.h"
 #include "FormLayoutCheck.h"
 #include "KvFonts.h"
 #include "RecordingCanvas.h"
-#include "TKV_Docs_Base.h"
-#include "TXMLIniFile.h"
 #include "TextLayout.h"
 #include "VelmarFormBlocks.h"
-
-#include <QDirIterator>
-#include <QFileInfo>
 
 #include <functional>
 
@@ -147,68 +141,6 @@ TEST(LayoutCheck, WrappedValuesKeepTheLineBreakingRules)
             EXPECT_EQ(rows.join(QString()), text);
             EXPECT_TRUE(drawnLayoutProblems(c, QStringLiteral("wrapped")).isEmpty())
                 << c.dump().toStdString();
-        }
-    }
-}
-
-// Every submission data file kept as a fixture by the test folders.
-QStringList fixtureEntries()
-{
-    QStringList files;
-    QDirIterator it(QStringLiteral(KV_SOURCE_DIR "/tests"), {QStringLiteral("*.qx9")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        if (file.contains(QStringLiteral("/fixtures/")))
-            files << file;
-    }
-    files.sort();
-    return files;
-}
-
-QString installationName(DocEdition edition)
-{
-    return DocEditionName(edition).toLower();
-}
-
-TEST(LayoutCheck, EveryDocumentOfEveryFixtureEntryKeepsItsTextInItsBoxes)
-{
-    const QStringList files = fixtureEntries();
-    ASSERT_FALSE(files.isEmpty());
-    for (const QString& file : files) {
-        QString agency;
-        {
-            TXMLIniFile xml(file);
-            xml.OpenNode(QStringLiteral("/"), false);
-            agency = xml.ReadString(QStringLiteral("ShinseikikanNo"), QString());
-        }
-        const std::optional<DocEdition> edition = DocEditionOf(agency);
-        if (!edition)
-            continue;
-        for (const int mode : {0, 4}) {
-            DocInstallation install(installationName(*edition));
-            install.dm().FOperationMode = mode;
-            const auto printer = DocumentCatalog::CreatePrinter(*edition, install.dm());
-            printer->SetSourceFile(file);
-            for (const DocEntry& entry : DocumentCatalog::Entries(*edition)) {
-                if (!entry.Available())
-                    continue;
-                RecordingCanvas canvas;
-                const QString name =
-                    QStringLiteral("%1 %2").arg(QFileInfo(file).fileName(), entry.Routine);
-                ASSERT_EQ(DocumentCatalog::Draw(*printer, canvas, entry.DocIndex),
-                          DocDrawResult::Drawn)
-                    << name.toStdString();
-                // The orientation the document is listed with is the one it is drawn in.
-                for (const KvOrientation o : canvas.pageOrientations())
-                    EXPECT_EQ(o, entry.Preview) << name.toStdString();
-                const QStringList problems = drawnLayoutProblems(canvas, name);
-                EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
-            }
-            for (const FormDescription* form : printer->FormsDrawn()) {
-                const QStringList problems = formLayoutProblems(*form);
-                EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
-            }
         }
     }
 }
