@@ -7,8 +7,8 @@
 //     cmake --build build-bench --target bench_convert
 //     build-bench/bench/convert/bench_convert --benchmark_repetitions=5
 #include "AtomicFile.h"
+#include "BenchEntries.h"
 #include "ConvertFile.h"
-#include "LargeEntry.h"
 #include "ReadOnlyStore.h"
 
 #include <QTemporaryDir>
@@ -24,7 +24,7 @@ const QList<Installation>& installations()
 
 void convertInMemory(benchmark::State& state, Edition to)
 {
-    const auto entry = largeVelmarKojiEntry();
+    const auto entry = largeEntry();
     const auto from = readOnlyStore(installationOf(installations(), Edition::Velmar)->masterPath());
     const Installation* target = installationOf(installations(), to);
     const auto toMaster = readOnlyStore(target->masterPath());
@@ -53,7 +53,7 @@ void BM_ConvertLargeEntryFromFile(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath("large.qx9");
-    kvWriteFileAtomic(source, largeVelmarKojiEntry()->SaveToBytes());
+    kvWriteFileAtomic(source, largeEntry()->SaveToBytes());
     for (auto _ : state) {
         const ConversionResult r = convertFile(source, installations(), Edition::Darnow);
         kvWriteFileAtomic(dir.filePath("darnow.qx9"), r.entry->SaveToBytes());

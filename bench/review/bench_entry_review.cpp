@@ -12,7 +12,6 @@
 #include "DocumentCatalog.h"
 #include "DocumentSet.h"
 #include "EntryReview.h"
-#include "LargeEntry.h"
 #include "TKV_Docs_Base.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
@@ -32,7 +31,7 @@ const ReviewMasters& masters()
 
 void BM_ReviewLargeEntry(benchmark::State& state)
 {
-    const auto entry = largeVelmarKojiEntry();
+    const auto entry = largeEntry();
     qsizetype found = 0;
     for (auto _ : state) {
         const QList<ReviewFinding> findings = reviewEntry(*entry, Edition::Velmar, masters());
@@ -47,15 +46,7 @@ void BM_ReviewLargeEntryFromFile(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("entry.qx9");
-<<<<<<< HEAD
-    {
-        QFile out(path);
-        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        out.write(largeVelmarKojiEntry()->SaveToBytes());
-    }
-=======
     kvWriteFileAtomic(path, largeEntry()->SaveToBytes());
->>>>>>> i34p0
     for (auto _ : state) {
         const TXMLIniFile entry(path);
         const ReviewMasters m =
@@ -108,23 +99,23 @@ void reviewWithPrint(benchmark::State& state, const TXMLIniFile& entry)
 
 void BM_PrintedLengthsLargeEntry(benchmark::State& state)
 {
-    printedLengths(state, *largeVelmarKojiEntry());
+    printedLengths(state, *largeEntry());
 }
 
 void BM_PrintedLengthsCompleteEntry(benchmark::State& state)
 {
-    printedLengths(state, *completeVelmarKojiEntry());
+    printedLengths(state, *completeEntry());
 }
 
 // The whole check as 保存 runs it, the printed lengths included.
 void BM_ReviewLargeEntryWithPrint(benchmark::State& state)
 {
-    reviewWithPrint(state, *largeVelmarKojiEntry());
+    reviewWithPrint(state, *largeEntry());
 }
 
 void BM_ReviewCompleteEntryWithPrint(benchmark::State& state)
 {
-    reviewWithPrint(state, *completeVelmarKojiEntry());
+    reviewWithPrint(state, *completeEntry());
 }
 
 } // namespace
