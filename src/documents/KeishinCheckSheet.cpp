@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-
 constexpr int kLeft = 140;
 constexpr int kRight = 1970;
 constexpr int kTop = 780;
@@ -86,7 +84,7 @@ void withSubscript(KvCanvas& c, int X1, int X2, int Y1, int Y2, const QString& h
 
 void drawKeishinCheckSheetForm(KvCanvas& c, const KeishinCheckSheetWording& wording)
 {
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.PenColor(clBlack);

@@ -105,7 +105,7 @@ void QuellAddTradeNameSlots(FormDescription& form, int X, int Y, int maxWidth, i
         FormSlot slot;
         slot.name = QStringLiteral("TradeName%1").arg(i + 1);
         slot.cell.box = {X, X + maxWidth, Y + 40 * i, Y + 40 * (i + 1)};
-        slot.cell.font = {kQuellGothic, 10};
+        slot.cell.font = {KvFace::Gothic, 10};
         slot.cell.place = FormPlace::LeftFit;
         form.fields << slot;
     }

@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-
 std::unique_ptr<TXMLIniFile> openAtRoot(const QString& path)
 {
     // The store creates a missing file; a document must leave a missing file missing.
@@ -169,7 +167,7 @@ void TKV_Docs_Base::DrawConfirmationMark()
     if (m_dataModule.FOperationMode == 4)
         return;
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontSize(72);
     c.FontColor(clSilver);

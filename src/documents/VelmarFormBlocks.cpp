@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-
 // Left edge of the data column of a party block, right edge of the frame.
 constexpr int kFrameLeft = 170;
 constexpr int kFrameRight = 1910;
@@ -155,7 +153,7 @@ void VelmarFormBlocks::wrapFit(const QString& text, int xl, int xr, int y1, int 
 void VelmarFormBlocks::drawApplicationHeader(const VelmarApplicationHeader& header,
                                              const QString& period)
 {
-    m_c.FontName(kGothic);
+    m_c.FontName(KvFace::Gothic);
     m_c.FontStyle({});
     m_c.FontColor(clBlack);
     m_c.FontSize(14);
@@ -173,7 +171,7 @@ void VelmarFormBlocks::drawApplicationHeader(const VelmarApplicationHeader& head
 
 void VelmarFormBlocks::drawPartyForm(const VelmarPartyRows& r, const QString& heading)
 {
-    m_c.FontName(kGothic);
+    m_c.FontName(KvFace::Gothic);
     m_c.FontStyle({});
     m_c.FontColor(clBlack);
     m_c.PenColor(clBlack);
@@ -223,7 +221,7 @@ void VelmarFormBlocks::drawPartyData(TXMLIniFile& xml, const VelmarPartyRows& r,
     // whether there is an agent to name.
     if (party == DocParty::Delegate && read(xml, QStringLiteral("DairininFlag")) != u"1")
         return;
-    m_c.FontName(kGothic);
+    m_c.FontName(KvFace::Gothic);
     m_c.FontStyle({});
     m_c.FontHeight(30);
 
@@ -248,7 +246,7 @@ void VelmarFormBlocks::drawPartyData(TXMLIniFile& xml, const VelmarPartyRows& r,
 
 void VelmarFormBlocks::drawContactForm(int top)
 {
-    m_c.FontName(kGothic);
+    m_c.FontName(KvFace::Gothic);
     m_c.FontStyle({});
     m_c.FontSize(10.5);
     m_c.TextRectLC(180, 430, top, top + 40, QStringLiteral("申請担当者"));
@@ -259,7 +257,7 @@ void VelmarFormBlocks::drawContactForm(int top)
 
 void VelmarFormBlocks::drawContactData(TXMLIniFile& xml, int top)
 {
-    m_c.FontName(kGothic);
+    m_c.FontName(KvFace::Gothic);
     m_c.FontHeight(30);
     leftFit(600, 1270, top, top + 40, read(xml, QStringLiteral("ShinseitantoShozoku")));
     leftFit(600, 1270, top + 40, top + 80, read(xml, QStringLiteral("Shinseitantosha")));
@@ -279,7 +277,7 @@ void VelmarFormBlocks::drawWideApplicationForm(const VelmarApplicationHeader& he
 
 void VelmarFormBlocks::drawWideApplicationData(TXMLIniFile& xml)
 {
-    m_c.FontName(kGothic);
+    m_c.FontName(KvFace::Gothic);
     m_c.FontStyle({});
     m_c.FontHeight(30);
     m_c.TextRectRT(
@@ -292,7 +290,7 @@ void VelmarFormBlocks::drawWideApplicationData(TXMLIniFile& xml)
 
 void VelmarFormBlocks::drawFoundingForm(int y1, int y2, const QString& heading)
 {
-    m_c.FontName(kGothic);
+    m_c.FontName(KvFace::Gothic);
     m_c.FontStyle({});
     m_c.PenColor(clBlack);
     m_c.PenStyle(psSolid);
@@ -317,7 +315,7 @@ void VelmarFormBlocks::drawFoundingForm(int y1, int y2, const QString& heading)
 
 void VelmarFormBlocks::drawFoundingData(TXMLIniFile& xml, int y1, int y2)
 {
-    m_c.FontName(kGothic);
+    m_c.FontName(KvFace::Gothic);
     // Digits standing one to a cell read better larger than the form's other values.
     m_c.FontSize(14);
     const QString founded = read(xml, QStringLiteral("SogyoDate"));
@@ -341,7 +339,7 @@ void VelmarFormBlocks::drawFoundingData(TXMLIniFile& xml, int y1, int y2)
 
 int VelmarFormBlocks::drawSealForm(int top, const QStringList& notes)
 {
-    m_c.FontName(kGothic);
+    m_c.FontName(KvFace::Gothic);
     m_c.FontStyle({});
     m_c.PenColor(clBlack);
     m_c.PenStyle(psSolid);
