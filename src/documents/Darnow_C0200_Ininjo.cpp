@@ -139,8 +139,7 @@ void TDoc_Darnow_marsk::C0200_DrawData(TXMLIniFile& xml)
         c.TextRectLC(850, 1800, r.postcode, r.postcode + 50,
                      DocPostcodeText(value("Yubimbango"), QString()));
         DrawWrappedBox(DocAddress(xml, who), 770, 1800, r.address, r.address + 80, 40);
-        DrawSplitRows(DocTradeNameLine(xml, who), 29, 35, 1030, 770, r.tradeName, r.tradeName + 35,
-                      r.tradeName + 35, r.tradeName + 70);
+        DrawSplitRows(DocTradeNameLine(xml, who), 29, 35, 1030, 770, r.tradeName, 35);
         c.FontSize(8);
         DrawFit(KvAnchor::LC, 770, 1800, r.kana, r.kana + 50,
                 DocTrim(value("DaihyoshaYakushokuKana") + QStringLiteral(" ") +

@@ -59,7 +59,7 @@ void TDoc_Darnow_marsk::C0300_DrawData(TXMLIniFile& xml)
                  DocDateText(xml.ReadString(QStringLiteral("ShinseishosakuseiDate"), {}), 3,
                              kDocBlankEraDate));
     DrawWrappedBox(DocAddress(xml), 1030, 1900, 2220, 2300, 40);
-    DrawSplitRows(DocTradeNameLine(xml), 24, 35, 850, 1030, 2310, 2345, 2345, 2380);
+    DrawSplitRows(DocTradeNameLine(xml), 24, 35, 850, 1030, 2310, 35);
     DrawFit(KvAnchor::LT, 1030, 1900, 2400, 2450, DocRepresentativeTitle(xml));
     // The name ends where the seal caption begins.
     DrawFit(KvAnchor::LT, 1030, 1700, 2450, 2500, DocRepresentativeName(xml));

@@ -195,12 +195,10 @@ void TDoc_Darnow_marsk::C0401_DrawData(TXMLIniFile& xml)
         c.FontSize(8);
         DrawSplitRows(value(QStringLiteral("ShogoMeishoKana")) + QStringLiteral(" ") +
                           value(key("EigyoshoKana")),
-                      36, 30, 970, 900, r.nameKana, r.nameKana + r.nameKanaH,
-                      r.nameKana + r.nameKanaH, r.nameKana + 2 * r.nameKanaH);
+                      36, 30, 970, 900, r.nameKana, r.nameKanaH);
         c.FontSize(10);
         // The two rows abut: 35 each from the row's top.
-        DrawSplitRows(DocTradeNameLine(xml, who), 28, 35, 970, 900, r.tradeName, r.tradeName + 35,
-                      r.tradeName + 35, r.tradeName + 70);
+        DrawSplitRows(DocTradeNameLine(xml, who), 28, 35, 970, 900, r.tradeName, 35);
         DrawFit(KvAnchor::LC, 900, 1870, r.title, r.title + 50, DocRepresentativeTitle(xml, who));
         c.FontSize(8);
         DrawFit(KvAnchor::LC, 900, 1870, r.nameReading, r.name, value(key("DaihyoshaKana")));

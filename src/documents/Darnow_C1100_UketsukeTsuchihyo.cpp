@@ -320,5 +320,5 @@ void TDoc_Darnow_marsk::C1100_DrawData(TXMLIniFile& xml)
     // The notice goes to the applicant company, whatever office applies for it.
     const QString name = DocTradeNameLine(xml);
     for (const int x : {460, 460 + kCopyShift})
-        DrawSplitRows(name, 26, 40, 930, x, 405, 445, 445, 485);
+        DrawSplitRows(name, 26, 40, 930, x, 405, 40);
 }

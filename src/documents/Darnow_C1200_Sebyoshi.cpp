@@ -71,5 +71,5 @@ void TDoc_Darnow_marsk::C1200_DrawData(TXMLIniFile& xml)
         c.TextRectCC(100, 220, 270, 310, yearOf(agency.IninkikanShuryo, -1));
     }
     // The folder holds the company's application, whatever office applies.
-    DrawSplitRows(DocTradeNameLine(xml), 32, 30, 960, 500, 255, 295, 295, 335);
+    DrawSplitRows(DocTradeNameLine(xml), 32, 30, 960, 500, 255, 40);
 }

@@ -46,7 +46,7 @@ void TDoc_Darnow_marsk::K0800_DrawData(TXMLIniFile& xml)
     c.FontStyle({});
     c.FontSize(8);
     DrawWrappedBox(DocAddress(xml), 370, 1200, 500, 560, 30);
-    DrawSplitRows(DocTradeNameLine(xml), 34, 25, 850, 370, 570, 600, 600, 630);
+    DrawSplitRows(DocTradeNameLine(xml), 34, 25, 850, 370, 570, 30);
     DrawFit(
         KvAnchor::LC, 370, 1200, 640, 670,
         DocTrim(DocRepresentativeTitle(xml) + QStringLiteral(" ") + DocRepresentativeName(xml)));
