@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
 constexpr int kPerPage = 9;
 constexpr int kBlockH = 220;
 constexpr int kKindLines[] = {417, 472, 527, 582};
@@ -22,7 +20,7 @@ constexpr int kKindLines[] = {417, 472, 527, 582};
 void TDoc_Darnow_marsk::B1000_DrawForm()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.FontSize(10);
@@ -44,7 +42,7 @@ void TDoc_Darnow_marsk::B1000_DrawForm()
         c.Line(x, x, 335, 390);
     c.Line(1710, 1710, 2370, 2530);
 
-    c.FontName(kMincho);
+    c.FontName(KvFace::Mincho);
     c.FontSize(9);
     const struct
     {
@@ -123,7 +121,7 @@ void TDoc_Darnow_marsk::B1000_Kibohimmokuhyo()
                 // The bottom rows sum up the whole application: on its last page only,
                 // struck through on the others.
                 const bool last = index / kPerPage == (marked - 1) / kPerPage;
-                c.FontName(kMincho);
+                c.FontName(KvFace::Mincho);
                 c.FontSize(9);
                 if (last) {
                     c.TextOutRC(1900, 2410, others + QStringLiteral("%"));
@@ -136,7 +134,7 @@ void TDoc_Darnow_marsk::B1000_Kibohimmokuhyo()
             }
             ++index;
             const int l = kBlockH * slot;
-            c.FontName(kGothic);
+            c.FontName(KvFace::Gothic);
             c.FontSize(9);
             const int no1 = VarToIntDef(QVariant(DocTrim(value("No1"))), 0);
             const int no2 = VarToIntDef(QVariant(DocTrim(value("No2"))), 0);

@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
 const QString kBlankDate = QStringLiteral("　　　　年　　月　　日");
 
 // The rows of one party's block; the agent's stand 850 units below the principal's.
@@ -58,13 +56,13 @@ void TDoc_Darnow_marsk::C0200_DrawForm()
     // Header and title depend on the category alone, so they print with or without the
     // master list.
     const DarnowKind kind = darnowKindOrKoji(CategoryCode());
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(10);
     c.TextRectLC(220, 670, 230, 280, QStringLiteral("様式第２号（%1）").arg(darnowFormMark(kind)));
     c.FontSize(16);
     c.TextRectCC(350, 1800, 350, 450, title(kind));
 
-    c.FontName(kMincho);
+    c.FontName(KvFace::Mincho);
     c.FontSize(10);
     c.TextRectLC(300, 670, 650, 700, QStringLiteral("Darnow 町 長　様"));
 
@@ -111,7 +109,7 @@ void TDoc_Darnow_marsk::C0200_DrawForm()
 void TDoc_Darnow_marsk::C0200_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kMincho);
+    c.FontName(KvFace::Mincho);
     c.FontSize(10);
 
     // The period after "６．期間", only from the master list.
@@ -141,8 +139,7 @@ void TDoc_Darnow_marsk::C0200_DrawData(TXMLIniFile& xml)
         c.TextRectLC(850, 1800, r.postcode, r.postcode + 50,
                      DocPostcodeText(value("Yubimbango"), QString()));
         DrawWrappedBox(DocAddress(xml, who), 770, 1800, r.address, r.address + 80, 40);
-        DrawSplitRows(DocTradeNameLine(xml, who), 29, 35, 1030, 770, r.tradeName, r.tradeName + 35,
-                      r.tradeName + 35, r.tradeName + 70);
+        DrawSplitRows(DocTradeNameLine(xml, who), 29, 35, 1030, 770, r.tradeName, 35);
         c.FontSize(8);
         DrawFit(KvAnchor::LC, 770, 1800, r.kana, r.kana + 50,
                 DocTrim(value("DaihyoshaYakushokuKana") + QStringLiteral(" ") +

@@ -4,13 +4,6 @@
 #include "TDoc_Darnow_marsk.h"
 #include "TXMLIniFile.h"
 
-namespace {
-
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
-
-} // namespace
-
 void TDoc_Darnow_marsk::C0300_Shiyoinkantodoke()
 {
     RunDocument(
@@ -24,7 +17,7 @@ void TDoc_Darnow_marsk::C0300_DrawForm()
     c.FontStyle({});
     c.FontColor(clBlack);
 
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(10);
     c.TextRectLC(
         220, 670, 250, 300,
@@ -32,7 +25,7 @@ void TDoc_Darnow_marsk::C0300_DrawForm()
     c.FontSize(16);
     c.TextRectCC(220, 1900, 410, 500, QStringLiteral("使　 用　 印　 鑑　 届"));
 
-    c.FontName(kMincho);
+    c.FontName(KvFace::Mincho);
     c.FontSize(10);
     c.PenColor(clBlack);
     c.PenWidth(2);
@@ -60,13 +53,13 @@ void TDoc_Darnow_marsk::C0300_DrawForm()
 void TDoc_Darnow_marsk::C0300_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kMincho);
+    c.FontName(KvFace::Mincho);
     c.FontSize(10);
     c.TextRectRT(1350, 1850, 1880, 1930,
                  DocDateText(xml.ReadString(QStringLiteral("ShinseishosakuseiDate"), {}), 3,
                              kDocBlankEraDate));
     DrawWrappedBox(DocAddress(xml), 1030, 1900, 2220, 2300, 40);
-    DrawSplitRows(DocTradeNameLine(xml), 24, 35, 850, 1030, 2310, 2345, 2345, 2380);
+    DrawSplitRows(DocTradeNameLine(xml), 24, 35, 850, 1030, 2310, 35);
     DrawFit(KvAnchor::LT, 1030, 1900, 2400, 2450, DocRepresentativeTitle(xml));
     // The name ends where the seal caption begins.
     DrawFit(KvAnchor::LT, 1030, 1700, 2450, 2500, DocRepresentativeName(xml));

@@ -7,9 +7,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
-
 // The rows of the applicant and registered-office blocks that both print.
 struct BlockRows
 {
@@ -60,12 +57,12 @@ void TDoc_Darnow_marsk::C0401_DrawForm()
     // Header, title and declaration belong to the category; only the period in the
     // declaration comes from the master list.
     const DarnowKind kind = darnowKindOrKoji(CategoryCode());
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(10);
     c.TextRectLC(220, 670, 240, 290, QStringLiteral("様式第１号（%1）").arg(darnowFormMark(kind)));
     c.FontSize(16);
     c.TextRectCC(220, 1870, 410, 510, title(kind));
-    c.FontName(kMincho);
+    c.FontName(KvFace::Mincho);
     c.FontSize(10);
     QString period;
     if (const auto master = OpenMaster())
@@ -170,7 +167,7 @@ void TDoc_Darnow_marsk::C0401_DrawForm()
 void TDoc_Darnow_marsk::C0401_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kMincho);
+    c.FontName(KvFace::Mincho);
     c.FontSize(10);
     const auto value = [&](const QString& key) { return xml.ReadString(key, QString()); };
 
@@ -198,12 +195,10 @@ void TDoc_Darnow_marsk::C0401_DrawData(TXMLIniFile& xml)
         c.FontSize(8);
         DrawSplitRows(value(QStringLiteral("ShogoMeishoKana")) + QStringLiteral(" ") +
                           value(key("EigyoshoKana")),
-                      36, 30, 970, 900, r.nameKana, r.nameKana + r.nameKanaH,
-                      r.nameKana + r.nameKanaH, r.nameKana + 2 * r.nameKanaH);
+                      36, 30, 970, 900, r.nameKana, r.nameKanaH);
         c.FontSize(10);
         // The two rows abut: 35 each from the row's top.
-        DrawSplitRows(DocTradeNameLine(xml, who), 28, 35, 970, 900, r.tradeName, r.tradeName + 35,
-                      r.tradeName + 35, r.tradeName + 70);
+        DrawSplitRows(DocTradeNameLine(xml, who), 28, 35, 970, 900, r.tradeName, 35);
         DrawFit(KvAnchor::LC, 900, 1870, r.title, r.title + 50, DocRepresentativeTitle(xml, who));
         c.FontSize(8);
         DrawFit(KvAnchor::LC, 900, 1870, r.nameReading, r.name, value(key("DaihyoshaKana")));

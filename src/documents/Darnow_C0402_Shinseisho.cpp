@@ -8,9 +8,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
-
 // The certification rows, each between its rules; 有 and 無 are the two cells right of the
 // captions.
 struct CertRow
@@ -63,7 +60,7 @@ void TDoc_Darnow_marsk::C0402_DrawForm()
     c.PenStyle(psSolid);
     c.PenWidth(4);
 
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(10);
     c.TextRectLC(220, 670, 240, 290,
                  QStringLiteral("様式第１号の２（%1）").arg(darnowFormMark(kind)));
@@ -139,10 +136,10 @@ void TDoc_Darnow_marsk::C0402_DrawData(TXMLIniFile& xml)
     const auto value = [&](const QString& key) { return xml.ReadString(key, QString()); };
     const auto amount = [](const QString& v) { return DocAmountText(v, false); };
 
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(10);
     c.TextOutRC(1560, 820, amount(value(QStringLiteral("Eigyonensu"))));
-    c.FontName(kMincho);
+    c.FontName(KvFace::Mincho);
 
     QString average;
     if (kind == DarnowKind::Gyomu) {

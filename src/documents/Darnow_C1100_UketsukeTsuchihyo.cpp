@@ -10,9 +10,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
-
 // The applicant's copy stands this far right of the municipality's.
 constexpr int kCopyShift = 1470;
 constexpr int kCopyLeft = 100;
@@ -216,7 +213,7 @@ void TDoc_Darnow_marsk::C1100_DrawForm(const QString& category)
 
     c.FontStyle({});
     c.FontColor(clBlack);
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(10);
     c.TextRectLC(100, 770, 100, 140, utf8(list.header));
 
@@ -247,7 +244,7 @@ void TDoc_Darnow_marsk::C1100_DrawForm(const QString& category)
         for (const CheckEntry& e : list.entries)
             c.Line(kCopyLeft + dx, kCopyRight + dx, rowTop(e.row), rowTop(e.row));
 
-        c.FontName(kGothic);
+        c.FontName(KvFace::Gothic);
         c.FontSize(12);
         c.TextOutCB(750 + dx, 220, QStringLiteral("Marsk県Darnow町競争入札参加資格審査申請"));
         c.TextOutCT(750 + dx, 230,
@@ -255,7 +252,7 @@ void TDoc_Darnow_marsk::C1100_DrawForm(const QString& category)
         c.FontSize(22);
         c.TextOutCC(925 + dx, 350, utf8(list.category));
 
-        c.FontName(kMincho);
+        c.FontName(KvFace::Mincho);
         c.FontSize(10);
         c.TextRectJust(140 + dx, 410 + dx, 300, 400, QStringLiteral("申請業種"));
         c.TextRectJust(140 + dx, 410 + dx, 400, 500, QStringLiteral("商号または名称"));
@@ -318,10 +315,10 @@ void TDoc_Darnow_marsk::C1100_DrawForm(const QString& category)
 void TDoc_Darnow_marsk::C1100_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kMincho);
+    c.FontName(KvFace::Mincho);
     c.FontSize(10);
     // The notice goes to the applicant company, whatever office applies for it.
     const QString name = DocTradeNameLine(xml);
     for (const int x : {460, 460 + kCopyShift})
-        DrawSplitRows(name, 26, 40, 930, x, 405, 445, 445, 485);
+        DrawSplitRows(name, 26, 40, 930, x, 405, 40);
 }

@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
-
 QString categoryWord(DarnowKind kind)
 {
     switch (kind) {
@@ -49,7 +47,7 @@ void TDoc_Darnow_marsk::C1200_DrawForm()
     c.PenWidth(4);
     c.RectLine(300, 400, 220, 320);
 
-    c.FontName(kMincho);
+    c.FontName(KvFace::Mincho);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.FontSize(8);
@@ -62,7 +60,7 @@ void TDoc_Darnow_marsk::C1200_DrawForm()
 void TDoc_Darnow_marsk::C1200_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kMincho);
+    c.FontName(KvFace::Mincho);
     c.FontSize(10);
     c.FontColor(clBlack);
     // The two years of the period: the first year and the year of its last March.
@@ -73,5 +71,5 @@ void TDoc_Darnow_marsk::C1200_DrawData(TXMLIniFile& xml)
         c.TextRectCC(100, 220, 270, 310, yearOf(agency.IninkikanShuryo, -1));
     }
     // The folder holds the company's application, whatever office applies.
-    DrawSplitRows(DocTradeNameLine(xml), 32, 30, 960, 500, 255, 295, 295, 335);
+    DrawSplitRows(DocTradeNameLine(xml), 32, 30, 960, 500, 255, 40);
 }

@@ -8,9 +8,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
-
 constexpr int kRegistrationRows = 12;
 constexpr int kRegistrationRowH = 76;
 constexpr int kRecordRows = 7; // six kinds of service and the total
@@ -40,13 +37,13 @@ void TDoc_Darnow_marsk::G0403_DrawForm()
     KvCanvas& c = Canvas();
     c.FontStyle({});
     c.FontColor(clBlack);
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(10);
     c.TextRectLC(220, 700, 250, 300, QStringLiteral("様式第１号の３（測）"));
     c.PenColor(clBlack);
     c.PenStyle(psSolid);
     c.PenWidth(4);
-    c.FontName(kMincho);
+    c.FontName(KvFace::Mincho);
 
     // Registrations.
     c.FontSize(12);
@@ -100,7 +97,7 @@ void TDoc_Darnow_marsk::G0403_DrawForm()
 void TDoc_Darnow_marsk::G0403_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kMincho);
+    c.FontName(KvFace::Mincho);
     c.FontSize(10);
 
     // Only registrations entered take a row: the names the page offers alone are none, a

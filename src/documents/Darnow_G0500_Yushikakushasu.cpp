@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
 constexpr int kLeft = 725;
 constexpr int kRight = 1610;
 
@@ -48,7 +46,7 @@ Cell cellOf(int code)
 void TDoc_Darnow_marsk::G0500_DrawForm()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.FontSize(10);
@@ -73,7 +71,7 @@ void TDoc_Darnow_marsk::G0500_DrawForm()
     for (const int y : {540, 2610, 2620, 2710})
         c.Line(250, 1950, y, y);
 
-    c.FontName(kMincho);
+    c.FontName(KvFace::Mincho);
     c.FontSize(8);
     for (const int f : {kLeft, kRight}) {
         c.TextRectCC(f, f + 170, 500, 540, QStringLiteral("全社人数"));
@@ -152,7 +150,7 @@ void TDoc_Darnow_marsk::G0500_Yushikakushasu()
         poPortrait, [this] { G0500_DrawForm(); },
         [this](TXMLIniFile& xml) {
             KvCanvas& c = Canvas();
-            c.FontName(kGothic);
+            c.FontName(KvFace::Gothic);
             c.FontSize(10);
             double company = 0;
             double delegate = 0;

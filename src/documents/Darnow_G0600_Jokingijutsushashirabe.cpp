@@ -10,7 +10,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 constexpr int kSlots = 14;
 constexpr int kSlotH = 150;
 
@@ -19,7 +18,7 @@ constexpr int kSlotH = 150;
 void TDoc_Darnow_marsk::G0600_DrawForm()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.FontSize(10);
@@ -66,7 +65,7 @@ void TDoc_Darnow_marsk::G0600_Run(const QString& section, bool qualificationsAsT
             KvCanvas& c = Canvas();
             const int v = kSlotH * slot;
             const auto value = [&r](const char* key) { return r.value(QString::fromLatin1(key)); };
-            c.FontName(kGothic);
+            c.FontName(KvFace::Gothic);
             c.FontSize(7);
             QString qualification = value("YushikakuNo1");
             if (!qualificationsAsText) {

@@ -7,7 +7,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 constexpr int kRows = 17;
 constexpr int kRowH = 110;
 
@@ -17,7 +16,7 @@ void TDoc_Darnow_marsk::G0700_DrawForm()
 {
     KvCanvas& c = Canvas();
     const bool consultants = CategoryCode() == u"02";
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.FontSize(10);
@@ -69,7 +68,7 @@ void TDoc_Darnow_marsk::G0700_Run(const QString& section)
             const int u = kRowH * slot;
             const auto value = [&r](const char* key) { return r.value(QString::fromLatin1(key)); };
             KvCanvas& c = Canvas();
-            c.FontName(kGothic);
+            c.FontName(KvFace::Gothic);
             c.FontSize(8);
             DrawWrappedBox(value("Hatchusha"), 290, 630, 645 + u, 735 + u, 30);
             DrawWrappedBox(value("Kemmei"), 650, 1170, 645 + u, 735 + u, 30);

@@ -9,9 +9,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
-const QString kPMincho = QStringLiteral("ＭＳ Ｐ明朝");
 constexpr int kRows = kConsultantCategoryCount;
 constexpr int kRowH = 37;
 
@@ -25,7 +22,7 @@ int rowTop(int n)
 void TDoc_Darnow_marsk::G0900_DrawForm()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.FontSize(10);
@@ -70,7 +67,7 @@ void TDoc_Darnow_marsk::G0900_DrawForm()
         }
     }
 
-    c.FontName(kMincho);
+    c.FontName(KvFace::Mincho);
     c.FontSize(9);
     for (int n = 1; n <= kRows; ++n) {
         const int mid = rowTop(n) + kRowH / 2 + 1;
@@ -97,7 +94,7 @@ void TDoc_Darnow_marsk::G0900_DrawForm()
     c.TextRectJustTate(370, 530, 2170, 2503, QStringLiteral("補償関係コンサルタント業務"));
     c.TextRectJustTate(660, 740, 2170, 2429, QStringLiteral("補償コンサルタント"));
 
-    c.FontName(kPMincho);
+    c.FontName(KvFace::PMincho);
     c.FontSize(9);
     const char* const numbers[] = {"1.", "2.", "3."};
     const int numberY[] = {2565, 2645, 2725};
@@ -120,7 +117,7 @@ void TDoc_Darnow_marsk::G0900_Gyotaichosho()
         poPortrait, [this] { G0900_DrawForm(); },
         [this](TXMLIniFile& xml) {
             KvCanvas& c = Canvas();
-            c.FontName(kPMincho);
+            c.FontName(KvFace::PMincho);
             c.FontSize(9);
             for (const DocListItem& item : DocReadListItems(
                      xml, QStringLiteral("/ShinseiGyoshuJoho_Gyomu/ShinseiGyoshuList_Gyomu"))) {

@@ -8,9 +8,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
-
 constexpr int kRows = 31;
 constexpr const char* kKinds[kRows] = {"土木一式",
                                        "建築一式",
@@ -68,11 +65,11 @@ void TDoc_Darnow_marsk::K0403_DrawForm()
     KvCanvas& c = Canvas();
     c.FontStyle({});
     c.FontColor(clBlack);
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(10);
     c.TextRectLC(220, 700, 180, 230, QStringLiteral("様式第１号の３（建）"));
 
-    c.FontName(kMincho);
+    c.FontName(KvFace::Mincho);
     c.PenColor(clBlack);
     c.PenStyle(psSolid);
     c.PenWidth(4);
@@ -126,7 +123,7 @@ void TDoc_Darnow_marsk::K0403_DrawForm()
 void TDoc_Darnow_marsk::K0403_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(8);
     c.PenWidth(2);
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kPMincho = QStringLiteral("ＭＳ Ｐ明朝");
 constexpr int kHoldersTop = 2280;
 constexpr int kTotalsTop = 2330;
 
@@ -85,21 +83,21 @@ int TDoc_Darnow_marsk::k0501_Yushikakushasu(int AShikakuNo) const
 void TDoc_Darnow_marsk::K0500_DrawForm(int page)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.FontSize(10);
     c.TextRectLC(220, 700, 150, 200, QStringLiteral("様式第３号（建）"));
     c.FontSize(18);
     c.TextRectCC(250, 1950, 230, 330, QStringLiteral("有 資 格 技 術 職 員 数"));
-    c.FontName(kPMincho);
+    c.FontName(KvFace::PMincho);
     c.FontSize(8);
     c.TextRectLC(250, 1950, 400, 440, QStringLiteral("有資格技術職員内訳"));
 
     const StaffCountLayout layout = darnowLayout(page);
     drawStaffCountPage(c, darnowTable(), layout, page);
 
-    c.FontName(kPMincho);
+    c.FontName(KvFace::PMincho);
     c.FontSize(8);
     int noteTop = 2720;
     if (page == 3) {
@@ -125,7 +123,7 @@ void TDoc_Darnow_marsk::K0500_DrawForm(int page)
     c.TextRectLC(
         250, 1950, noteTop, noteTop + 40,
         QStringLiteral("　※　技術士については、取得している資格について記入してください。"));
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(10);
     c.TextRectCC(250, 1950, 2800, 2840, QStringLiteral("- %1 -").arg(page));
 }
@@ -185,7 +183,7 @@ void TDoc_Darnow_marsk::K0500_Yushikakushasu()
             } else {
                 NextPage([this, page] { K0500_DrawForm(page); });
             }
-            c.FontName(kPMincho);
+            c.FontName(KvFace::PMincho);
             c.FontSize(8);
             for (auto it = figures.cbegin(); it != figures.cend(); ++it) {
                 if (table.pageOf(it.key()) != page)

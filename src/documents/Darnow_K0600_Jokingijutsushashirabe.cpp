@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
 constexpr int kSlots = 14;
 constexpr int kSlotH = 150;
 
@@ -37,7 +35,7 @@ void TDoc_Darnow_marsk::DrawStaffGrid(int split, const QList<int>& verticals)
         c.Line(split, 1910, 375 + kSlotH * k, 375 + kSlotH * k);
     }
     c.PenStyle(psSolid);
-    c.FontName(kMincho);
+    c.FontName(KvFace::Mincho);
     c.FontStyle({});
     c.FontSize(10);
     c.TextRectCC(280, split, 450, 510, QStringLiteral("資 格 ・ 免 許 等 の 種 類"));
@@ -48,7 +46,7 @@ void TDoc_Darnow_marsk::DrawStaffGrid(int split, const QList<int>& verticals)
 void TDoc_Darnow_marsk::K0600_DrawForm()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.FontSize(10);
@@ -83,7 +81,7 @@ void TDoc_Darnow_marsk::K0600_Jokingijutsushashirabe()
             KvCanvas& c = Canvas();
             const int v = kSlotH * slot;
             const auto value = [&r](const char* key) { return r.value(QString::fromLatin1(key)); };
-            c.FontName(kGothic);
+            c.FontName(KvFace::Gothic);
             c.FontSize(7);
             const QString code = DocTrim(value("YushikakuNo1"));
             if (IsNumericText(code))

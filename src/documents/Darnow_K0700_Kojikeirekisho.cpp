@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
 constexpr int kRows = 17;
 constexpr int kRowH = 110;
 
@@ -44,7 +42,7 @@ void TDoc_Darnow_marsk::DrawRecordGrid(const QList<int>& verticals)
     for (int k = 1; k <= kRows + 1; ++k)
         c.Line(1580, 1930, 475 + kRowH * k, 475 + kRowH * k);
 
-    c.FontName(kMincho);
+    c.FontName(KvFace::Mincho);
     c.FontStyle({});
     c.FontSize(8);
     c.TextRectJust(1590, 1920, 530, 585, QStringLiteral("着手年月"));
@@ -56,7 +54,7 @@ void TDoc_Darnow_marsk::DrawRecordGrid(const QList<int>& verticals)
 void TDoc_Darnow_marsk::K0700_DrawForm()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.FontSize(10);
@@ -111,7 +109,7 @@ void TDoc_Darnow_marsk::K0700_Kojikeirekisho()
             KvCanvas& c = Canvas();
             const int u = kRowH * slot;
             const auto value = [&r](const char* key) { return r.value(QString::fromLatin1(key)); };
-            c.FontName(kGothic);
+            c.FontName(KvFace::Gothic);
             c.FontSize(8);
             DrawWrappedBox(value("Hatchusha"), 290, 540, 645 + u, 735 + u, 30);
             DrawFit(KvAnchor::CC, 550, 640, 640 + u, 750 + u, value("MotokeshitaukeType"));

@@ -7,12 +7,6 @@
 #include "TDoc_Darnow_marsk.h"
 #include "TXMLIniFile.h"
 
-namespace {
-
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-
-} // namespace
-
 void TDoc_Darnow_marsk::K0800_KeishinKakuninhyo()
 {
     // The form only with a working copy: without one the page carries only the mark.
@@ -48,16 +42,16 @@ void TDoc_Darnow_marsk::K0800_DrawForm()
 void TDoc_Darnow_marsk::K0800_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontSize(8);
     DrawWrappedBox(DocAddress(xml), 370, 1200, 500, 560, 30);
-    DrawSplitRows(DocTradeNameLine(xml), 34, 25, 850, 370, 570, 600, 600, 630);
+    DrawSplitRows(DocTradeNameLine(xml), 34, 25, 850, 370, 570, 30);
     DrawFit(
         KvAnchor::LC, 370, 1200, 640, 670,
         DocTrim(DocRepresentativeTitle(xml) + QStringLiteral(" ") + DocRepresentativeName(xml)));
     drawKeishinCheckSheetTotals(c, xml);
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(8);
     const auto figure = [&](int middle, const QString& value) {
         DrawFit(KvAnchor::RC, 1530, kKeishinFigureX, middle - 15, middle + 15,

@@ -32,7 +32,7 @@ void TDoc_Darnow_marsk::RunListPages(
                 ++page;
                 DrawConfirmationMark();
                 drawForm();
-                c.FontName(QStringLiteral("ＭＳ 明朝"));
+                c.FontName(KvFace::Mincho);
                 c.FontStyle({});
                 c.FontColor(clBlack);
                 c.FontSize(9);

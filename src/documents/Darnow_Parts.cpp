@@ -1,9 +1,7 @@
 // What the Darnow documents share: the category, the page sets and the fitted text boxes.
-#include "CanvasCompose.h"
-#include "KvFonts.h"
+#include "KvTextFit.h"
 #include "TDoc_Darnow_marsk.h"
 #include "TXMLIniFile.h"
-#include "TextLayout.h"
 #include "Tfrm_DataModule1.h"
 
 QString TDoc_Darnow_marsk::CategoryCode() const
@@ -22,20 +20,13 @@ void TDoc_Darnow_marsk::DrawWrappedBox(const QString& text, int Xl, int Xr, int 
     // Too long for the box: the whole text is set smaller, every row alike (a last row
     // squeezed alone reads as another text), and never spills into the field below.
     const int rows = std::max(1, (Yb - Yt) / RowH);
-    kvDrawWrappedFit(Canvas(), text, Xl, Xr, Yt, Yt + RowH * (rows - 1), RowH);
+    kvWrap(Canvas(), Xl, Xr, Yt, Yt + RowH * rows, text, {.rowH = RowH, .shrink = true});
 }
 
 void TDoc_Darnow_marsk::DrawFit(KvAnchor anchor, int X1, int X2, int Y1, int Y2,
                                 const QString& text)
 {
-    if (text.isEmpty())
-        return;
-    KvCanvas& c = Canvas();
-    const TextLayout measure(KvFonts::font(c.GetCanvas().font));
-    if (measure.width(text) > std::abs(X2 - X1))
-        c.TextRectJust(X1, X2, Y1, Y2, text);
-    else
-        c.TextRectAt(anchor, X1, X2, Y1, Y2, text);
+    kvFitLine(Canvas(), anchor, X1, X2, Y1, Y2, text);
 }
 
 QString TDoc_Darnow_marsk::SectionValue(TXMLIniFile& xml, const QString& section,

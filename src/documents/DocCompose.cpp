@@ -253,3 +253,8 @@ DocAgency DocReadAgency(const TXMLIniFile& master, DocPeriodCategory category)
     agency.IninkikanShuryo = read(master, QStringLiteral("IninkikanShuryo-In-") + suffix);
     return agency;
 }
+
+QString kvMoreText(int leftOut)
+{
+    return QStringLiteral("ほか %1 件").arg(leftOut);
+}

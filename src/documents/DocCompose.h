@@ -63,6 +63,9 @@ QString DocCodeText(const QString& value);
 // number prints as stored.
 QString DocAmountText(const QString& value, bool zeroAsBlank);
 
+// "ほか n 件", the note a form adds when it has fewer rows than the data.
+QString kvMoreText(int leftOut);
+
 // "〒" + the first 3 + "-" + the last 4 of a seven-character postcode (the prefix is
 // the caller's); any other length gives an empty text.
 QString DocPostcodeText(const QString& code, const QString& prefix = QStringLiteral("〒"));

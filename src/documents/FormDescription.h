@@ -31,15 +31,16 @@ struct FormBox
 
 struct FormFont
 {
-    QString face = QStringLiteral("ＭＳ 明朝");
+    QString face = KvFace::Mincho;
     double points = 10.5;
     KvFontStyles style = {};
     // A cell height in units (FontHeight) instead of the size in points, when not 0.
     int height = 0;
 };
 
-inline const QString kFormGothic = QStringLiteral("ＭＳ ゴシック");
-inline const QString kFormMincho = QStringLiteral("ＭＳ 明朝");
+// Older names of two faces, kept while descriptions still use them.
+inline const QString& kFormGothic = KvFace::Gothic;
+inline const QString& kFormMincho = KvFace::Mincho;
 
 // How a text sits in its box.
 enum class FormPlace

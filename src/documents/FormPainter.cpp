@@ -1,8 +1,8 @@
 #include "FormPainter.h"
 
-#include "CanvasCompose.h"
 #include "DocCompose.h"
 #include "KvCanvas.h"
+#include "KvTextFit.h"
 
 QString formFormat(const QString& value, FormFormat format)
 {
@@ -49,7 +49,7 @@ void FormPainter::placeText(FormPlace place, const FormBox& b, const QString& te
         m_c.TextRectLC(b.X1, b.X2, b.Y1, b.Y2, text);
         break;
     case FormPlace::LeftFit:
-        kvDrawLeftFit(m_c, b.X1, b.X2, b.Y1, b.Y2, text);
+        kvFitLine(m_c, KvAnchor::LC, b.X1, b.X2, b.Y1, b.Y2, text);
         break;
     case FormPlace::Centre:
         m_c.TextRectCC(b.X1, b.X2, b.Y1, b.Y2, text);
@@ -73,22 +73,22 @@ void FormPainter::placeText(FormPlace place, const FormBox& b, const QString& te
         m_c.TextRectFit(b.X1, b.X2, b.Y1, b.Y2, cells, text);
         break;
     case FormPlace::Wrapped:
-        kvDrawWrappedInRow(m_c, text, b.X1, b.X2, b.Y1, b.Y2, rowHeight, kinsoku);
+        kvWrap(m_c, b.X1, b.X2, b.Y1, b.Y2, text,
+               {.rowH = rowHeight, .kinsoku = kinsoku, .centred = true});
         break;
     case FormPlace::WrappedFit:
-        kvDrawWrappedInRowFit(m_c, text, b.X1, b.X2, b.Y1, b.Y2, rowHeight, kinsoku);
+        kvWrap(m_c, b.X1, b.X2, b.Y1, b.Y2, text,
+               {.rowH = rowHeight, .kinsoku = kinsoku, .centred = true, .shrink = true});
         break;
     case FormPlace::WrappedTop:
     case FormPlace::WrappedTopFit: {
-        // StringListOut writes while RowH × k <= |Yb - Yt|: the rows that fit in the box.
+        // The rows that fit in the box.
         const int rows = rowHeight > 0 ? b.height() / rowHeight : 0;
         if (rows <= 0)
             break;
-        const int lastTop = b.Y1 + rowHeight * (rows - 1);
-        if (place == FormPlace::WrappedTopFit)
-            kvDrawWrappedFit(m_c, text, b.X1, b.X2, b.Y1, lastTop, rowHeight, kinsoku);
-        else
-            kvDrawWrapped(m_c, text, b.X1, b.X2, b.Y1, lastTop, rowHeight, kinsoku);
+        kvWrap(
+            m_c, b.X1, b.X2, b.Y1, b.Y1 + rowHeight * rows, text,
+            {.rowH = rowHeight, .kinsoku = kinsoku, .shrink = place == FormPlace::WrappedTopFit});
         break;
     }
     }

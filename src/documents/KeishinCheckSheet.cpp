@@ -1,16 +1,14 @@
 #include "KeishinCheckSheet.h"
 
-#include "CanvasCompose.h"
 #include "DocCompose.h"
 #include "DocListItems.h"
 #include "KvCanvas.h"
 #include "KvFonts.h"
+#include "KvTextFit.h"
 #include "TXMLIniFile.h"
 #include "TextLayout.h"
 
 namespace {
-
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 
 constexpr int kLeft = 140;
 constexpr int kRight = 1970;
@@ -44,24 +42,8 @@ const char* const kTrades[kRows] = {
 // space left of it when it is too wide.
 void figure(KvCanvas& c, int leftEdge, int x, int middle, const QString& value)
 {
-    const QString text = DocAmountText(DocTrim(value), false);
-    if (text.isEmpty())
-        return;
-    const TextLayout measure(KvFonts::font(c.GetCanvas().font));
-    if (measure.width(text) > x - leftEdge)
-        c.TextRectJust(leftEdge, x, middle - 15, middle + 15, text);
-    else
-        c.TextOutRC(x, middle, text);
-}
-
-// One line left and centred in its box, compressed when it is wider.
-void leftFit(KvCanvas& c, int X1, int X2, int Y1, int Y2, const QString& text)
-{
-    const TextLayout measure(KvFonts::font(c.GetCanvas().font));
-    if (measure.width(text) > X2 - X1)
-        c.TextRectJust(X1, X2, Y1, Y2, text);
-    else
-        c.TextRectLC(X1, X2, Y1, Y2, text);
+    kvFitPoint(c, KvAnchor::RC, leftEdge, x, middle - 15, middle + 15,
+               DocAmountText(DocTrim(value), false));
 }
 
 // A caption with a subscript: "評点(X )" with the digit set small into its gap.
@@ -86,7 +68,7 @@ void withSubscript(KvCanvas& c, int X1, int X2, int Y1, int Y2, const QString& h
 
 void drawKeishinCheckSheetForm(KvCanvas& c, const KeishinCheckSheetWording& wording)
 {
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.PenColor(clBlack);
@@ -235,11 +217,13 @@ void drawKeishinCheckSheetTotals(KvCanvas& c, TXMLIniFile& xml)
                            "Gijutsushokuin2Gokei",         "GijutsushokuinSonotaGokei"};
     for (int k = 0; k < 6; ++k)
         figure(c, kStaffX[k] + 5, kStaffX[k] + 95, 2575, v(staff[k]));
-    leftFit(c, 1550, 1970, 440, 470, DocDateText(v("ShinsaKijumDate"), 3, kDocBlankEraDate));
-    leftFit(c, 1550, 1970, 500, 530,
-            v("KensetsugyoKyokaDaijinChiji1") + QStringLiteral(" 許可") +
-                v("KensetsugyoKyokaBangoNo1") + QStringLiteral("号"));
-    leftFit(c, 1550, 1970, 540, 570, DocDateText(v("KensetsugyoKyokaDate1"), 3, kDocBlankEraDate));
+    kvFitLine(c, KvAnchor::LC, 1550, 1970, 440, 470,
+              DocDateText(v("ShinsaKijumDate"), 3, kDocBlankEraDate));
+    kvFitLine(c, KvAnchor::LC, 1550, 1970, 500, 530,
+              v("KensetsugyoKyokaDaijinChiji1") + QStringLiteral(" 許可") +
+                  v("KensetsugyoKyokaBangoNo1") + QStringLiteral("号"));
+    kvFitLine(c, KvAnchor::LC, 1550, 1970, 540, 570,
+              DocDateText(v("KensetsugyoKyokaDate1"), 3, kDocBlankEraDate));
     xml.OpenNode(previous, false);
 }
 
@@ -268,5 +252,5 @@ void drawKeishinCheckSheetMore(KvCanvas& c, int leftOut)
 {
     if (leftOut <= 0)
         return;
-    leftFit(c, 330, kTradeX2 - 10, kRowsBottom, kTotalsTop, kvMoreText(leftOut));
+    kvFitLine(c, KvAnchor::LC, 330, kTradeX2 - 10, kRowsBottom, kTotalsTop, kvMoreText(leftOut));
 }

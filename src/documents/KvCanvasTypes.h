@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KvFonts.h"
+
 #include <QColor>
 #include <QFlags>
 #include <QString>
@@ -73,7 +75,7 @@ int kvPointsToUnits(double points);
 
 struct KvFontSpec
 {
-    QString name = QStringLiteral("ＭＳ ゴシック");
+    QString name = KvFace::Gothic;
     // Negative: character height (em) in units, as a size in points gives it.
     // Positive: cell height including internal leading, as FontHeight(30) gives it.
     int height = -37;

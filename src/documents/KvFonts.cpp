@@ -9,15 +9,15 @@ namespace {
 
 struct FaceMapping
 {
-    const char16_t* windowsFace;
+    const QString& windowsFace;
     const char* ipaFace;
 };
 
-constexpr FaceMapping kFaces[] = {
-    {u"ＭＳ ゴシック", "IPAGothic"},
-    {u"ＭＳ 明朝", "IPAMincho"},
-    {u"ＭＳ Ｐ明朝", "IPAPMincho"},
-    {u"ＭＳ Ｐゴシック", "IPAPGothic"},
+const FaceMapping kFaces[] = {
+    {KvFace::Gothic, "IPAGothic"},
+    {KvFace::Mincho, "IPAMincho"},
+    {KvFace::PMincho, "IPAPMincho"},
+    {KvFace::PGothic, "IPAPGothic"},
 };
 
 // The size a new canvas starts with when a spec carries no height.
@@ -64,15 +64,14 @@ void KvFonts::install()
         return;
     done = true;
     for (const auto& face : kFaces)
-        QFont::insertSubstitution(QString::fromUtf16(face.windowsFace),
-                                  QString::fromLatin1(face.ipaFace));
+        QFont::insertSubstitution(face.windowsFace, QString::fromLatin1(face.ipaFace));
 }
 
 QString KvFonts::substitute(const QString& faceName)
 {
     QString name = faceName.startsWith(u'@') ? faceName.mid(1) : faceName;
     for (const auto& face : kFaces) {
-        if (name == QString::fromUtf16(face.windowsFace))
+        if (name == face.windowsFace)
             return QString::fromLatin1(face.ipaFace);
     }
     return name;

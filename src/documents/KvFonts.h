@@ -1,8 +1,21 @@
 #pragma once
 
-#include "KvCanvasTypes.h"
-
 #include <QFont>
+#include <QString>
+
+// The faces the forms are designed in, by their Windows names: the one place that spells
+// them (documents name a face only through these).
+namespace KvFace {
+inline const QString Gothic = QStringLiteral("ＭＳ ゴシック");
+inline const QString Mincho = QStringLiteral("ＭＳ 明朝");
+inline const QString PMincho = QStringLiteral("ＭＳ Ｐ明朝");
+inline const QString PGothic = QStringLiteral("ＭＳ Ｐゴシック");
+} // namespace KvFace
+
+// KvCanvasTypes.h defaults a font spec to one of the faces above, so it is included after
+// them; either header may come first.
+struct KvFontSpec;
+#include "KvCanvasTypes.h"
 
 // The forms name Windows faces; here they are set in the IPA faces of the same
 // design (fixed half/full widths for the non-P faces), so the layout is the same on

@@ -4,36 +4,19 @@
 #include "DocListItems.h"
 #include "FormDescription.h"
 #include "KvCanvas.h"
-#include "KvFonts.h"
+#include "KvTextFit.h"
 #include "TXMLIniFile.h"
-#include "TextLayout.h"
 
 #include <limits>
 
-namespace {
-
-bool tooWide(const KvCanvas& c, int X1, int X2, const QString& text)
-{
-    const TextLayout measure(KvFonts::font(c.GetCanvas().font));
-    return measure.width(text) > std::abs(X2 - X1);
-}
-
-} // namespace
-
 void QuellCentreFit(KvCanvas& c, int X1, int X2, int Y1, int Y2, const QString& text)
 {
-    if (tooWide(c, X1, X2, text))
-        c.TextRectJust(X1, X2, Y1, Y2, text);
-    else
-        c.TextRectCC(X1, X2, Y1, Y2, text);
+    kvFitLine(c, KvAnchor::CC, X1, X2, Y1, Y2, text);
 }
 
 void QuellRightFit(KvCanvas& c, int X1, int X2, int Y1, int Y2, const QString& text)
 {
-    if (tooWide(c, X1, X2, text))
-        c.TextRectJust(X1, X2, Y1, Y2, text);
-    else
-        c.TextRectRC(X1, X2, Y1, Y2, text);
+    kvFitLine(c, KvAnchor::RC, X1, X2, Y1, Y2, text);
 }
 
 bool QuellHasNode(TXMLIniFile& xml, const QString& xpath)
@@ -79,24 +62,7 @@ QHash<int, QString> QuellMasterNames(TXMLIniFile* master, const QString& listXPa
 
 QStringList QuellJustRows(const QString& text, int charWidth, int maxWidth, int rowCount)
 {
-    QStringList rows;
-    if (rowCount <= 0)
-        return rows;
-    const QStringList chars = DocCharacters(text);
-    const int L = static_cast<int>(chars.size());
-    int per = charWidth > 0 ? maxWidth / charWidth : 0;
-    const bool overflow = rowCount * per < L;
-    if (overflow)
-        per = L / rowCount;
-    for (int i = 0; i < rowCount; ++i) {
-        int count;
-        if (overflow)
-            count = i < rowCount - 1 ? per : L - per * (rowCount - 1);
-        else
-            count = per * (i + 1) < L ? per : L - per * i;
-        rows << (count > 0 ? DocMid(chars, per * i, count) : QString());
-    }
-    return rows;
+    return kvJustRows(text, charWidth, maxWidth, rowCount);
 }
 
 void QuellAddTradeNameSlots(FormDescription& form, int X, int Y, int maxWidth, int rows)
@@ -105,7 +71,7 @@ void QuellAddTradeNameSlots(FormDescription& form, int X, int Y, int maxWidth, i
         FormSlot slot;
         slot.name = QStringLiteral("TradeName%1").arg(i + 1);
         slot.cell.box = {X, X + maxWidth, Y + 40 * i, Y + 40 * (i + 1)};
-        slot.cell.font = {kQuellGothic, 10};
+        slot.cell.font = {KvFace::Gothic, 10};
         slot.cell.place = FormPlace::LeftFit;
         form.fields << slot;
     }

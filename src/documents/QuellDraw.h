@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KvFonts.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -10,9 +12,10 @@ class TXMLIniFile;
 
 // Small drawing and reading helpers the Quell documents share.
 
-inline const QString kQuellGothic = QStringLiteral("ＭＳ ゴシック");
-inline const QString kQuellMincho = QStringLiteral("ＭＳ 明朝");
-inline const QString kQuellPMincho = QStringLiteral("ＭＳ Ｐ明朝");
+// Older names of the faces, kept while the list descriptions still use them.
+inline const QString& kQuellGothic = KvFace::Gothic;
+inline const QString& kQuellMincho = KvFace::Mincho;
+inline const QString& kQuellPMincho = KvFace::PMincho;
 
 // One line centred (or right-aligned) in its box; a text wider than the box is spread
 // over it (TextRectJust compresses it) instead of losing both ends to the clip.

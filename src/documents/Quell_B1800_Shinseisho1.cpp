@@ -365,7 +365,7 @@ void TDoc_quell_marsk::B1800_DrawForm1()
     KvCanvas& c = Canvas();
     FirstPage_DrawForm(firstPage());
 
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(10.5);
     c.PenColor(clBlack);
     c.PenStyle(psSolid);
@@ -435,7 +435,7 @@ void TDoc_quell_marsk::B1800_DrawData1(TXMLIniFile& xml)
 void TDoc_quell_marsk::B1800_DrawForm2()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.PenColor(clBlack);
@@ -499,7 +499,7 @@ void TDoc_quell_marsk::B1800_DrawData2(TXMLIniFile& xml)
     table.Refill(columns, rows);
 
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(8);
     const WorkRows wished = table.AllRows();
     for (int r = 0; r < wished.Count(); ++r) {
@@ -521,7 +521,7 @@ void TDoc_quell_marsk::B1800_DrawData2(TXMLIniFile& xml)
 void TDoc_quell_marsk::B1800_DrawForm3()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.PenColor(clBlack);
@@ -590,7 +590,7 @@ void TDoc_quell_marsk::B1800_DrawForm3()
 void TDoc_quell_marsk::B1800_DrawData3(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(9);
 
     QuellDrawPeriodHeader(c, xml, periodHeader());

@@ -29,7 +29,7 @@ void TDoc_quell_marsk::C0200_Eigyoshoichiran()
 void TDoc_quell_marsk::C0200_DrawForm()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.PenColor(clBlack);
@@ -71,7 +71,7 @@ void TDoc_quell_marsk::C0200_DrawData(TXMLIniFile& xml)
     if (xml.ReadString(QStringLiteral("DairininFlag"), QString()) != u"1")
         return;
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontHeight(30);
 
     const int y1 = kHeadBottom;

@@ -29,7 +29,7 @@ void TDoc_quell_marsk::C0300_Shiyoinkantodoke()
 void TDoc_quell_marsk::C0300_DrawForm()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.PenColor(clBlack);
@@ -74,7 +74,7 @@ void TDoc_quell_marsk::C0300_DrawForm()
 void TDoc_quell_marsk::C0300_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(10.5);
     c.TextRectRC(1500, 2550, 1320, 1370,
                  DocDateText(xml.ReadString(QStringLiteral("ShinseishosakuseiDate"), QString()), 3,

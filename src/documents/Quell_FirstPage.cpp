@@ -70,7 +70,7 @@ QString QuellNameText(const TXMLIniFile& xml, QuellNameField field)
 void TDoc_quell_marsk::FirstPage_DrawForm(const QuellFirstPage& page)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.PenColor(clBlack);
@@ -114,7 +114,7 @@ void TDoc_quell_marsk::FirstPage_DrawForm(const QuellFirstPage& page)
 void TDoc_quell_marsk::FirstPage_DrawData(TXMLIniFile& xml, const QuellFirstPage& page)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(page.dataPoints);
 
     // The circles: a missing flag is the first item; any other value circles nothing.

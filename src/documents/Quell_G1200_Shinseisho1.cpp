@@ -279,7 +279,7 @@ void TDoc_quell_marsk::G1200_DrawForm1()
     KvCanvas& c = Canvas();
     FirstPage_DrawForm(firstPage());
 
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.PenColor(clBlack);
     c.PenStyle(psSolid);
     c.PenWidth(2);
@@ -371,7 +371,7 @@ void TDoc_quell_marsk::G1200_DrawData1(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
     FirstPage_DrawData(xml, firstPage());
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(9);
     const auto root = [&xml](const char* key) {
         return DocTrim(xml.ReadString(QString::fromLatin1(key), QString()));
@@ -420,7 +420,7 @@ void TDoc_quell_marsk::G1200_DrawData1(TXMLIniFile& xml)
 void TDoc_quell_marsk::G1200_DrawForm2()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.PenColor(clBlack);
@@ -485,7 +485,7 @@ void TDoc_quell_marsk::G1200_DrawForm2()
 void TDoc_quell_marsk::G1200_DrawData2(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(8);
 
     if (QuellHasNode(xml, QStringLiteral("/JissekiSokatsuJoho_Gyomu"))) {
@@ -549,7 +549,7 @@ void TDoc_quell_marsk::G1200_DrawData2(TXMLIniFile& xml)
 void TDoc_quell_marsk::G1200_DrawForm3()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.PenColor(clBlack);
@@ -623,7 +623,7 @@ void TDoc_quell_marsk::G1200_DrawForm3()
 void TDoc_quell_marsk::G1200_DrawData3(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(8);
     QuellDrawEquityData(c, xml, equityTable());
 

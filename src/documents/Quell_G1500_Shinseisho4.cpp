@@ -63,7 +63,7 @@ void TDoc_quell_marsk::G1500_Shinseisho4()
 void TDoc_quell_marsk::G1500_DrawForm()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.PenColor(clBlack);
@@ -156,7 +156,7 @@ void TDoc_quell_marsk::G1500_DrawForm()
 void TDoc_quell_marsk::G1500_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(8);
     if (xml.OpenNode(QStringLiteral("/ShinseiGyoshuJoho_Gyomu"), false)) {
         QuellCentreFit(c, 300, 662, 500, 560,

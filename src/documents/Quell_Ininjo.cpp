@@ -90,7 +90,7 @@ void TDoc_quell_marsk::B2200_DrawForm()
 void TDoc_quell_marsk::Ininjo_DrawForm(IninKind kind)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.PenColor(clBlack);
@@ -169,7 +169,7 @@ void TDoc_quell_marsk::Ininjo_DrawForm(IninKind kind)
 void TDoc_quell_marsk::Ininjo_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(10.5);
 
     const auto block = [&](int top, DocParty party) {

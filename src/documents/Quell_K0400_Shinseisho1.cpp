@@ -73,7 +73,7 @@ void TDoc_quell_marsk::K0400_DrawForm()
     KvCanvas& c = Canvas();
     FirstPage_DrawForm(firstPage());
 
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.PenColor(clBlack);
     c.PenStyle(psSolid);
     c.PenWidth(2);
@@ -162,7 +162,7 @@ void TDoc_quell_marsk::K0400_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
     FirstPage_DrawData(xml, firstPage());
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(9);
     const auto root = [&xml](const char* key) {
         return DocTrim(xml.ReadString(QString::fromLatin1(key), QString()));

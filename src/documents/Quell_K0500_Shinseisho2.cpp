@@ -29,7 +29,7 @@ void TDoc_quell_marsk::K0500_Shinseisho2()
 void TDoc_quell_marsk::K0500_DrawForm()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.FontSize(10.5);
@@ -66,7 +66,7 @@ void TDoc_quell_marsk::K0500_DrawForm()
 void TDoc_quell_marsk::K0500_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(8);
 
     QHash<int, QString> names;

@@ -88,7 +88,7 @@ void TDoc_quell_marsk::K0600_Shinseisho3()
                 K0600_DrawForm1();
             else
                 NextPage([this, page] { K0600_DrawForm(page); });
-            c.FontName(kQuellPMincho);
+            c.FontName(KvFace::PMincho);
             c.FontSize(8);
             for (auto it = figures.cbegin(); it != figures.cend(); ++it) {
                 if (table.pageOf(it.key()) != page)
@@ -111,13 +111,13 @@ void TDoc_quell_marsk::K0600_Shinseisho3()
 void TDoc_quell_marsk::K0600_DrawForm(int page)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.FontSize(18);
     c.TextRectCC(250, 1950, 230, 330, QStringLiteral("有 資 格 技 術 職 員 数"));
 
-    c.FontName(kQuellPMincho);
+    c.FontName(KvFace::PMincho);
     c.FontSize(8);
     c.TextRectLC(250, 1000, 400, 440, QStringLiteral("有資格技術職員内訳"));
 
@@ -126,7 +126,7 @@ void TDoc_quell_marsk::K0600_DrawForm(int page)
     const int extra = page == 3 ? layout.ruledRows - 28 : 0;
     drawStaffCountPage(c, quellTable(), layout, page, extra);
 
-    c.FontName(kQuellPMincho);
+    c.FontName(KvFace::PMincho);
     c.FontSize(8);
     int noteTop = 2730;
     if (page == 3) {
@@ -149,9 +149,9 @@ void TDoc_quell_marsk::K0600_DrawForm(int page)
     c.TextRectLC(
         250, 1950, noteTop, noteTop + 40,
         QStringLiteral("　※　技術士については、取得している資格について記入してください。"));
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(10.5);
     c.TextRectCC(250, 1950, 2800, 2840, QStringLiteral("- %1 -").arg(page));
-    c.FontName(kQuellPMincho);
+    c.FontName(KvFace::PMincho);
     c.FontSize(8);
 }

@@ -22,7 +22,7 @@ void TDoc_quell_marsk::K1100_DrawForm()
 void TDoc_quell_marsk::K1100_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     MyTextRectJust(8, 25, 830, 2, 30, 370, 500, DocAddress(xml));
     MyTextRectJust(8, 25, 830, 2, 30, 370, 570, DocTradeNameLine(xml));
     MyTextRectJust(

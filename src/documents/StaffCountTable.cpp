@@ -2,6 +2,7 @@
 
 #include "KvCanvas.h"
 #include "KvFonts.h"
+#include "KvTextFit.h"
 #include "TextLayout.h"
 
 namespace {
@@ -31,16 +32,6 @@ void add(QList<StaffCountLine>& lines, Law law, std::initializer_list<Entry> ent
     for (const Entry& e : entries)
         lines << StaffCountLine{static_cast<int>(lines.size()) + 1, e.code,
                                 QString::fromUtf8(e.caption), law};
-}
-
-// One line of text in a box: left and centred, compressed when it is wider than the box.
-void leftFit(KvCanvas& c, int X1, int X2, int Y1, int Y2, const QString& text)
-{
-    const TextLayout measure(KvFonts::font(c.GetCanvas().font));
-    if (measure.width(text) > X2 - X1)
-        c.TextRectJust(X1, X2, Y1, Y2, text);
-    else
-        c.TextRectLC(X1, X2, Y1, Y2, text);
 }
 
 } // namespace
@@ -298,8 +289,8 @@ void drawStaffCountPage(KvCanvas& c, const StaffCountTable& table, const StaffCo
         if (!l)
             continue;
         const int row = line - first + 1;
-        leftFit(c, layout.lawX2 + 5, layout.captionX2 - 10, yOf(row), yOf(row) + layout.lineHeight,
-                l->caption);
+        kvFitLine(c, KvAnchor::LC, layout.lawX2 + 5, layout.captionX2 - 10, yOf(row),
+                  yOf(row) + layout.lineHeight, l->caption);
     }
 
     // The laws, each centred over its lines on this page, parted by rules.

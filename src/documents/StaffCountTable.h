@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KvFonts.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -65,7 +67,7 @@ struct StaffCountLayout
     int headTop = 440; // the header row; line r of a page spans headTop + 40 r … + 40
     int lineHeight = 40;
     int ruledRows = 56; // rows ruled on a page, blank ones below the last line included
-    QString captionFace = QStringLiteral("ＭＳ Ｐ明朝");
+    QString captionFace = KvFace::PMincho;
     double captionPoints = 8;
 };
 

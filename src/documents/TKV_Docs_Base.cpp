@@ -1,10 +1,10 @@
 #include "TKV_Docs_Base.h"
 
-#include "CanvasCompose.h"
 #include "DocCompose.h"
 #include "FormPainter.h"
 #include "KvError.h"
 #include "KvFonts.h"
+#include "KvTextFit.h"
 #include "ParagraphLayout.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
@@ -12,8 +12,6 @@
 #include <QFileInfo>
 
 namespace {
-
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 
 std::unique_ptr<TXMLIniFile> openAtRoot(const QString& path)
 {
@@ -169,7 +167,7 @@ void TKV_Docs_Base::DrawConfirmationMark()
     if (m_dataModule.FOperationMode == 4)
         return;
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontSize(72);
     c.FontColor(clSilver);
@@ -216,36 +214,15 @@ QString TKV_Docs_Base::ReadGyoshuType(const TXMLIniFile& xml, const QString& fal
 void TKV_Docs_Base::MyTextRectJust(double FontSize, int FontWidth, int MaxWidth, int RowCount,
                                    int RowHeight, int X, int Y, const QString& data)
 {
-    KvCanvas& c = Canvas();
-    c.FontSize(FontSize);
-    if (RowCount <= 0)
-        return;
-    const QStringList chars = DocCharacters(data);
-    const int L = static_cast<int>(chars.size());
-    int per = FontWidth > 0 ? MaxWidth / FontWidth : 0;
-    const bool overflow = RowCount * per < L;
-    if (overflow)
-        per = L / RowCount;
-    // Each row is a piece of the one value.
-    const KvFitScope pieces(c, 1.0, data);
-    for (int i = 0; i < RowCount; ++i) {
-        int count;
-        if (overflow)
-            count = i < RowCount - 1 ? per : L - per * (RowCount - 1);
-        else
-            count = per * (i + 1) < L ? per : L - per * i;
-        if (count <= 0)
-            continue;
-        const int width = std::min(FontWidth * count, MaxWidth);
-        c.TextRectJust(X, X + width, Y + RowHeight * i, Y + RowHeight * (i + 1),
-                       DocMid(chars, per * i, count));
-    }
+    Canvas().FontSize(FontSize);
+    kvDrawCharRows(Canvas(), kvJustRows(data, FontWidth, MaxWidth, RowCount), data, FontWidth,
+                   MaxWidth, X, Y, RowHeight);
 }
 
 int TKV_Docs_Base::DrawWrapped(const QString& text, int Xl, int Xr, int Yt, int Yb, int RowH,
                                int KinsokuCnt)
 {
-    return kvDrawWrapped(Canvas(), text, Xl, Xr, Yt, Yb, RowH, KinsokuCnt);
+    return kvWrap(Canvas(), Xl, Xr, Yt, Yb + RowH, text, {.rowH = RowH, .kinsoku = KinsokuCnt});
 }
 
 void TKV_Docs_Base::DrawPostcodeCells(const QString& code, int X1a, int X2a, int X1b, int X2b,
@@ -259,49 +236,30 @@ void TKV_Docs_Base::DrawPostcodeCells(const QString& code, int X1a, int X2a, int
     c.TextRectFit(X1b, X2b, Y1, Y2, 4, DocMid(chars, 3, 4));
 }
 
-void TKV_Docs_Base::DrawSplitRows(const QString& text, int N, int w, int M, int X, int Y1a, int Y2a,
-                                  int Y1b, int Y2b)
+void TKV_Docs_Base::DrawSplitRows(const QString& text, int N, int w, int M, int X, int Y, int RowH)
 {
-    const QStringList chars = DocCharacters(text);
-    const int L = static_cast<int>(chars.size());
-    int first = L;
-    if (L > 2 * N)
-        first = L / 2;
-    else if (L > N)
-        first = N;
-    KvCanvas& c = Canvas();
-    const KvFitScope pieces(c, 1.0, text);
-    const QString rowA = DocMid(chars, 0, first);
-    const QString rowB = DocMid(chars, first, L - first);
-    if (!rowA.isEmpty())
-        c.TextRectJust(X, X + std::min(w * first, M), Y1a, Y2a, rowA);
-    if (!rowB.isEmpty())
-        c.TextRectJust(X, X + std::min(w * (L - first), M), Y1b, Y2b, rowB);
+    kvDrawCharRows(Canvas(), kvSplitRows(text, N), text, w, M, X, Y, RowH);
 }
 
 void TKV_Docs_Base::DrawWrappedInRow(const QString& text, int Xl, int Xr, int Y1, int Y2, int RowH,
                                      int KinsokuCnt)
 {
-    kvDrawWrappedInRow(Canvas(), text, Xl, Xr, Y1, Y2, RowH, KinsokuCnt);
-}
-
-void TKV_Docs_Base::DrawPageFooter(int page, int count, int X, int Y)
-{
-    Canvas().TextOutCT(X, Y, QStringLiteral("%1/%2").arg(page).arg(count));
+    kvWrap(Canvas(), Xl, Xr, Y1, Y2, text, {.rowH = RowH, .kinsoku = KinsokuCnt, .centred = true});
 }
 
 void TKV_Docs_Base::DrawLeftFit(int X1, int X2, int Y1, int Y2, const QString& text)
 {
-    kvDrawLeftFit(Canvas(), X1, X2, Y1, Y2, text);
+    kvFitLine(Canvas(), KvAnchor::LC, X1, X2, Y1, Y2, text);
 }
 
 int TKV_Docs_Base::DrawWrappedFit(const QString& text, int Xl, int Xr, int Yt, int Yb, int RowH,
                                   int KinsokuCnt)
 {
-    return kvDrawWrappedFit(Canvas(), text, Xl, Xr, Yt, Yb, RowH, KinsokuCnt);
+    return kvWrap(Canvas(), Xl, Xr, Yt, Yb + RowH, text,
+                  {.rowH = RowH, .kinsoku = KinsokuCnt, .shrink = true});
 }
 
 void TKV_Docs_Base::DrawLeftTopFit(int X1, int X2, int Y1, int Y2, const QString& text)
 {
-    kvDrawLeftTopFit(Canvas(), X1, X2, Y1, Y2, text);
+    kvFitLine(Canvas(), KvAnchor::LT, X1, X2, Y1, Y2, text, true);
 }

@@ -158,18 +158,14 @@ protected:
     // A seven-character postcode, its first 3 characters one per cell of the first box
     // and its last 4 in the second; any other length draws nothing.
     void DrawPostcodeCells(const QString& code, int X1a, int X2a, int X1b, int X2b, int Y1, int Y2);
-    // Two justified rows with a row length N, w units per character and a width limit
-    // M: above 2N characters two halves (L div 2 and the rest), above N the first N and
-    // the rest, else one row; each row spans min(w × its length, M) from X.
-    void DrawSplitRows(const QString& text, int N, int w, int M, int X, int Y1a, int Y2a, int Y1b,
-                       int Y2b);
+    // Two justified rows of RowH from (X, Y) with a row length N, w units per character and
+    // a width limit M: above 2N characters two halves (L div 2 and the rest), above N the
+    // first N and the rest, else one row; each row spans min(w × its length, M) from X.
+    void DrawSplitRows(const QString& text, int N, int w, int M, int X, int Y, int RowH);
     // A wrapped value in one row of a list: as many rows of RowH as the text needs, at most
     // as many as fit inside Y1–Y2, the block centred vertically; a longer rest is left out.
     void DrawWrappedInRow(const QString& text, int Xl, int Xr, int Y1, int Y2, int RowH,
                           int KinsokuCnt = 0);
-    // The footer of a list printed over several pages: "page/count" centred at the top of
-    // (X, Y).
-    void DrawPageFooter(int page, int count, int X, int Y);
     // One line left-aligned and vertically centred in the box; a text wider than the box is
     // fitted into it (TextRectJust) instead of losing its end to the clip.
     void DrawLeftFit(int X1, int X2, int Y1, int Y2, const QString& text);

@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-
 // Name rows: four rows of 40 units per character, 14 characters filling the 520 units.
 constexpr int kNameLeft = 390;
 constexpr int kNameCharWidth = 40;
@@ -25,7 +23,7 @@ constexpr int kCategoryX2 = 900;
 qreal widthAt(const QString& text, double points)
 {
     KvFontSpec spec;
-    spec.name = kGothic;
+    spec.name = KvFace::Gothic;
     spec.height = -kvPointsToUnits(points);
     return TextLayout(KvFonts::font(spec)).width(text);
 }
@@ -61,7 +59,7 @@ QList<int> TKV_Docs_Base::LabelNameRows(int L)
 void TKV_Docs_Base::DrawLabelFrame()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
 
@@ -104,7 +102,7 @@ void TKV_Docs_Base::C0100_CDFDLabel()
             const QList<int> rows = LabelNameRows(static_cast<int>(chars.size()));
             // Each row is a piece of the one name.
             const KvFitScope pieces(c, 1.0, name);
-            c.FontName(kGothic);
+            c.FontName(KvFace::Gothic);
             c.FontSize(10.5);
             int first = 0;
             for (int k = 0; k < rows.size(); ++k) {
@@ -127,7 +125,7 @@ void TKV_Docs_Base::C0100_CDFDLabel()
                 category = DataModule().KV_XMLDataSearch(*master, QStringLiteral("/GyoshuTypeList"),
                                                          QStringLiteral("No"), gyoshuType,
                                                          QStringLiteral("Meisho"));
-            c.FontName(kGothic);
+            c.FontName(KvFace::Gothic);
             c.FontSize(10.5);
             c.TextOut(390, 360, agency.ShinseikikanMei + QStringLiteral(" ") + agency.Ininkikan);
             c.FontSize(categoryPoints(category));

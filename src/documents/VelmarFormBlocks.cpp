@@ -1,17 +1,10 @@
 #include "VelmarFormBlocks.h"
 
-#include "CanvasCompose.h"
-#include "KvFonts.h"
-#include "ParagraphLayout.h"
+#include "DocCompose.h"
+#include "KvTextFit.h"
 #include "TXMLIniFile.h"
-#include "TextLayout.h"
-
-#include <QRegularExpression>
-#include <cmath>
 
 namespace {
-
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 
 // Left edge of the data column of a party block, right edge of the frame.
 constexpr int kFrameLeft = 170;
@@ -31,18 +24,6 @@ QString partyKey(DocParty party, const char* key)
 {
     const QString name = QString::fromLatin1(key);
     return party == DocParty::Delegate ? QStringLiteral("Inin_") + name : name;
-}
-
-QStringList lineList(const QString& text)
-{
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines;
-    if (!text.isEmpty()) {
-        lines = text.split(lineBreak);
-        if (lines.size() > 1 && lines.constLast().isEmpty())
-            lines.removeLast();
-    }
-    return lines;
 }
 
 // The digits of a date part, without leading zeros when it is a number ("04" → "4").
@@ -69,93 +50,40 @@ int VelmarFormBlocks::codeNumber(const QString& value)
 
 void VelmarFormBlocks::leftFit(int x1, int x2, int y1, int y2, const QString& text)
 {
-    if (text.isEmpty())
-        return;
-    const TextLayout measure(KvFonts::font(m_c.GetCanvas().font));
-    if (measure.width(text) > std::abs(x2 - x1))
-        m_c.TextRectJust(x1, x2, y1, y2, text);
-    else
-        m_c.TextRectLC(x1, x2, y1, y2, text);
+    kvFitLine(m_c, KvAnchor::LC, x1, x2, y1, y2, text);
 }
 
 void VelmarFormBlocks::centreFit(int x1, int x2, int y1, int y2, const QString& text)
 {
-    if (text.isEmpty())
-        return;
-    const TextLayout measure(KvFonts::font(m_c.GetCanvas().font));
-    if (measure.width(text) > std::abs(x2 - x1))
-        m_c.TextRectJust(x1, x2, y1, y2, text);
-    else
-        m_c.TextRectCC(x1, x2, y1, y2, text);
+    kvFitLine(m_c, KvAnchor::CC, x1, x2, y1, y2, text);
 }
 
 void VelmarFormBlocks::rightFit(int x1, int x2, int y1, int y2, const QString& text)
 {
-    if (text.isEmpty())
-        return;
-    const TextLayout measure(KvFonts::font(m_c.GetCanvas().font));
-    if (measure.width(text) > std::abs(x2 - x1))
-        m_c.TextRectJust(x1, x2, y1, y2, text);
-    else
-        m_c.TextRectRC(x1, x2, y1, y2, text);
+    kvFitLine(m_c, KvAnchor::RC, x1, x2, y1, y2, text);
 }
 
 void VelmarFormBlocks::textOutFit(int x, int y, int right, const QString& text)
 {
-    const TextLayout measure(KvFonts::font(m_c.GetCanvas().font));
-    if (measure.width(text) > right - x)
-        m_c.TextRectJust(x, right, y, y + static_cast<int>(std::lround(measure.height())), text);
-    else
-        m_c.TextOut(x, y, text);
+    kvFitPoint(m_c, KvAnchor::LT, x, right, y, y, text);
 }
 
 void VelmarFormBlocks::wrapFit(const QString& text, int xl, int xr, int y1, int y2, int rowH,
                                bool centred)
 {
-    QStringList lines = lineList(text);
-    if (lines.isEmpty() || rowH <= 0)
-        return;
-    const int saved = m_c.GetCanvas().font.height;
     // A block centred in a ruled row keeps clear of the rules.
-    const int margin = centred ? 4 : 0;
-    const int boxH = std::abs(y2 - y1) - 2 * margin;
-    int rowHeight = rowH;
-    int rows = 1;
-    double scale = 1.0;
-    // Smaller and smaller until the whole text fits; 60 % is as small as a form prints.
-    for (int step = 0; step <= 4; ++step) {
-        scale = 1.0 - 0.1 * step;
-        m_c.FontHeight(static_cast<int>(std::lround(saved * scale)));
-        rowHeight = std::max(1, static_cast<int>(std::lround(rowH * scale)));
-        const TextLayout measure(KvFonts::font(m_c.GetCanvas().font));
-        QStringList probe = lines;
-        const int needed = static_cast<int>(
-            ParagraphLayout(measure)
-                .layout(probe, foJustify, xl, xr, 0, rowHeight * 4096, rowHeight, kvCellKinsoku())
-                .rows.size());
-        // A row fits when its characters end inside the box.
-        const int glyph = static_cast<int>(std::ceil(measure.height()));
-        const int fit = boxH >= glyph ? (boxH - glyph) / rowHeight + 1 : 1;
-        rows = std::max(1, std::min(needed, fit));
-        if (needed <= fit)
-            break;
-    }
-    const TextLayout measure(KvFonts::font(m_c.GetCanvas().font));
-    const int used = (rows - 1) * rowHeight + static_cast<int>(std::ceil(measure.height()));
-    int top = std::min(y1, y2) + margin;
-    if (centred && used < boxH)
-        top += (boxH - used) / 2;
-    // StringListOut writes while RowH × k <= |Yb - Yt|: this box takes exactly `rows` rows.
-    const KvFitScope smaller(m_c, scale);
-    m_c.StringListOut(lines, foJustify, xl, xr, top, top + rowHeight * (rows - 1), rowHeight,
-                      kvCellKinsoku());
-    m_c.FontHeight(saved);
+    kvWrap(m_c, xl, xr, y1, y2, text,
+           {.rowH = rowH,
+            .centred = centred,
+            .shrink = true,
+            .glyphRows = true,
+            .margin = centred ? 4 : 0});
 }
 
 void VelmarFormBlocks::drawApplicationHeader(const VelmarApplicationHeader& header,
                                              const QString& period)
 {
-    m_c.FontName(kGothic);
+    m_c.FontName(KvFace::Gothic);
     m_c.FontStyle({});
     m_c.FontColor(clBlack);
     m_c.FontSize(14);
@@ -173,7 +101,7 @@ void VelmarFormBlocks::drawApplicationHeader(const VelmarApplicationHeader& head
 
 void VelmarFormBlocks::drawPartyForm(const VelmarPartyRows& r, const QString& heading)
 {
-    m_c.FontName(kGothic);
+    m_c.FontName(KvFace::Gothic);
     m_c.FontStyle({});
     m_c.FontColor(clBlack);
     m_c.PenColor(clBlack);
@@ -223,7 +151,7 @@ void VelmarFormBlocks::drawPartyData(TXMLIniFile& xml, const VelmarPartyRows& r,
     // whether there is an agent to name.
     if (party == DocParty::Delegate && read(xml, QStringLiteral("DairininFlag")) != u"1")
         return;
-    m_c.FontName(kGothic);
+    m_c.FontName(KvFace::Gothic);
     m_c.FontStyle({});
     m_c.FontHeight(30);
 
@@ -248,7 +176,7 @@ void VelmarFormBlocks::drawPartyData(TXMLIniFile& xml, const VelmarPartyRows& r,
 
 void VelmarFormBlocks::drawContactForm(int top)
 {
-    m_c.FontName(kGothic);
+    m_c.FontName(KvFace::Gothic);
     m_c.FontStyle({});
     m_c.FontSize(10.5);
     m_c.TextRectLC(180, 430, top, top + 40, QStringLiteral("申請担当者"));
@@ -259,7 +187,7 @@ void VelmarFormBlocks::drawContactForm(int top)
 
 void VelmarFormBlocks::drawContactData(TXMLIniFile& xml, int top)
 {
-    m_c.FontName(kGothic);
+    m_c.FontName(KvFace::Gothic);
     m_c.FontHeight(30);
     leftFit(600, 1270, top, top + 40, read(xml, QStringLiteral("ShinseitantoShozoku")));
     leftFit(600, 1270, top + 40, top + 80, read(xml, QStringLiteral("Shinseitantosha")));
@@ -279,7 +207,7 @@ void VelmarFormBlocks::drawWideApplicationForm(const VelmarApplicationHeader& he
 
 void VelmarFormBlocks::drawWideApplicationData(TXMLIniFile& xml)
 {
-    m_c.FontName(kGothic);
+    m_c.FontName(KvFace::Gothic);
     m_c.FontStyle({});
     m_c.FontHeight(30);
     m_c.TextRectRT(
@@ -292,7 +220,7 @@ void VelmarFormBlocks::drawWideApplicationData(TXMLIniFile& xml)
 
 void VelmarFormBlocks::drawFoundingForm(int y1, int y2, const QString& heading)
 {
-    m_c.FontName(kGothic);
+    m_c.FontName(KvFace::Gothic);
     m_c.FontStyle({});
     m_c.PenColor(clBlack);
     m_c.PenStyle(psSolid);
@@ -317,7 +245,7 @@ void VelmarFormBlocks::drawFoundingForm(int y1, int y2, const QString& heading)
 
 void VelmarFormBlocks::drawFoundingData(TXMLIniFile& xml, int y1, int y2)
 {
-    m_c.FontName(kGothic);
+    m_c.FontName(KvFace::Gothic);
     // Digits standing one to a cell read better larger than the form's other values.
     m_c.FontSize(14);
     const QString founded = read(xml, QStringLiteral("SogyoDate"));
@@ -341,7 +269,7 @@ void VelmarFormBlocks::drawFoundingData(TXMLIniFile& xml, int y1, int y2)
 
 int VelmarFormBlocks::drawSealForm(int top, const QStringList& notes)
 {
-    m_c.FontName(kGothic);
+    m_c.FontName(KvFace::Gothic);
     m_c.FontStyle({});
     m_c.PenColor(clBlack);
     m_c.PenStyle(psSolid);

@@ -9,9 +9,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
-
 const VelmarApplicationHeader kHeader{
     QStringLiteral("物品購入等競争入札参加資格審査申請書"),
     {QStringLiteral("において、Velmar市が発注する物品の請負、物品の購入等に係る競争入札に関し、"
@@ -121,15 +118,15 @@ void TDoc_velmar_ostrel::B1800_DrawForm1()
     QString period;
     if (const auto master = OpenMaster())
         period = DocReadAgency(*master, kHeader.category).Ininkikan;
-    VelmarFormBlocks(Canvas()).drawWideApplicationForm(kHeader, period,
-                                                      QStringLiteral(" １　住所・氏名等（本人）"),
-                                                      QStringLiteral(" *代理人を選任したときは代理人について下表に記載してください。"));
+    VelmarFormBlocks(Canvas()).drawWideApplicationForm(
+        kHeader, period, QStringLiteral(" １　住所・氏名等（本人）"),
+        QStringLiteral(" *代理人を選任したときは代理人について下表に記載してください。"));
 }
 
 void TDoc_velmar_ostrel::B1800_DrawForm2()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontColor(clBlack);
     c.PenColor(clBlack);
     c.PenStyle(psSolid);
@@ -158,7 +155,7 @@ void TDoc_velmar_ostrel::B1800_DrawForm2()
     c.TextRectJustTate(180, 205, kRowTop + 200, bottom - 200, QStringLiteral("物品購入等"));
 
     // Rows: number, name and an empty box for each business kind.
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     for (int e = 0; e < kCategories.size(); ++e) {
         const int top = rowTop(e);
         const int middle = top + kRow / 2;
@@ -265,10 +262,10 @@ void TDoc_velmar_ostrel::B1800_DrawPages(TXMLIniFile* xml)
                 continue;
             const int top = rowTop(e);
             const int middle = top + kRow / 2;
-            c.FontName(kMincho);
+            c.FontName(KvFace::Mincho);
             c.FontHeight(30);
             c.TextRectCC(260, 320, top, top + kRow, QStringLiteral("○"));
-            c.FontName(kGothic);
+            c.FontName(KvFace::Gothic);
             for (int k = 0; k < 5; ++k) {
                 if (VelmarFormBlocks::marked(item.value(QStringLiteral("Eigyokubun%1").arg(k + 1))))
                     c.TextOutCC(kKindX[k], (top + middle) / 2, QStringLiteral("■"));
@@ -284,7 +281,7 @@ void TDoc_velmar_ostrel::B1800_DrawPages(TXMLIniFile* xml)
     if (!xml)
         return;
     blocks.drawFoundingData(*xml, 330, 430);
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(12);
     if (xml->OpenNode(QStringLiteral("/YakuinJugyoinsuJoho"), false)) {
         for (int k = 0; k < 6; ++k)

@@ -7,9 +7,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-const QString kMincho = QStringLiteral("ＭＳ 明朝");
-
 // The captions' box and the data column beside it.
 constexpr int kCaptionX1 = 780;
 constexpr int kCaptionX2 = 1040;
@@ -31,16 +28,16 @@ void TDoc_velmar_ostrel::C0200_DrawForm()
     c.FontStyle({});
     c.FontColor(clBlack);
 
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(20);
     c.TextRectJust(810, 1310, 420, 480, QStringLiteral("使用印鑑届"));
 
-    c.FontName(kMincho);
+    c.FontName(KvFace::Mincho);
     c.FontSize(12);
     c.TextOutCT(630, 770, QStringLiteral("《社印》"));
     c.TextOutCT(1520, 770, QStringLiteral("《代表者印》"));
 
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(12);
     c.TextOut(280, 1480,
               QStringLiteral("　上記の印鑑は、入札・見積りに参加し、契約の締結並びに代金の請求及"
@@ -71,7 +68,7 @@ void TDoc_velmar_ostrel::C0200_DrawForm()
 void TDoc_velmar_ostrel::C0200_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(12);
     c.TextRectLT(280, 780, 1670, 1710,
                  DocDateText(xml.ReadString(QStringLiteral("ShinseishosakuseiDate"), QString()), 3,

@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-
 // The data column of both blocks, and the narrower name box left of the seal mark.
 constexpr int kDataX1 = 680;
 constexpr int kDataX2 = 1800;
@@ -44,7 +42,7 @@ void TDoc_velmar_ostrel::C0300_Ininjo()
 void TDoc_velmar_ostrel::C0300_DrawForm()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
 
@@ -112,7 +110,7 @@ void TDoc_velmar_ostrel::C0300_DrawForm()
 void TDoc_velmar_ostrel::C0300_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(10.5);
 
     // The period: without the master list it stays blank, template included.

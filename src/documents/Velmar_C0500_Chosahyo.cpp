@@ -6,8 +6,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-
 // The applicant block: captions, then the data column.
 constexpr int kCaptionX1 = 820;
 constexpr int kCaptionX2 = 1020;
@@ -47,7 +45,7 @@ void TDoc_velmar_ostrel::C0500_Chosahyo()
 void TDoc_velmar_ostrel::C0500_DrawForm()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
 
@@ -115,7 +113,7 @@ void TDoc_velmar_ostrel::C0500_DrawForm()
 void TDoc_velmar_ostrel::C0500_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(10.5);
     c.TextRectRC(1330, 1740, 750, 800,
                  DocDateText(xml.ReadString(QStringLiteral("ShinseishosakuseiDate"), QString()), 3,

@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-
 // The lower table: rows of 70 from its top; the services on the left, the
 // registrations on the right.
 constexpr int kTableTop = 2150;
@@ -112,7 +110,7 @@ void TDoc_velmar_ostrel::G1100_DrawForm()
     c.RectLine(170, 1910, kTableTop, kTableBottom);
     c.PenWidth(1);
 
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(10.5);
     c.TextRectJustTate(190, 230, 2240, 2650, QStringLiteral("資格審査を申請する業務"));
     c.TextRectJustTate(810, 870, 2240, 2650, QStringLiteral("登録番号及び登録年月日"));
@@ -129,7 +127,7 @@ void TDoc_velmar_ostrel::G1100_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
     VelmarFormBlocks blocks(c);
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontHeight(30);
     c.TextRectRT(1450, 1900, 730, 770,

@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-
 // The upper table: eight rows of 66 under a two-line header.
 constexpr int kUpperHead = 440;
 constexpr int kUpperTop = 570;
@@ -105,7 +103,7 @@ void TDoc_velmar_ostrel::G1300_Gijutsushokuimmeibo_Sokatsuhyo()
 void TDoc_velmar_ostrel::G1300_DrawForm()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.PenColor(clBlack);
@@ -202,7 +200,7 @@ void TDoc_velmar_ostrel::G1300_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
     VelmarFormBlocks blocks(c);
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontHeight(30);
 

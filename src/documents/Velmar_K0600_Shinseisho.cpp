@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-
 // The trades' abbreviations in code order, 15 to a line of the trade grid.
 const QStringList kTradeAbbreviations = {
     QStringLiteral("土"), QStringLiteral("建"),   QStringLiteral("大"), QStringLiteral("左"),
@@ -51,7 +49,7 @@ void TDoc_velmar_ostrel::K0600_Shinseisho()
 void TDoc_velmar_ostrel::K0600_DrawForm()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.PenColor(clBlack);
@@ -158,7 +156,7 @@ void TDoc_velmar_ostrel::K0600_DrawForm()
 void TDoc_velmar_ostrel::K0600_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontSize(10.5);
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-
 // The trades in code order; the sheet's rows carry the codes 010 … 290 and 300 その他.
 const QStringList kTradeNames = {QStringLiteral("土木一式"),
                                  QStringLiteral("建築一式"),
@@ -92,7 +90,7 @@ void TDoc_velmar_ostrel::K0700_KeishinKakuninhyo()
 void TDoc_velmar_ostrel::K0700_DrawForm()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.PenColor(clBlack);
@@ -193,7 +191,7 @@ void TDoc_velmar_ostrel::K0700_DrawForm()
 void TDoc_velmar_ostrel::K0700_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontSize(8);
 

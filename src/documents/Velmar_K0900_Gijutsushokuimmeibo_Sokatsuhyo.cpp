@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-
 constexpr int kLeft = 220;
 constexpr int kRight = 1850;
 constexpr int kTop = 360;
@@ -85,7 +83,7 @@ void TDoc_velmar_ostrel::K0900_Gijutsushokuimmeibo_Sokatsuhyo()
 void TDoc_velmar_ostrel::K0900_DrawForm()
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.PenColor(clBlack);
@@ -144,7 +142,7 @@ void TDoc_velmar_ostrel::K0900_DrawForm()
 void TDoc_velmar_ostrel::K0900_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontSize(10.5);
 

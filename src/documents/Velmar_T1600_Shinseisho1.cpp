@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-
 const VelmarApplicationHeader kHeader{
     QStringLiteral("建築物等管理業務競争入札参加資格審査申請書"),
     {QStringLiteral("において、Velmar市が実施する建築物の管理業務に係る競争入札に関し、競争入札"
@@ -118,7 +116,7 @@ QString read(const TXMLIniFile& xml, const char* key)
 
 void drawPageTitle(KvCanvas& c, const QString& title)
 {
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.PenColor(clBlack);
@@ -354,7 +352,7 @@ void TDoc_velmar_ostrel::T1600_DrawPages(TXMLIniFile* xml)
                     c.PenWidth(1);
                 }
                 if (kTypes[b].number == kOtherMaintenance) {
-                    c.FontName(kGothic);
+                    c.FontName(KvFace::Gothic);
                     c.FontHeight(30);
                     blocks.wrapFit(item.value(QStringLiteral("GyomuShosai")), 750, 1610, 2322, 2600,
                                    40, false);
@@ -367,7 +365,7 @@ void TDoc_velmar_ostrel::T1600_DrawPages(TXMLIniFile* xml)
     // Page 4: sales by type in the last business year.
     NextPage([this] { T1600_DrawForm4(); });
     if (xml) {
-        c.FontName(kGothic);
+        c.FontName(KvFace::Gothic);
         c.FontHeight(30);
         if (xml->OpenNode(QStringLiteral("/JissekiSokatsuJoho_Tatemono"), false)) {
             blocks.centreFit(500, 600, 390, 430, read(*xml, "Ki2"));
@@ -449,7 +447,7 @@ void TDoc_velmar_ostrel::T1600_DrawPages(TXMLIniFile* xml)
         const WorkRows group = table.GroupRows(QStringLiteral("No1"), groups.at(g));
         const int top = kBlockTops[g];
         const int rowsTop = top + kContractHead;
-        c.FontName(kGothic);
+        c.FontName(KvFace::Gothic);
         c.FontStyle({});
         c.FontHeight(30);
         blocks.leftFit(540, 1900, top, top + 60, group.Field(0, QStringLiteral("GyoshuMeisho1")));

@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
-
 // Page 1: the type columns (17 types and 合計), 87 wide, ending at 1227 + 87i.
 constexpr int kTypeLeft = 1140;
 constexpr int kTypeWidth = 87;
@@ -91,7 +89,7 @@ int markColumn(const QString& code)
 
 void drawStandardPen(KvCanvas& c)
 {
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
     c.FontColor(clBlack);
     c.PenColor(clBlack);
@@ -218,7 +216,7 @@ void TDoc_velmar_ostrel::T1700_DrawData(TXMLIniFile& xml)
 {
     KvCanvas& c = Canvas();
     VelmarFormBlocks blocks(c);
-    c.FontName(kGothic);
+    c.FontName(KvFace::Gothic);
     c.FontStyle({});
 
     // Page 1: the head office, and the delegate office when there is one.
@@ -300,7 +298,7 @@ void TDoc_velmar_ostrel::T1700_DrawData(TXMLIniFile& xml)
         const DocListItem& person = staff.at(n - 1);
         const int top = kStaffTop + m * kStaffRow;
         const int bottom = top + kStaffRow;
-        c.FontName(kGothic);
+        c.FontName(KvFace::Gothic);
         c.FontHeight(30);
         c.TextRectCC(kNoLeft, kNameLeft, top, bottom, QString::number(n));
         blocks.leftFit(kNameLeft + 10, kMarkLeft - 10, top, bottom,

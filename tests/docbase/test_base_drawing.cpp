@@ -235,7 +235,7 @@ TEST_F(BaseDrawing, SplitRowsByRowLengthAndWidthLimit)
     for (const auto& c : cases) {
         openPage();
         const QString text = alphabet.left(c.length);
-        m_printer.DrawSplitRows(text, 29, 35, 1030, 770, 1030, 1065, 1065, 1100);
+        m_printer.DrawSplitRows(text, 29, 35, 1030, 770, 1030, 35);
         const auto rows = ops(QStringLiteral("TextRectJust"));
         ASSERT_EQ(rows.size(), c.x2b ? 2 : 1) << c.length;
         EXPECT_EQ(rows[0].text, text.left(c.firstCount));
@@ -250,7 +250,7 @@ TEST_F(BaseDrawing, SplitRowsByRowLengthAndWidthLimit)
     // Above 2N characters the text is halved (and each half limited to M).
     openPage();
     const QString longText = alphabet + alphabet; // 70 characters
-    m_printer.DrawSplitRows(longText, 29, 35, 1030, 770, 1030, 1065, 1065, 1100);
+    m_printer.DrawSplitRows(longText, 29, 35, 1030, 770, 1030, 35);
     const auto rows = ops(QStringLiteral("TextRectJust"));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].text, longText.left(35));

@@ -1,8 +1,8 @@
 // The fit observer: which texts a canvas reports as below the legibility limit, for each
 // text operation and the fitting routines; the same reports from the canvas that only
 // measures; and the same drawing with an observer as without one.
-#include "CanvasCompose.h"
 #include "KvFitObserver.h"
+#include "KvTextFit.h"
 #include "MeasureCanvas.h"
 #include "RecordingCanvas.h"
 
@@ -28,6 +28,9 @@ QString fullWidth(int count)
         out += pattern.at(i % pattern.size());
     return out;
 }
+
+// A value wrapped in one row of a list, set smaller when it does not fit.
+constexpr KvWrap kShrunkInRow{.rowH = 40, .centred = true, .shrink = true};
 
 // A box of `share` of the natural width of n full-width characters, from x = 100.
 int boxRight(int n, double share)
@@ -89,16 +92,20 @@ QList<Case> cases()
          {{ten + u'\n' + ten, 1.0, true}}},
         {"set smaller to 90 % and fitting",
          [](KvCanvas& c) {
-             kvDrawWrappedInRowFit(c, fullWidth(11), 100, boxRight(10, 1.0), 100, 140, 40);
+             kvWrap(c, 100, boxRight(10, 1.0), 100, 140, fullWidth(11), kShrunkInRow);
          },
          {}},
         {"set smaller to 60 % and still losing a rest",
+         [forty](KvCanvas& c) { kvWrap(c, 100, boxRight(10, 1.0), 100, 140, forty, kShrunkInRow); },
+         {{forty, 0.6, true}}},
+        {"set smaller by the glyph rule and still losing a rest: the whole text, once",
          [forty](KvCanvas& c) {
-             kvDrawWrappedInRowFit(c, forty, 100, boxRight(10, 1.0), 100, 140, 40);
+             kvWrap(c, 100, boxRight(10, 1.0), 100, 140, forty,
+                    {.rowH = 40, .centred = true, .shrink = true, .glyphRows = true});
          },
          {{forty, 0.6, true}}},
-        {"a line fitted into its box (kvDrawLeftFit) squeezed to half",
-         [ten](KvCanvas& c) { kvDrawLeftFit(c, 100, boxRight(10, 0.5), 100, 140, ten); },
+        {"a line fitted into its box (kvFitLine) squeezed to half",
+         [ten](KvCanvas& c) { kvFitLine(c, KvAnchor::LC, 100, boxRight(10, 0.5), 100, 140, ten); },
          {{ten, 0.5, false}}},
         {"pieces of a value shared over rows are reported as the value",
          [forty](KvCanvas& c) {
