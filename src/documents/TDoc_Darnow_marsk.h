@@ -79,9 +79,7 @@ private:
     void K0800_DrawForm();
     void G0500_DrawForm();
     void K0800_DrawData(TXMLIniFile& xml);
-    void K0600_DrawForm();
     void K0700_DrawForm();
-    void G0600_DrawForm();
     void G0700_DrawForm();
     void G0900_DrawForm();
     void B1000_DrawForm();
@@ -89,8 +87,27 @@ private:
     void G0600_Run(const QString& section, bool qualificationsAsText);
     // The services of G0700 and B0700.
     void G0700_Run(const QString& section);
-    // The ruled grid of the staff lists: columns right of `split` parted at `verticals`.
-    void DrawStaffGrid(int split, const QList<int>& verticals);
+    // The lists' forms (Darnow_K0600_Jokingijutsushashirabe.cpp).
+    static const FormDescription& K0600_Form();
+    static const FormDescription& G0600_Form();
+    // A list document's title and form number (fixed, or an empty text: the slot "FormNo");
+    // the one page of an empty list carries the mark alone.
+    static FormDescription ListForm(const QString& name, const FormText& title,
+                                    const FormBox& formNumberBox, const QString& formNumber);
+    // The ruled rows of a list from x 280, "- n -" under them from `footerTop`.
+    static FormListBlock ListBlock(int X2, int headTop, int firstRowTop, int rowHeight, int rows,
+                                   int ruleWidth, int footerTop);
+    // A value in a part of a list row, fitted into it (Gothic, `points`).
+    static FormRowPart ListPart(const FormBox& box, const QString& key, KvAnchor anchor,
+                                double points = 9);
+    // The staff lists, 14 a page: the qualification, its number and date left of `split`,
+    // the columns right of it parted at `verticals`, each with its two captions; the person,
+    // the employment and the years of experience in their parts.
+    static FormDescription StaffListForm(const QString& name, const QString& formNumber, int split,
+                                         const QList<int>& verticals,
+                                         const QList<QStringList>& captions);
+    // A staff record as the staff lists print it: the qualification's name, the dates.
+    static FormRecord StaffRecord(const FormRecord& item, const QString& qualification);
     // The ruled grid and captions of the records of works and services.
     void DrawRecordGrid(const QList<int>& verticals);
 
