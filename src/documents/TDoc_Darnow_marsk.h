@@ -79,8 +79,6 @@ private:
     void K0800_DrawForm();
     void G0500_DrawForm();
     void K0800_DrawData(TXMLIniFile& xml);
-    void K0700_DrawForm();
-    void G0700_DrawForm();
     void G0900_DrawForm();
     void B1000_DrawForm();
     // The staff of G0600 and B0600 (goods name the qualification as typed).
@@ -90,6 +88,8 @@ private:
     // The lists' forms (Darnow_K0600_Jokingijutsushashirabe.cpp).
     static const FormDescription& K0600_Form();
     static const FormDescription& G0600_Form();
+    static const FormDescription& K0700_Form();
+    static const FormDescription& G0700_Form();
     // A list document's title and form number (fixed, or an empty text: the slot "FormNo");
     // the one page of an empty list carries the mark alone.
     static FormDescription ListForm(const QString& name, const FormText& title,
@@ -108,8 +108,16 @@ private:
                                          const QList<QStringList>& captions);
     // A staff record as the staff lists print it: the qualification's name, the dates.
     static FormRecord StaffRecord(const FormRecord& item, const QString& qualification);
-    // The ruled grid and captions of the records of works and services.
-    void DrawRecordGrid(const QList<int>& verticals);
+    // The records of works and services, 17 a page in rows of 110 ruled at width 4: the
+    // columns parted at `verticals`, the first one the client's; the place, the amount and
+    // the two dates in their parts; the notes on the `kind`'s records under the table.
+    static FormDescription RecordListForm(const QString& name, const QString& formNumber,
+                                          int formNumberX2, const QString& title,
+                                          const QList<int>& verticals, const QString& kind);
+    // A wrapped value in up to three rows of a record (Gothic 8).
+    static FormRowPart RecordPart(const FormBox& box, const QString& key);
+    // A work or service as the record lists print it: the dates.
+    static FormRecord WorkRecord(const FormRecord& item);
 
 protected:
     // A list document, `perPage` records a page and, with a group key, a new page where the
