@@ -80,7 +80,6 @@ private:
     void G0500_DrawForm();
     void K0800_DrawData(TXMLIniFile& xml);
     void G0900_DrawForm();
-    void B1000_DrawForm();
     // The staff of G0600 and B0600 (goods name the qualification as typed).
     void G0600_Run(const QString& section, bool qualificationsAsText);
     // The services of G0700 and B0700.
@@ -90,6 +89,7 @@ private:
     static const FormDescription& G0600_Form();
     static const FormDescription& K0700_Form();
     static const FormDescription& G0700_Form();
+    static const FormDescription& B1000_Form();
     // A list document's title and form number (fixed, or an empty text: the slot "FormNo");
     // the one page of an empty list carries the mark alone.
     static FormDescription ListForm(const QString& name, const FormText& title,
