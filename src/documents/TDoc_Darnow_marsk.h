@@ -120,13 +120,6 @@ private:
     static FormRecord WorkRecord(const FormRecord& item);
 
 protected:
-    // A list document, `perPage` records a page and, with a group key, a new page where the
-    // group value changes: each page carries the mark, the form and "- n -" centred in
-    // x 280–1910 from `footerTop`. An empty list, or no working copy, prints one page with
-    // the mark alone.
-    void RunListPages(const std::function<QList<FormRecord>(TXMLIniFile&)>& read, int perPage,
-                      const QString& groupKey, int footerTop, const std::function<void()>& drawForm,
-                      const std::function<void(const FormRecord&, int slot)>& drawRecord);
     // The Meisho of a master list's items by their number ("7", "07" and "007" alike).
     QHash<int, QString> MasterNames(const QString& listXPath) const;
 
