@@ -63,12 +63,16 @@ enum class FormPlace
     Point,         // at the box's point that `fit.anchor` names (X1, centre or X2; Y1, middle
                    // or Y2): a zero-width box is a point
     Fit,           // Rect; a text wider than the box is spread and compressed into it
+    JustRows,      // up to `fit.rows` justified rows of `rowHeight` from the box's top-left,
+                   // `fit.charWidth` a character, the box's width at most; a text longer than
+                   // the rows hold is shared evenly over them and compressed
 };
 
 // The parameters of the placements that need more than a box.
 struct FormFit
 {
     KvAnchor anchor = KvAnchor::LC;
+    int rows = 0, charWidth = 0; // JustRows
 };
 
 // How a value is turned into its printed text before it is placed.

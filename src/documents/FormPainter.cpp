@@ -43,7 +43,8 @@ void FormPainter::placeText(FormPlace place, const FormBox& b, const QString& te
     case FormPlace::Rect:
     case FormPlace::Point:
     case FormPlace::Fit:
-        break; // placeAnchored places these
+    case FormPlace::JustRows:
+        break; // placeValue places these
     case FormPlace::At:
         m_c.TextOutLT(b.X1, b.Y1, text);
         break;
@@ -104,6 +105,8 @@ void FormPainter::placeValue(FormPlace place, const FormFit& fit, const FormBox&
 {
     if (place == FormPlace::Rect || place == FormPlace::Point || place == FormPlace::Fit)
         placeAnchored(place, fit.anchor, box, text);
+    else if (place == FormPlace::JustRows)
+        drawJustRows(m_c, fit.charWidth, box.width(), fit.rows, rowHeight, box.X1, box.Y1, text);
     else
         placeText(place, box, text, cells, rowHeight, kinsoku);
 }
@@ -129,6 +132,33 @@ void FormPainter::placeAnchored(FormPlace place, KvAnchor anchor, const FormBox&
         }
     }
     m_c.TextRectAt(anchor, b.X1, b.X2, b.Y1, b.Y2, text);
+}
+
+void FormPainter::drawJustRows(KvCanvas& c, int FontWidth, int MaxWidth, int RowCount,
+                               int RowHeight, int X, int Y, const QString& data)
+{
+    if (RowCount <= 0)
+        return;
+    const QStringList chars = DocCharacters(data);
+    const int L = static_cast<int>(chars.size());
+    int per = FontWidth > 0 ? MaxWidth / FontWidth : 0;
+    const bool overflow = RowCount * per < L;
+    if (overflow)
+        per = L / RowCount;
+    // Each row is a piece of the one value.
+    const KvFitScope pieces(c, 1.0, data);
+    for (int i = 0; i < RowCount; ++i) {
+        int count;
+        if (overflow)
+            count = i < RowCount - 1 ? per : L - per * (RowCount - 1);
+        else
+            count = per * (i + 1) < L ? per : L - per * i;
+        if (count <= 0)
+            continue;
+        const int width = std::min(FontWidth * count, MaxWidth);
+        c.TextRectJust(X, X + width, Y + RowHeight * i, Y + RowHeight * (i + 1),
+                       DocMid(chars, per * i, count));
+    }
 }
 
 void FormPainter::drawRule(const FormRule& rule, int dy)

@@ -38,6 +38,11 @@ public:
     static QList<FormCaption> captionsOf(const FormListBlock& list, const FormColumn& column);
     // The box of row `index` (0-based on its page) of a column, inset as its cell says.
     static FormBox rowBox(const FormListBlock& list, int index);
+    // Up to RowCount justified rows from (X, Y) in the font in force, one FontWidth per
+    // character up to MaxWidth; an over-long text is shared evenly over the rows and
+    // compressed (the names of offices and parties on narrow forms).
+    static void drawJustRows(KvCanvas& c, int FontWidth, int MaxWidth, int RowCount, int RowHeight,
+                             int X, int Y, const QString& data);
 
 private:
     void useFont(const FormFont& font);

@@ -211,28 +211,7 @@ void TKV_Docs_Base::MyTextRectJust(double FontSize, int FontWidth, int MaxWidth,
 {
     KvCanvas& c = Canvas();
     c.FontSize(FontSize);
-    if (RowCount <= 0)
-        return;
-    const QStringList chars = DocCharacters(data);
-    const int L = static_cast<int>(chars.size());
-    int per = FontWidth > 0 ? MaxWidth / FontWidth : 0;
-    const bool overflow = RowCount * per < L;
-    if (overflow)
-        per = L / RowCount;
-    // Each row is a piece of the one value.
-    const KvFitScope pieces(c, 1.0, data);
-    for (int i = 0; i < RowCount; ++i) {
-        int count;
-        if (overflow)
-            count = i < RowCount - 1 ? per : L - per * (RowCount - 1);
-        else
-            count = per * (i + 1) < L ? per : L - per * i;
-        if (count <= 0)
-            continue;
-        const int width = std::min(FontWidth * count, MaxWidth);
-        c.TextRectJust(X, X + width, Y + RowHeight * i, Y + RowHeight * (i + 1),
-                       DocMid(chars, per * i, count));
-    }
+    FormPainter::drawJustRows(c, FontWidth, MaxWidth, RowCount, RowHeight, X, Y, data);
 }
 
 int TKV_Docs_Base::DrawWrapped(const QString& text, int Xl, int Xr, int Yt, int Yb, int RowH,
