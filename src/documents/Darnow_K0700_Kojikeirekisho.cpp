@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr int kRows = 17;
-constexpr int kRowH = 110;
+constexpr int kRight = 1930;
 
 const QStringList kStaged = {QStringLiteral("RowID"),
                              QStringLiteral("No1"),
@@ -25,104 +24,130 @@ const QStringList kStaged = {QStringLiteral("RowID"),
                              QStringLiteral("Chakkonengatsu"),
                              QStringLiteral("Kanseinengatsu")};
 
-} // namespace
-
-void TDoc_Darnow_marsk::DrawRecordGrid(const QList<int>& verticals)
+FormText caption(FormBox box, const QString& text, FormPlace place = FormPlace::Centre,
+                 KvAnchor anchor = KvAnchor::CC)
 {
-    KvCanvas& c = Canvas();
-    c.PenColor(clBlack);
-    c.PenStyle(psSolid);
-    c.PenWidth(4);
-    c.RectLine(280, 1930, 530, 2510);
-    for (const int x : verticals)
-        c.Line(x, x, 530, 2510);
-    for (int k = 1; k <= kRows; ++k)
-        c.Line(280, 1930, 530 + kRowH * k, 530 + kRowH * k);
-    c.PenWidth(2);
-    for (int k = 1; k <= kRows + 1; ++k)
-        c.Line(1580, 1930, 475 + kRowH * k, 475 + kRowH * k);
-
-    c.FontName(KvFace::Mincho);
-    c.FontStyle({});
-    c.FontSize(8);
-    c.TextRectJust(1590, 1920, 530, 585, QStringLiteral("着手年月"));
-    c.TextRectJust(1590, 1920, 585, 640, QStringLiteral("完成(予定)年月"));
-    c.TextRectRC(1390, 1560, 585, 620, QStringLiteral("(千円)"));
-    c.FontSize(10);
+    FormText t{box, text, {KvFace::Mincho, 8}, place};
+    t.fit.anchor = anchor;
+    return t;
 }
 
-void TDoc_Darnow_marsk::K0700_DrawForm()
+} // namespace
+
+FormDescription TDoc_Darnow_marsk::RecordListForm(const QString& name, const QString& formNumber,
+                                                  int formNumberX2, const QString& title,
+                                                  const QList<int>& verticals, const QString& kind)
 {
-    KvCanvas& c = Canvas();
-    c.FontName(KvFace::Gothic);
-    c.FontStyle({});
-    c.FontColor(clBlack);
-    c.FontSize(10);
-    c.TextRectLC(220, 770, 250, 300, QStringLiteral("様式第６号（建）"));
-    c.FontSize(18);
-    c.TextRectCC(280, 1930, 310, 410, QStringLiteral("工　事　経　歴　書"));
-    DrawRecordGrid({550, 640, 770, 1180, 1370, 1580});
-    c.FontSize(8);
-    c.TextRectCC(280, 550, 530, 640, QStringLiteral("発　注　者"));
-    c.TextRectCB(550, 640, 530, 566, QStringLiteral("元請"));
-    c.TextRectCC(550, 640, 566, 602, QStringLiteral("下請"));
-    c.TextRectCT(550, 640, 602, 640, QStringLiteral("の別"));
-    c.TextRectCC(640, 770, 530, 585, QStringLiteral("工事の"));
-    c.TextRectCC(640, 770, 585, 640, QStringLiteral("種　類"));
-    c.TextRectCC(770, 1180, 530, 640, QStringLiteral("工　　事　　名"));
-    c.TextRectCB(1180, 1370, 530, 566, QStringLiteral("工事場所の"));
-    c.TextRectCC(1180, 1370, 566, 602, QStringLiteral("ある都道府"));
-    c.TextRectCT(1180, 1370, 602, 640, QStringLiteral("県市町村名"));
-    c.TextRectJust(1390, 1560, 550, 585, QStringLiteral("請負代金額"));
-    c.FontSize(10);
-    DrawFit(KvAnchor::LC, 280, 1930, 2560, 2610,
-            QStringLiteral("　※１　申請書提出日の直前１年度分決算にかかるMarsk県内の工事実績"
-                           "について記入すること。"));
-    DrawFit(KvAnchor::LC, 280, 1930, 2630, 2680,
-            QStringLiteral("　※２　Marsk県内の発注がない場合は、それ以外の工事実績を記入する"
-                           "こと。"));
+    FormDescription f =
+        ListForm(name, {{280, kRight, 310, 410}, title, {KvFace::Gothic, 18}, FormPlace::Centre},
+                 {220, formNumberX2, 250, 300}, formNumber);
+    const QStringList notes = {
+        QStringLiteral("　※１　申請書提出日の直前１年度分決算にかかるMarsk県内の%1実績について記入"
+                       "すること。"),
+        QStringLiteral("　※２　Marsk県内の発注がない場合は、それ以外の%1実績を記入すること。")};
+    for (int i = 0; i < notes.size(); ++i)
+        f.texts << FormText{{280, kRight, 2560 + 70 * i, 2610 + 70 * i},
+                            notes.at(i).arg(kind),
+                            {KvFace::Mincho, 10},
+                            FormPlace::Fit};
+    // The dates' column takes two halves of each row, in the heading too.
+    f.rules = {{{1580, kRight, 585, 585}, 2}};
+    FormListBlock list = ListBlock(kRight, 530, 640, 110, 17, 4, 2800);
+    for (int i = 0; i <= verticals.size(); ++i) {
+        FormColumn column;
+        column.X1 = i == 0 ? 280 : verticals.at(i - 1);
+        column.X2 = i == verticals.size() ? kRight : verticals.at(i);
+        list.columns << column;
+    }
+    list.rowRules = {{{1580, kRight, 55, 55}, 2}};
+    list.headTexts = {
+        caption({1590, 1920, 530, 585}, QStringLiteral("着手年月"), FormPlace::Just),
+        caption({1590, 1920, 585, 640}, QStringLiteral("完成(予定)年月"), FormPlace::Just),
+        caption({1390, 1560, 585, 620}, QStringLiteral("(千円)"), FormPlace::Right)};
+    const int left = verticals.first();
+    FormRowPart amount =
+        ListPart({1380, 1570, 30, 80}, QStringLiteral("Ukeoikingaku"), KvAnchor::RC, 8);
+    amount.cell.format = FormFormat::AmountOrBlank;
+    list.rowParts = {
+        RecordPart({290, left - 10, 5, 95}, QStringLiteral("Hatchusha")),
+        RecordPart({1190, 1360, 5, 95}, QStringLiteral("Basho")), amount,
+        ListPart({1590, 1920, 0, 55}, QStringLiteral("Chakkonengatsu"), KvAnchor::CC, 8),
+        ListPart({1590, 1920, 55, 110}, QStringLiteral("Kanseinengatsu"), KvAnchor::CC, 8)};
+    f.list = list;
+    return f;
+}
+
+FormRowPart TDoc_Darnow_marsk::RecordPart(const FormBox& box, const QString& key)
+{
+    FormRowPart part = ListPart(box, key, KvAnchor::LT, 8);
+    part.cell.place = FormPlace::WrappedTopFit;
+    part.cell.rowHeight = 30;
+    return part;
+}
+
+FormRecord TDoc_Darnow_marsk::WorkRecord(const FormRecord& item)
+{
+    const QString pattern = QStringLiteral("ggg e 年 m 月");
+    const QString blank = QStringLiteral("　　　　年　　月");
+    FormRecord r = item;
+    for (const QString& key : {QStringLiteral("Chakkonengatsu"), QStringLiteral("Kanseinengatsu")})
+        r.insert(key, DocDatePatternText(item.value(key), pattern, blank));
+    return r;
+}
+
+const FormDescription& TDoc_Darnow_marsk::K0700_Form()
+{
+    static const FormDescription form = [] {
+        FormDescription f = RecordListForm(
+            QStringLiteral("K0700_Kojikeirekisho"), QStringLiteral("様式第６号（建）"), 770,
+            QStringLiteral("工　事　経　歴　書"), {550, 640, 770, 1180, 1370, 1580},
+            QStringLiteral("工事"));
+        f.list->headTexts
+            << caption({280, 550, 530, 640}, QStringLiteral("発　注　者"))
+            << caption({550, 640, 530, 566}, QStringLiteral("元請"), FormPlace::Rect, KvAnchor::CB)
+            << caption({550, 640, 566, 602}, QStringLiteral("下請"))
+            << caption({550, 640, 602, 640}, QStringLiteral("の別"), FormPlace::Rect, KvAnchor::CT)
+            << caption({640, 770, 530, 585}, QStringLiteral("工事の"))
+            << caption({640, 770, 585, 640}, QStringLiteral("種　類"))
+            << caption({770, 1180, 530, 640}, QStringLiteral("工　　事　　名"))
+            << caption({1180, 1370, 530, 566}, QStringLiteral("工事場所の"), FormPlace::Rect,
+                       KvAnchor::CB)
+            << caption({1180, 1370, 566, 602}, QStringLiteral("ある都道府"))
+            << caption({1180, 1370, 602, 640}, QStringLiteral("県市町村名"), FormPlace::Rect,
+                       KvAnchor::CT)
+            << caption({1390, 1560, 550, 585}, QStringLiteral("請負代金額"), FormPlace::Just);
+        f.list->rowParts << ListPart({550, 640, 0, 110}, QStringLiteral("MotokeshitaukeType"),
+                                     KvAnchor::CC, 8)
+                         << RecordPart({650, 760, 5, 95}, QStringLiteral("GyoshuMeisho1"))
+                         << RecordPart({780, 1170, 5, 95}, QStringLiteral("Kemmei"));
+        f.list->groupKey = QStringLiteral("No1");
+        return f;
+    }();
+    return form;
 }
 
 void TDoc_Darnow_marsk::K0700_Kojikeirekisho()
 {
-    const QHash<int, QString> kinds = MasterNames(QStringLiteral("/GyoshuDaiList_Koji"));
-    RunListPages(
-        [this, &kinds](TXMLIniFile& xml) {
-            QList<FormRecord> works;
-            for (const DocListItem& item : DocReadListItems(
-                     xml, QStringLiteral("/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji"))) {
-                FormRecord work = item.values;
-                bool ok = false;
-                const int no = DocTrim(item.value(QStringLiteral("No1"))).toInt(&ok);
-                work.insert(QStringLiteral("GyoshuMeisho1"), ok ? kinds.value(no) : QString());
-                works << work;
-            }
-            WorkDatabase* db = DataModule().SQLiteDB();
-            if (!db)
-                throw KvError(QStringLiteral("作業データベースが開かれていません"));
-            // Refilled even for an empty list, so no works of an earlier document stay.
-            return formStageGrouped(*db, QStringLiteral("JissekiShosai"), kStaged, works,
-                                    QStringLiteral("No1"), FormGroupOrder::Text);
-        },
-        kRows, QStringLiteral("No1"), 2800, [this] { K0700_DrawForm(); },
-        [this](const FormRecord& r, int slot) {
-            KvCanvas& c = Canvas();
-            const int u = kRowH * slot;
-            const auto value = [&r](const char* key) { return r.value(QString::fromLatin1(key)); };
-            c.FontName(KvFace::Gothic);
-            c.FontSize(8);
-            DrawWrappedBox(value("Hatchusha"), 290, 540, 645 + u, 735 + u, 30);
-            DrawFit(KvAnchor::CC, 550, 640, 640 + u, 750 + u, value("MotokeshitaukeType"));
-            DrawWrappedBox(value("GyoshuMeisho1"), 650, 760, 645 + u, 735 + u, 30);
-            DrawWrappedBox(value("Kemmei"), 780, 1170, 645 + u, 735 + u, 30);
-            DrawWrappedBox(value("Basho"), 1190, 1360, 645 + u, 735 + u, 30);
-            DrawFit(KvAnchor::RC, 1380, 1570, 670 + u, 720 + u,
-                    DocAmountText(value("Ukeoikingaku"), true));
-            const QString pattern = QStringLiteral("ggg e 年 m 月");
-            const QString blank = QStringLiteral("　　　　年　　月");
-            DrawFit(KvAnchor::CC, 1590, 1920, 640 + u, 695 + u,
-                    DocDatePatternText(value("Chakkonengatsu"), pattern, blank));
-            DrawFit(KvAnchor::CC, 1590, 1920, 695 + u, 750 + u,
-                    DocDatePatternText(value("Kanseinengatsu"), pattern, blank));
-        });
+    RunForm(K0700_Form(), [this](TXMLIniFile& xml) {
+        const QHash<int, QString> kinds = MasterNames(QStringLiteral("/GyoshuDaiList_Koji"));
+        QList<FormRecord> works;
+        for (const DocListItem& item : DocReadListItems(
+                 xml, QStringLiteral("/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji"))) {
+            FormRecord work = item.values;
+            bool ok = false;
+            const int no = DocTrim(item.value(QStringLiteral("No1"))).toInt(&ok);
+            work.insert(QStringLiteral("GyoshuMeisho1"), ok ? kinds.value(no) : QString());
+            works << work;
+        }
+        WorkDatabase* db = DataModule().SQLiteDB();
+        if (!db)
+            throw KvError(QStringLiteral("作業データベースが開かれていません"));
+        // Refilled even for an empty list, so no works of an earlier document stay.
+        FormData data;
+        for (const FormRecord& work :
+             formStageGrouped(*db, QStringLiteral("JissekiShosai"), kStaged, works,
+                              QStringLiteral("No1"), FormGroupOrder::Text))
+            data.records << WorkRecord(work);
+        return data;
+    });
 }

@@ -1,4 +1,8 @@
-// What the Darnow documents share: the category, the page sets and the fitted text boxes.
+// What the Darnow documents share: the category, the master lists' names, the page sets and
+// the fitted text boxes.
+#include "DocCompose.h"
+#include "DocListItems.h"
+#include "KvFonts.h"
 #include "KvTextFit.h"
 #include "TDoc_Darnow_marsk.h"
 #include "TXMLIniFile.h"
@@ -43,4 +47,19 @@ QString TDoc_Darnow_marsk::SectionValue(TXMLIniFile& xml, const QString& section
 bool TDoc_Darnow_marsk::Delegated(TXMLIniFile& xml)
 {
     return SectionValue(xml, QStringLiteral("/"), QStringLiteral("DairininFlag")) == u"1";
+}
+
+QHash<int, QString> TDoc_Darnow_marsk::MasterNames(const QString& listXPath) const
+{
+    QHash<int, QString> names;
+    const auto master = OpenMaster();
+    if (!master)
+        return names;
+    for (const DocListItem& item : DocReadListItems(*master, listXPath)) {
+        bool ok = false;
+        const int no = DocTrim(item.value(QStringLiteral("No"))).toInt(&ok);
+        if (ok && !names.contains(no))
+            names.insert(no, item.value(QStringLiteral("Meisho")));
+    }
+    return names;
 }

@@ -45,21 +45,35 @@ inline const QString& kFormMincho = KvFace::Mincho;
 // How a text sits in its box.
 enum class FormPlace
 {
-    At,           // TextOutLT at the box's top-left corner (a point, not a box)
-    LeftTop,      // TextRectLT, clipped at the box
-    Left,         // TextRectLC, clipped at the box
-    LeftFit,      // left and centred; a text wider than the box is compressed into it
-    Centre,       // TextRectCC
-    Right,        // TextRectRC
-    RightBottom,  // TextRectRB
-    RightAt,      // TextOutRC at the box's right edge (a point, not a box; amounts)
-    Just,         // TextRectJust: spread over the box, compressed when too long
-    JustTate,     // TextRectJustTate: written top to bottom
-    Cells,        // TextRectFit: one character per cell, `cells` cells
-    Wrapped,      // word-wrapped rows of `rowHeight`, as many as fit, the block centred in y
-    WrappedFit,   // Wrapped, set smaller (down to 60 %) when the rows do not hold the text
-    WrappedTop,   // word-wrapped rows of `rowHeight` from the top of the box
-    WrappedTopFit // WrappedTop, set smaller (down to 60 %) when the rows do not hold the text
+    At,            // TextOutLT at the box's top-left corner (a point, not a box)
+    LeftTop,       // TextRectLT, clipped at the box
+    Left,          // TextRectLC, clipped at the box
+    LeftFit,       // left and centred; a text wider than the box is compressed into it
+    Centre,        // TextRectCC
+    Right,         // TextRectRC
+    RightBottom,   // TextRectRB
+    RightAt,       // TextOutRC at the box's right edge (a point, not a box; amounts)
+    Just,          // TextRectJust: spread over the box, compressed when too long
+    JustTate,      // TextRectJustTate: written top to bottom
+    Cells,         // TextRectFit: one character per cell, `cells` cells
+    Wrapped,       // word-wrapped rows of `rowHeight`, as many as fit, the block centred in y
+    WrappedFit,    // Wrapped, set smaller (down to 60 %) when the rows do not hold the text
+    WrappedTop,    // word-wrapped rows of `rowHeight` from the top of the box
+    WrappedTopFit, // WrappedTop, set smaller (down to 60 %) when the rows do not hold the text
+    Rect,          // one line aligned in the box by `fit.anchor`, clipped at the box
+    Point,         // at the box's point that `fit.anchor` names (X1, centre or X2; Y1, middle
+                   // or Y2): a zero-width box is a point
+    Fit,           // Rect; a text wider than the box is spread and compressed into it
+    JustRows,      // up to `fit.rows` justified rows of `rowHeight` from the box's top-left,
+                   // `fit.charWidth` a character, the box's width at most; a text longer than
+                   // the rows hold is shared evenly over them and compressed
+};
+
+// The parameters of the placements that need more than a box.
+struct FormFit
+{
+    KvAnchor anchor = KvAnchor::LC;
+    int rows = 0, charWidth = 0; // JustRows
 };
 
 // How a value is turned into its printed text before it is placed.
@@ -88,6 +102,7 @@ struct FormText
     int cells = 0;
     int rowHeight = 40;
     int kinsoku = 0;
+    FormFit fit{};
 };
 
 // A rule (a line from (X1, Y1) to (X2, Y2)) or, with `frame`, the outline of the box.
@@ -129,6 +144,10 @@ struct FormCell
     int insetTop = 0;
     int cells = 0;
     int kinsoku = 0;
+    FormFit fit{};
+    // Its own font and wrapped row height instead of the list's (unset, 0).
+    std::optional<FormFont> font{};
+    int rowHeight = 0;
 };
 inline const QString kFormRowNumber = QStringLiteral("#");
 
@@ -155,8 +174,16 @@ struct FormColumn
 enum class FormFooter
 {
     None,
-    Always,      // "k/n" on every page
+    Always,      // on every page
     WhenSeveral, // only when the list takes more than one page
+};
+
+// A value in a part of every row: the box's X on the sheet, its Y from the row's top. A
+// row parted by sub-rules (`rowRules`) gets one part per value.
+struct FormRowPart
+{
+    FormBox box{};
+    FormCell cell{};
 };
 
 // A list of records in ruled rows under a heading, with a page break every `rowsPerPage`
@@ -174,6 +201,15 @@ struct FormListBlock
     FormFont captionFont{};
     FormFont cellFont{};
     int frameWidth = 4;
+    // The width of the row and column rules, and whether a frame of `frameWidth` goes
+    // round heading and rows.
+    int ruleWidth = 1;
+    bool outline = true;
+    // Rules and fixed texts repeated in every row of the form, Y from the row's top.
+    QList<FormRule> rowRules;
+    QList<FormText> rowTexts;
+    // The record's values in parts of its row, besides the columns' cells.
+    QList<FormRowPart> rowParts;
     // The row height of wrapped cells.
     int wrapRowHeight = 40;
 
@@ -184,10 +220,10 @@ struct FormListBlock
     QString groupCaptionKey;
     std::optional<FormText> groupCaption;
 
-    // The page footer "k/n", its top centred at `footerAt`.
+    // The page footer: its text with "%1" for the page within the document and "%2" for
+    // the document's pages ("%1/%2", "- %1 -").
     FormFooter footer = FormFooter::None;
-    FormBox footerAt{};
-    FormFont footerFont{};
+    FormText footerText{};
 
     // At most this many pages, then "ほか n 件" fitted into the last row (0: no limit).
     int maxPages = 0;
@@ -204,6 +240,24 @@ struct FormData
     QList<FormRecord> records;
 };
 
+// What a list document without rows prints on its one page.
+enum class FormEmpty
+{
+    Form,     // the form
+    MarkOnly, // nothing but the confirmation mark
+};
+
+// One page of a list document: which records it shows and what its header and footer say.
+struct FormListPage
+{
+    int first = 0;        // index of its first record
+    int count = 0;        // records on it
+    int number = 1;       // the page within the document, from 1
+    int pages = 1;        // pages of the document
+    QString groupCaption; // the caption of its group, if the list groups
+    int leftOut = 0;      // records that did not fit (only on the last page of a capped list)
+};
+
 // A complete form: what every page of the document shows, plus the list.
 struct FormDescription
 {
@@ -213,12 +267,12 @@ struct FormDescription
     QList<FormRule> rules;
     QList<FormSlot> fields;
     std::optional<FormListBlock> list;
-    // A list document without rows: its one page shows the form (true) or stays blank but
-    // for the confirmation mark (false).
-    bool formWithoutRows = true;
+    // A list document without rows (or without the entry).
+    FormEmpty whenNoRows = FormEmpty::Form;
     // Drawn after the texts and rules of every page: the one-of-a-kind parts of the form.
     std::function<void(KvCanvas&)> handDrawn;
-    // Drawn once on the last page after its rows, with the document's data (a total under
-    // the table, say); only when a page with the form was drawn.
-    std::function<void(KvCanvas&, const FormData&)> onLastPage;
+    // Drawn on every page that shows the form, after its values and rows, only with the
+    // entry's data: what depends on the page (a total on the last one, say). A form without
+    // list has the one page 1 of 1.
+    std::function<void(KvCanvas&, const FormData&, const FormListPage&)> drawValues;
 };

@@ -48,6 +48,7 @@ QString captionProblem(const QString& form, const QString& text, const FormFont&
     case FormPlace::Centre:
     case FormPlace::Right:
     case FormPlace::RightBottom:
+    case FormPlace::Rect:
         if (measure.width(text) > std::abs(box.width()) + 1)
             return QStringLiteral("%1: \"%2\" is wider than its box %3")
                 .arg(form, text, boxText(box));
@@ -126,6 +127,26 @@ QStringList formLayoutProblems(const FormDescription& form)
         checkText(t);
     if (list.groupCaption)
         checkBox(list.groupCaption->box, QStringLiteral("the group caption"));
+    if (list.footer != FormFooter::None)
+        checkText(list.footerText);
+    // What every row repeats, in every row of the page.
+    for (int i = 0; i < list.rowsPerPage; ++i) {
+        const int top = list.firstRowTop + i * list.rowHeight;
+        const auto inRow = [top](FormBox b) {
+            b.Y1 += top;
+            b.Y2 += top;
+            return b;
+        };
+        for (FormText t : list.rowTexts) {
+            t.box = inRow(t.box);
+            checkText(t);
+        }
+        for (const FormRule& r : list.rowRules)
+            checkBox(inRow(r.box), QStringLiteral("a rule of row %1").arg(i + 1));
+        for (const FormRowPart& part : list.rowParts)
+            checkBox(inRow(part.box),
+                     QStringLiteral("the part %1 of row %2").arg(part.cell.key).arg(i + 1));
+    }
     return problems;
 }
 

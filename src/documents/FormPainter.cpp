@@ -3,6 +3,7 @@
 #include "DocCompose.h"
 #include "KvCanvas.h"
 #include "KvTextFit.h"
+#include "TextLayout.h"
 
 QString formFormat(const QString& value, FormFormat format)
 {
@@ -39,6 +40,11 @@ void FormPainter::placeText(FormPlace place, const FormBox& b, const QString& te
                             int rowHeight, int kinsoku)
 {
     switch (place) {
+    case FormPlace::Rect:
+    case FormPlace::Point:
+    case FormPlace::Fit:
+    case FormPlace::JustRows:
+        break; // placeValue places these
     case FormPlace::At:
         m_c.TextOutLT(b.X1, b.Y1, text);
         break;
@@ -94,6 +100,47 @@ void FormPainter::placeText(FormPlace place, const FormBox& b, const QString& te
     }
 }
 
+void FormPainter::placeValue(FormPlace place, const FormFit& fit, const FormBox& box,
+                             const QString& text, int cells, int rowHeight, int kinsoku)
+{
+    if (place == FormPlace::Rect || place == FormPlace::Point || place == FormPlace::Fit)
+        placeAnchored(place, fit.anchor, box, text);
+    else if (place == FormPlace::JustRows)
+        kvDrawCharRows(m_c, kvJustRows(text, fit.charWidth, box.width(), fit.rows), text,
+                       fit.charWidth, box.width(), box.X1, box.Y1, rowHeight);
+    else
+        placeText(place, box, text, cells, rowHeight, kinsoku);
+}
+
+void FormPainter::placeAnchored(FormPlace place, KvAnchor anchor, const FormBox& b,
+                                const QString& text)
+{
+    if (place == FormPlace::Point) {
+        const int column = static_cast<int>(anchor) / 3;
+        const int row = static_cast<int>(anchor) % 3;
+        const int x = column == 0 ? b.X1 : column == 1 ? (b.X1 + b.X2) / 2 : b.X2;
+        const int y = row == 0 ? b.Y1 : row == 1 ? (b.Y1 + b.Y2) / 2 : b.Y2;
+        m_c.TextOutAt(anchor, x, y, text);
+        return;
+    }
+    if (place == FormPlace::Fit)
+        kvFitLine(m_c, anchor, b.X1, b.X2, b.Y1, b.Y2, text);
+    else
+        m_c.TextRectAt(anchor, b.X1, b.X2, b.Y1, b.Y2, text);
+}
+
+void FormPainter::drawRule(const FormRule& rule, int dy)
+{
+    m_c.PenColor(clBlack);
+    m_c.PenStyle(rule.style);
+    m_c.PenWidth(rule.width);
+    const FormBox& b = rule.box;
+    if (rule.frame)
+        m_c.RectLine(b.X1, b.X2, b.Y1 + dy, b.Y2 + dy);
+    else
+        m_c.Line(b.X1, b.X2, b.Y1 + dy, b.Y2 + dy);
+}
+
 void FormPainter::drawText(const FormText& text)
 {
     drawText(text, text.text);
@@ -102,17 +149,18 @@ void FormPainter::drawText(const FormText& text)
 void FormPainter::drawText(const FormText& text, const QString& value)
 {
     useFont(text.font);
-    placeText(text.place, text.box, value, text.cells, text.rowHeight, text.kinsoku);
+    placeValue(text.place, text.fit, text.box, value, text.cells, text.rowHeight, text.kinsoku);
 }
 
 void FormPainter::drawCell(const FormCell& cell, const FormBox& box, const FormFont& font,
                            const QString& value, int rowHeight)
 {
     const QString text = formFormat(value, cell.format);
-    useFont(font);
+    useFont(cell.font.value_or(font));
     const FormBox inner{box.X1 + cell.insetLeft, box.X2 - cell.insetRight, box.Y1 + cell.insetTop,
                         box.Y2};
-    placeText(cell.place, inner, text, cell.cells, rowHeight, cell.kinsoku);
+    placeValue(cell.place, cell.fit, inner, text, cell.cells,
+               cell.rowHeight != 0 ? cell.rowHeight : rowHeight, cell.kinsoku);
 }
 
 void FormPainter::drawForm(const FormDescription& form)
@@ -121,16 +169,8 @@ void FormPainter::drawForm(const FormDescription& form)
     const KvFitScope fixed(m_c, KvFitScope::Quiet);
     for (const FormText& text : form.texts)
         drawText(text);
-    for (const FormRule& rule : form.rules) {
-        m_c.PenColor(clBlack);
-        m_c.PenStyle(rule.style);
-        m_c.PenWidth(rule.width);
-        const FormBox& b = rule.box;
-        if (rule.frame)
-            m_c.RectLine(b.X1, b.X2, b.Y1, b.Y2);
-        else
-            m_c.Line(b.X1, b.X2, b.Y1, b.Y2);
-    }
+    for (const FormRule& rule : form.rules)
+        drawRule(rule);
     m_c.PenStyle(psSolid);
     m_c.PenWidth(1);
     if (form.handDrawn)
@@ -176,21 +216,33 @@ void FormPainter::drawListForm(const FormListBlock& list)
     useFont(list.captionFont);
     for (const FormColumn& column : list.columns) {
         for (const FormCaption& caption : captionsOf(list, column))
-            placeText(caption.place, caption.box, caption.text, 0, 0, 0);
+            placeValue(caption.place, {}, caption.box, caption.text, 0, 0, 0);
     }
     for (const FormText& text : list.headTexts)
         drawText(text);
 
     const int bottom = list.firstRowTop + list.rowsPerPage * list.rowHeight;
+    for (int i = 0; i < list.rowsPerPage; ++i) {
+        const int top = list.firstRowTop + i * list.rowHeight;
+        for (const FormText& text : list.rowTexts) {
+            FormText inRow = text;
+            inRow.box.Y1 += top;
+            inRow.box.Y2 += top;
+            drawText(inRow);
+        }
+        for (const FormRule& rule : list.rowRules)
+            drawRule(rule, top);
+    }
     m_c.PenColor(clBlack);
     m_c.PenStyle(psSolid);
-    m_c.PenWidth(1);
+    m_c.PenWidth(list.ruleWidth);
     for (int i = 0; i < list.rowsPerPage; ++i) {
         const int top = list.firstRowTop + i * list.rowHeight;
         m_c.Line(list.X1, list.X2, top, top);
     }
     // Columns that hold two values are halved by a dotted rule.
     m_c.PenStyle(psDot);
+    m_c.PenWidth(1);
     for (const FormColumn& column : list.columns) {
         if (!column.lower)
             continue;
@@ -206,14 +258,17 @@ void FormPainter::drawListForm(const FormListBlock& list)
         }
     }
     m_c.PenStyle(psSolid);
+    m_c.PenWidth(list.ruleWidth);
     for (const FormColumn& column : list.columns) {
         if (column.X1 == list.X1)
             continue;
         m_c.Line(column.X1, column.X1, column.joinedHeading ? list.firstRowTop : list.headTop,
                  bottom);
     }
-    m_c.PenWidth(list.frameWidth);
-    m_c.RectLine(list.X1, list.X2, list.headTop, bottom);
+    if (list.outline) {
+        m_c.PenWidth(list.frameWidth);
+        m_c.RectLine(list.X1, list.X2, list.headTop, bottom);
+    }
     m_c.PenWidth(1);
 }
 
@@ -225,24 +280,29 @@ void FormPainter::drawListPage(const FormListBlock& list, const QList<FormRecord
     const bool footer = list.footer == FormFooter::Always ||
                         (list.footer == FormFooter::WhenSeveral && page.pages > 1);
     if (footer) {
-        useFont(list.footerFont);
-        m_c.TextOutCT((list.footerAt.X1 + list.footerAt.X2) / 2, list.footerAt.Y1,
-                      QStringLiteral("%1/%2").arg(page.number).arg(page.pages));
+        QString text = list.footerText.text;
+        text.replace(QLatin1String("%1"), QString::number(page.number))
+            .replace(QLatin1String("%2"), QString::number(page.pages));
+        drawText(list.footerText, text);
     }
     for (int r = 0; r < page.count; ++r) {
         const FormRecord& record = records.at(page.first + r);
         const FormBox row = rowBox(list, r);
         const int middle = row.Y1 + list.rowHeight / 2;
+        const auto valueOf = [&](const FormCell& cell) {
+            return cell.key == kFormRowNumber ? QString::number(page.first + r + 1)
+                                              : record.value(cell.key);
+        };
+        for (const FormRowPart& part : list.rowParts)
+            drawCell(part.cell,
+                     {part.box.X1, part.box.X2, row.Y1 + part.box.Y1, row.Y1 + part.box.Y2},
+                     list.cellFont, valueOf(part.cell), list.wrapRowHeight);
         for (const FormColumn& column : list.columns) {
             const FormBox box{column.X1, column.X2, row.Y1, row.Y2};
             if (column.draw) {
                 column.draw(m_c, record, box);
                 continue;
             }
-            const auto valueOf = [&](const FormCell& cell) {
-                return cell.key == kFormRowNumber ? QString::number(page.first + r + 1)
-                                                  : record.value(cell.key);
-            };
             if (column.cell) {
                 const FormBox upper{box.X1, box.X2, box.Y1, column.lower ? middle : box.Y2};
                 drawCell(*column.cell, upper, list.cellFont, valueOf(*column.cell),

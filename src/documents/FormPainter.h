@@ -4,17 +4,6 @@
 
 class KvCanvas;
 
-// One page of a list document: which records it shows and what its header and footer say.
-struct FormListPage
-{
-    int first = 0;        // index of its first record
-    int count = 0;        // records on it
-    int number = 1;       // the page within the document, from 1
-    int pages = 1;        // pages of the document
-    QString groupCaption; // the caption of its group, if the list groups
-    int leftOut = 0;      // records that did not fit (only on the last page of a capped list)
-};
-
 // Draws form descriptions on a canvas: the form (fixed texts, rules, the list heading and
 // its ruled rows), the single values and the rows of a list. It keeps no state between
 // calls; the caller opens the pages.
@@ -49,9 +38,14 @@ public:
     static QList<FormCaption> captionsOf(const FormListBlock& list, const FormColumn& column);
     // The box of row `index` (0-based on its page) of a column, inset as its cell says.
     static FormBox rowBox(const FormListBlock& list, int index);
-
 private:
     void useFont(const FormFont& font);
+    // Places a text by its placement; the placements that need an anchor go to
+    // placeAnchored, the others to placeText.
+    void placeValue(FormPlace place, const FormFit& fit, const FormBox& box, const QString& text,
+                    int cells, int rowHeight, int kinsoku);
+    void placeAnchored(FormPlace place, KvAnchor anchor, const FormBox& box, const QString& text);
+    void drawRule(const FormRule& rule, int dy = 0);
     void placeText(FormPlace place, const FormBox& box, const QString& text, int cells,
                    int rowHeight, int kinsoku);
 

@@ -54,7 +54,7 @@ const FormDescription& TDoc_quell_marsk::B2100_Form()
         FormDescription f;
         f.name = QStringLiteral("B2100_Shinseisho4");
         f.orientation = poLandscape;
-        f.formWithoutRows = false;
+        f.whenNoRows = FormEmpty::MarkOnly;
         f.texts = {
             {{150, 2820, 200, 280}, QStringLiteral("業　務　経　歴　書"), {kQuellGothic, 18}},
             {{150, 420, 330, 375}, QStringLiteral("（物品業種）"), caption, FormPlace::Left},

@@ -12,83 +12,92 @@ namespace {
 constexpr int kCol[] = {150, 240, 1000, 1250, 2270, 2820};
 constexpr int kTop = 420;
 constexpr int kHeadBottom = 540;
-constexpr int kRows = 10;
-constexpr int kRowHeight = 140;
-constexpr int kBottom = kHeadBottom + kRows * kRowHeight; // 1940
 constexpr int kInset = 10;
+
+FormCell insetCell(const QString& key, FormPlace place)
+{
+    FormCell cell{key, place};
+    cell.insetLeft = kInset;
+    cell.insetRight = kInset;
+    return cell;
+}
 
 } // namespace
 
+const FormDescription& TDoc_quell_marsk::C0200_Form()
+{
+    static const FormDescription form = [] {
+        FormDescription f;
+        f.name = QStringLiteral("C0200_Eigyoshoichiran");
+        f.orientation = poLandscape;
+        f.texts = {{{150, 2820, 300, 380},
+                    QStringLiteral("営　業　所　一　覧　表"),
+                    {kQuellGothic, 18},
+                    FormPlace::Centre}};
+        FormListBlock list;
+        list.X1 = kCol[0];
+        list.X2 = kCol[5];
+        list.headTop = kTop;
+        list.firstRowTop = kHeadBottom;
+        list.rowHeight = 140;
+        list.rowsPerPage = 10;
+        list.frameWidth = 2;
+        list.ruleWidth = 2;
+        list.captionFont = {kQuellGothic, 10.5, {}, 30};
+        list.cellFont = list.captionFont;
+        list.wrapRowHeight = 30;
+
+        FormColumn number =
+            QuellColumn(kCol[0], kCol[1], {}, FormCell{kFormRowNumber, FormPlace::Centre});
+        number.captions = {{QStringLiteral("番　号"),
+                            FormPlace::JustTate,
+                            {kCol[0], kCol[1], kTop + 15, kHeadBottom - 15}}};
+        // The name in four justified rows of 30, 25 units a character, from 10 below the
+        // row's top.
+        FormCell name = insetCell(QStringLiteral("Name"), FormPlace::JustRows);
+        name.insetTop = 10;
+        name.font = FormFont{kQuellGothic, 8};
+        name.fit.rows = 4;
+        name.fit.charWidth = 25;
+        FormColumn postcode = QuellColumn(kCol[2], kCol[3], {},
+                                          FormCell{QStringLiteral("Postcode"), FormPlace::Centre});
+        postcode.captions = {
+            {QStringLiteral("郵　便"), FormPlace::Centre, {kCol[2], kCol[3], kTop + 15, kTop + 60}},
+            {QStringLiteral("番　号"),
+             FormPlace::Centre,
+             {kCol[2], kCol[3], kTop + 60, kHeadBottom - 15}}};
+        // Telephone above fax in the last column.
+        FormColumn phone = QuellColumn(kCol[4], kCol[5], {QStringLiteral("電話・ＦＡＸ番号")},
+                                       insetCell(QStringLiteral("TEL"), FormPlace::LeftFit));
+        phone.lower = insetCell(QStringLiteral("FAX"), FormPlace::LeftFit);
+        list.columns = {number,
+                        QuellColumn(kCol[1], kCol[2], {QStringLiteral("営 業 所 名 称")}, name),
+                        postcode,
+                        QuellColumn(kCol[3], kCol[4], {QStringLiteral("所 在 地")},
+                                    insetCell(QStringLiteral("Address"), FormPlace::Wrapped)),
+                        phone};
+        f.list = list;
+        return f;
+    }();
+    return form;
+}
+
 void TDoc_quell_marsk::C0200_Eigyoshoichiran()
 {
-    RunDocument(
-        poLandscape, [this] { C0200_DrawForm(); },
-        [this](TXMLIniFile& xml) { C0200_DrawData(xml); });
-}
-
-void TDoc_quell_marsk::C0200_DrawForm()
-{
-    KvCanvas& c = Canvas();
-    c.FontName(KvFace::Gothic);
-    c.FontStyle({});
-    c.FontColor(clBlack);
-    c.PenColor(clBlack);
-
-    c.FontSize(18);
-    c.TextRectCC(150, 2820, 300, 380, QStringLiteral("営　業　所　一　覧　表"));
-
-    c.PenStyle(psSolid);
-    c.PenWidth(2);
-    c.RectLine(kCol[0], kCol[5], kTop, kBottom);
-    for (int i = 1; i < 5; ++i)
-        c.Line(kCol[i], kCol[i], kTop, kBottom);
-    for (int r = 0; r < kRows; ++r) {
-        const int y = kHeadBottom + r * kRowHeight;
-        c.Line(kCol[0], kCol[5], y, y);
-    }
-    // Telephone above fax in the last column.
-    c.PenWidth(1);
-    c.PenStyle(psDot);
-    for (int r = 0; r < kRows; ++r) {
-        const int y = kHeadBottom + r * kRowHeight + kRowHeight / 2;
-        c.Line(kCol[4], kCol[5], y, y);
-    }
-    c.PenStyle(psSolid);
-
-    c.FontHeight(30);
-    c.TextRectJustTate(kCol[0], kCol[1], kTop + 15, kHeadBottom - 15, QStringLiteral("番　号"));
-    c.TextRectCC(kCol[1], kCol[2], kTop, kHeadBottom, QStringLiteral("営 業 所 名 称"));
-    c.TextRectCC(kCol[2], kCol[3], kTop + 15, kTop + 60, QStringLiteral("郵　便"));
-    c.TextRectCC(kCol[2], kCol[3], kTop + 60, kHeadBottom - 15, QStringLiteral("番　号"));
-    c.TextRectCC(kCol[3], kCol[4], kTop, kHeadBottom, QStringLiteral("所 在 地"));
-    c.TextRectCC(kCol[4], kCol[5], kTop, kHeadBottom, QStringLiteral("電話・ＦＡＸ番号"));
-    c.FontSize(10.5);
-}
-
-void TDoc_quell_marsk::C0200_DrawData(TXMLIniFile& xml)
-{
-    // Only a delegate office has a row; the delegate page keeps its values after 無.
-    if (xml.ReadString(QStringLiteral("DairininFlag"), QString()) != u"1")
-        return;
-    KvCanvas& c = Canvas();
-    c.FontName(KvFace::Gothic);
-    c.FontHeight(30);
-
-    const int y1 = kHeadBottom;
-    const int y2 = y1 + kRowHeight;
-    const int middle = y1 + kRowHeight / 2;
-    c.TextRectCC(kCol[0], kCol[1], y1, y2, QStringLiteral("1"));
-    // Four rows of 30, centred in the row.
-    MyTextRectJust(8, 25, kCol[2] - kCol[1] - 2 * kInset, 4, 30, kCol[1] + kInset, y1 + 10,
-                   DocTradeNameLine(xml, DocParty::Delegate));
-    c.FontHeight(30);
-    c.TextRectCC(kCol[2], kCol[3], y1, y2,
-                 QuellPostcodeText(xml.ReadString(QStringLiteral("Inin_Yubimbango"), QString())));
-    DrawWrappedInRow(DocAddress(xml, DocParty::Delegate), kCol[3] + kInset, kCol[4] - kInset, y1,
-                     y2, 30);
-    DrawLeftFit(kCol[4] + kInset, kCol[5] - kInset, y1, middle,
-                QStringLiteral("TEL ") + xml.ReadString(QStringLiteral("Inin_TEL"), QString()));
-    DrawLeftFit(kCol[4] + kInset, kCol[5] - kInset, middle, y2,
-                QStringLiteral("FAX ") + xml.ReadString(QStringLiteral("Inin_FAX"), QString()));
-    c.FontSize(10.5);
+    RunForm(C0200_Form(), [](TXMLIniFile& xml) {
+        FormData data;
+        // Only a delegate office has a row; the delegate page keeps its values after 無.
+        if (xml.ReadString(QStringLiteral("DairininFlag"), QString()) != u"1")
+            return data;
+        const auto value = [&xml](const char* key) {
+            return xml.ReadString(QString::fromLatin1(key), QString());
+        };
+        data.records << FormRecord{
+            {QStringLiteral("Name"), DocTradeNameLine(xml, DocParty::Delegate)},
+            {QStringLiteral("Postcode"), QuellPostcodeText(value("Inin_Yubimbango"))},
+            {QStringLiteral("Address"), DocAddress(xml, DocParty::Delegate)},
+            {QStringLiteral("TEL"), QStringLiteral("TEL ") + value("Inin_TEL")},
+            {QStringLiteral("FAX"), QStringLiteral("FAX ") + value("Inin_FAX")}};
+        return data;
+    });
 }

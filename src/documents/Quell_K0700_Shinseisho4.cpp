@@ -31,7 +31,7 @@ const FormDescription& TDoc_quell_marsk::K0700_Form()
         FormDescription f;
         f.name = QStringLiteral("K0700_Shinseisho4");
         f.orientation = poLandscape;
-        f.formWithoutRows = false;
+        f.whenNoRows = FormEmpty::MarkOnly;
         f.texts = {
             {{150, 2820, 200, 270},
              QStringLiteral("営 業 用 機 械 器 具 調 べ"),

@@ -43,7 +43,7 @@ FormDescription jissekiForm(bool surveying)
     FormDescription f;
     f.name = surveying ? QStringLiteral("G1600_Shinseisho5") : QStringLiteral("K0800_Shinseisho5");
     f.orientation = poLandscape;
-    f.formWithoutRows = false;
+    f.whenNoRows = FormEmpty::MarkOnly;
     f.texts = {
         {{150, 2820, 200, 280},
          surveying ? QStringLiteral("測 量 等 実 績 調 書") : QStringLiteral("工　事　経　歴　書"),

@@ -27,7 +27,7 @@ const FormDescription& TDoc_quell_marsk::K0900_Form()
         FormDescription f;
         f.name = QStringLiteral("K0900_Shinseisho6");
         f.orientation = poLandscape;
-        f.formWithoutRows = false;
+        f.whenNoRows = FormEmpty::MarkOnly;
         f.texts = {
             {{150, 2820, 200, 280},
              QStringLiteral("常勤技術者調べ（技術者経歴書）"),
@@ -91,8 +91,9 @@ const FormDescription& TDoc_quell_marsk::K0900_Form()
                         cell(QStringLiteral("Biko"), FormPlace::WrappedFit)),
         };
         list.footer = FormFooter::Always;
-        list.footerAt = {1485, 1485, 1990, 1990};
-        list.footerFont = {kQuellMincho, 9};
+        list.footerText = {
+            {1485, 1485, 1990, 1990}, QStringLiteral("%1/%2"), {kQuellMincho, 9}, FormPlace::Point};
+        list.footerText.fit.anchor = KvAnchor::CT;
         f.list = list;
         return f;
     }();

@@ -79,29 +79,47 @@ private:
     void K0800_DrawForm();
     void G0500_DrawForm();
     void K0800_DrawData(TXMLIniFile& xml);
-    void K0600_DrawForm();
-    void K0700_DrawForm();
-    void G0600_DrawForm();
-    void G0700_DrawForm();
     void G0900_DrawForm();
-    void B1000_DrawForm();
     // The staff of G0600 and B0600 (goods name the qualification as typed).
     void G0600_Run(const QString& section, bool qualificationsAsText);
     // The services of G0700 and B0700.
     void G0700_Run(const QString& section);
-    // The ruled grid of the staff lists: columns right of `split` parted at `verticals`.
-    void DrawStaffGrid(int split, const QList<int>& verticals);
-    // The ruled grid and captions of the records of works and services.
-    void DrawRecordGrid(const QList<int>& verticals);
+    // The lists' forms (Darnow_K0600_Jokingijutsushashirabe.cpp).
+    static const FormDescription& K0600_Form();
+    static const FormDescription& G0600_Form();
+    static const FormDescription& K0700_Form();
+    static const FormDescription& G0700_Form();
+    static const FormDescription& B1000_Form();
+    // A list document's title and form number (fixed, or an empty text: the slot "FormNo");
+    // the one page of an empty list carries the mark alone.
+    static FormDescription ListForm(const QString& name, const FormText& title,
+                                    const FormBox& formNumberBox, const QString& formNumber);
+    // The ruled rows of a list from x 280, "- n -" under them from `footerTop`.
+    static FormListBlock ListBlock(int X2, int headTop, int firstRowTop, int rowHeight, int rows,
+                                   int ruleWidth, int footerTop);
+    // A value in a part of a list row, fitted into it (Gothic, `points`).
+    static FormRowPart ListPart(const FormBox& box, const QString& key, KvAnchor anchor,
+                                double points = 9);
+    // The staff lists, 14 a page: the qualification, its number and date left of `split`,
+    // the columns right of it parted at `verticals`, each with its two captions; the person,
+    // the employment and the years of experience in their parts.
+    static FormDescription StaffListForm(const QString& name, const QString& formNumber, int split,
+                                         const QList<int>& verticals,
+                                         const QList<QStringList>& captions);
+    // A staff record as the staff lists print it: the qualification's name, the dates.
+    static FormRecord StaffRecord(const FormRecord& item, const QString& qualification);
+    // The records of works and services, 17 a page in rows of 110 ruled at width 4: the
+    // columns parted at `verticals`, the first one the client's; the place, the amount and
+    // the two dates in their parts; the notes on the `kind`'s records under the table.
+    static FormDescription RecordListForm(const QString& name, const QString& formNumber,
+                                          int formNumberX2, const QString& title,
+                                          const QList<int>& verticals, const QString& kind);
+    // A wrapped value in up to three rows of a record (Gothic 8).
+    static FormRowPart RecordPart(const FormBox& box, const QString& key);
+    // A work or service as the record lists print it: the dates.
+    static FormRecord WorkRecord(const FormRecord& item);
 
 protected:
-    // A list document, `perPage` records a page and, with a group key, a new page where the
-    // group value changes: each page carries the mark, the form and "- n -" centred in
-    // x 280–1910 from `footerTop`. An empty list, or no working copy, prints one page with
-    // the mark alone.
-    void RunListPages(const std::function<QList<FormRecord>(TXMLIniFile&)>& read, int perPage,
-                      const QString& groupKey, int footerTop, const std::function<void()>& drawForm,
-                      const std::function<void(const FormRecord&, int slot)>& drawRecord);
     // The Meisho of a master list's items by their number ("7", "07" and "007" alike).
     QHash<int, QString> MasterNames(const QString& listXPath) const;
 

@@ -46,8 +46,7 @@ public:
     void G1500_Shinseisho4();
 
 private:
-    void C0200_DrawForm();
-    void C0200_DrawData(TXMLIniFile& xml);
+    static const FormDescription& C0200_Form();
     void C0300_DrawForm();
     void C0300_DrawData(TXMLIniFile& xml);
 

@@ -92,30 +92,23 @@ void TKV_Docs_Base::RunForm(const FormDescription& form,
             }
         }
         FormPainter painter(c);
-        const QList<FormListPage> pages =
+        QList<FormListPage> pages =
             form.list ? FormPainter::paginate(*form.list, values.records) : QList<FormListPage>{};
-        bool formDrawn = false;
-        if (pages.isEmpty()) {
-            if (!form.list || form.formWithoutRows) {
-                painter.drawForm(form);
-                painter.drawSlots(form, values.values);
-                formDrawn = true;
+        if (pages.isEmpty() && (!form.list || form.whenNoRows == FormEmpty::Form))
+            pages << FormListPage{};
+        for (const FormListPage& page : pages) {
+            if (page.number > 1) {
+                c.NewPage();
+                if (withMark)
+                    DrawConfirmationMark();
             }
-        } else {
-            for (const FormListPage& page : pages) {
-                if (page.number > 1) {
-                    c.NewPage();
-                    if (withMark)
-                        DrawConfirmationMark();
-                }
-                painter.drawForm(form);
-                painter.drawSlots(form, values.values);
+            painter.drawForm(form);
+            painter.drawSlots(form, values.values);
+            if (form.list && page.count > 0)
                 painter.drawListPage(*form.list, values.records, page);
-            }
-            formDrawn = true;
+            if (haveData && form.drawValues)
+                form.drawValues(c, values, page);
         }
-        if (formDrawn && haveData && form.onLastPage)
-            form.onLastPage(c, values);
     } catch (...) {
         c.EndDoc();
         throw;

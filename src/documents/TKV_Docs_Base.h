@@ -122,7 +122,8 @@ protected:
     // One whole document from its form description: the mark and the form on every page;
     // `data` (called only when the source file exists) gives the slot values and the list's
     // records, which take as many pages as the list block says. A list without records
-    // prints one page with the form, or none (formWithoutRows false) but the mark.
+    // prints one page with the form or, as its whenNoRows says, with the mark alone; the
+    // description's drawValues follows on each page with the form, when there is data.
     void RunForm(const FormDescription& form, const std::function<FormData(TXMLIniFile&)>& data,
                  bool withMark = true);
     // A form of several fixed pages: every page gets the mark and its form, and its data

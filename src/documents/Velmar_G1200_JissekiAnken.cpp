@@ -96,7 +96,7 @@ const FormDescription& TDoc_velmar_ostrel::G1200_Form()
         };
         f.rules = {{{440, 955, 380, 380}}};
         // Without services the one page stays blank, as the record of works does.
-        f.formWithoutRows = false;
+        f.whenNoRows = FormEmpty::MarkOnly;
 
         FormListBlock list;
         list.X1 = 160;

@@ -55,7 +55,7 @@ const FormDescription& TDoc_velmar_ostrel::G1400_Form()
              {{1390, 1850, 390, 440}, QString(), {kFormGothic, 10.5, {}, 30}, FormPlace::LeftFit},
              FormFormat::Text}};
         // With no staff the document has no page with a form.
-        f.formWithoutRows = false;
+        f.whenNoRows = FormEmpty::MarkOnly;
 
         FormListBlock list;
         list.X1 = 220;
@@ -120,8 +120,11 @@ const FormDescription& TDoc_velmar_ostrel::G1400_Form()
             list.columns << mark;
         }
         list.footer = FormFooter::WhenSeveral;
-        list.footerAt = {220, 1850, 2340, 2390};
-        list.footerFont = {kFormGothic, 10.5};
+        list.footerText = {{220, 1850, 2340, 2390},
+                           QStringLiteral("%1/%2"),
+                           {kFormGothic, 10.5},
+                           FormPlace::Point};
+        list.footerText.fit.anchor = KvAnchor::CT;
         f.list = list;
         return f;
     }();

@@ -66,7 +66,7 @@ const FormDescription& TDoc_velmar_ostrel::K0800_Form()
         f.name = QStringLiteral("K0800_JissekiAnken");
         f.orientation = poLandscape;
         // The form comes with the first work: without works the page stays empty.
-        f.formWithoutRows = false;
+        f.whenNoRows = FormEmpty::MarkOnly;
         const FormFont small{kFormMincho, 8};
         f.texts = {
             {{1170, 1780, 210, 270},

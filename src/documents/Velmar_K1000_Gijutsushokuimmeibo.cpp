@@ -38,7 +38,7 @@ const FormDescription& TDoc_velmar_ostrel::K1000_Form()
         f.name = QStringLiteral("K1000_Gijutsushokuimmeibo");
         f.orientation = poPortrait;
         // The form comes with the first staff row: an empty list prints no form.
-        f.formWithoutRows = false;
+        f.whenNoRows = FormEmpty::MarkOnly;
         f.texts = {{{810, 1290, 220, 300},
                     QStringLiteral("技術職員名簿"),
                     {kFormMincho, 20},
@@ -103,12 +103,15 @@ const FormDescription& TDoc_velmar_ostrel::K1000_Form()
              FormPlace::JustTate},
         };
         list.footer = FormFooter::WhenSeveral;
-        list.footerAt = {1050, 1050, 2800, 2800};
-        list.footerFont = {kFormMincho, 9};
+        list.footerText = {
+            {1050, 1050, 2800, 2800}, QStringLiteral("%1/%2"), {kFormMincho, 9}, FormPlace::Point};
+        list.footerText.fit.anchor = KvAnchor::CT;
         f.list = list;
 
         // The certificate holders, under the last page's table.
-        f.onLastPage = [](KvCanvas& c, const FormData& data) {
+        f.drawValues = [](KvCanvas& c, const FormData& data, const FormListPage& page) {
+            if (page.number != page.pages)
+                return;
             c.FontName(kFormMincho);
             c.FontStyle({});
             c.FontSize(9);

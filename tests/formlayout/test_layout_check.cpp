@@ -57,6 +57,48 @@ TEST(LayoutCheck, FindsWhatABrokenDescriptionGetsWrong)
         << all.toStdString();
 }
 
+TEST(LayoutCheck, WalksWhatEveryRowRepeatsAndTheFooter)
+{
+    // Twenty rows of 130 from 400: the part at +100…+140 leaves the sheet in row 20 only; the
+    // row's fixed text is too wide in every row; the footer stands below the sheet.
+    FormDescription f;
+    f.name = QStringLiteral("Rows");
+    f.orientation = poPortrait;
+    FormListBlock list;
+    list.X1 = 100;
+    list.X2 = 2000;
+    list.headTop = 300;
+    list.firstRowTop = 400;
+    list.rowHeight = 128;
+    list.rowsPerPage = 20;
+    FormColumn whole;
+    whole.X1 = 100;
+    whole.X2 = 2000;
+    list.columns = {whole};
+    FormRowPart name;
+    name.box = {110, 900, 100, 140};
+    name.cell.key = QStringLiteral("Name");
+    list.rowParts = {name};
+    list.rowTexts = {
+        {{910, 960, 0, 60}, QStringLiteral("主要取扱商品"), {kFormMincho, 9}, FormPlace::Rect}};
+    list.rowRules = {{{100, 2000, 64, 64}, 1, psDot}};
+    list.footer = FormFooter::Always;
+    list.footerText = {{1000, 1000, 3000, 3000}, QStringLiteral("- %1 -"), {}, FormPlace::Point};
+    f.list = list;
+    const QStringList problems = formLayoutProblems(f);
+    const QString all = problems.join(u'\n');
+    EXPECT_EQ(problems.filter(QStringLiteral("the part Name")),
+              QStringList{QStringLiteral("Rows: the part Name of row 20 (110-900, 2932-2972) lies "
+                                         "off the sheet")})
+        << all.toStdString();
+    EXPECT_EQ(problems.filter(QStringLiteral("\"主要取扱商品\" is wider")).size(), 20)
+        << all.toStdString();
+    EXPECT_EQ(problems.filter(QStringLiteral("\"- %1 -\" (1000-1000, 3000-3000) lies off")).size(),
+              1)
+        << all.toStdString();
+    EXPECT_TRUE(problems.filter(QStringLiteral("a rule of row")).isEmpty()) << all.toStdString();
+}
+
 TEST(LayoutCheck, FindsTextCutOffOrOffTheSheetInWhatWasDrawn)
 {
     DocInstallation install(QStringLiteral("velmar"));

@@ -1,5 +1,6 @@
 // The list engine: rows per page, a new page per group, the footer, the capped list's
-// "ほか n 件", and the one page an empty list prints in each mode.
+// "ほか n 件", the one page an empty list prints in each mode, rows parted into boxes with
+// their own fonts and sub-rules, and the per-page values hook.
 #include "DocInstallation.h"
 #include "FormPainter.h"
 #include "RecordingCanvas.h"
@@ -23,12 +24,12 @@ public:
     }
 };
 
-FormDescription listForm(bool formWithoutRows)
+FormDescription listForm(FormEmpty whenNoRows = FormEmpty::Form)
 {
     FormDescription f;
     f.name = QStringLiteral("TestList");
     f.orientation = poLandscape;
-    f.formWithoutRows = formWithoutRows;
+    f.whenNoRows = whenNoRows;
     f.texts = {
         {{1000, 1800, 200, 260}, QStringLiteral("一覧表"), {kFormGothic, 16}, FormPlace::Just}};
     FormListBlock list;
@@ -54,7 +55,8 @@ FormDescription listForm(bool formWithoutRows)
     list.groupCaption =
         FormText{{100, 900, 300, 360}, QString(), {kFormGothic, 10.5}, FormPlace::LeftTop};
     list.footer = FormFooter::Always;
-    list.footerAt = {1450, 1450, 2000, 2000};
+    list.footerText = {{1450, 1450, 2000, 2000}, QStringLiteral("%1/%2"), {}, FormPlace::Point};
+    list.footerText.fit.anchor = KvAnchor::CT;
     f.list = list;
     return f;
 }
@@ -110,7 +112,7 @@ TEST_F(ListBlock, RowsBreakIntoPagesOfFourteenWithTheirFooter)
         int onLast;
     };
     for (const Case c : {Case{13, 1, 13}, Case{14, 1, 14}, Case{15, 2, 1}}) {
-        m_printer.draw(listForm(true), {{}, records(c.rows)});
+        m_printer.draw(listForm(), {{}, records(c.rows)});
         ASSERT_EQ(m_canvas.PageCount(), c.pages) << c.rows;
         EXPECT_EQ(namesOn(c.pages).size(), c.onLast) << c.rows;
         EXPECT_EQ(namesOn(1).first(), QStringLiteral("A-1"));
@@ -131,7 +133,7 @@ TEST_F(ListBlock, EachGroupOpensItsPagesWithItsCaption)
 {
     QList<FormRecord> all = records(15, QStringLiteral("土木"));
     all << records(2, QStringLiteral("建築"));
-    m_printer.draw(listForm(true), {{}, all});
+    m_printer.draw(listForm(), {{}, all});
     ASSERT_EQ(m_canvas.PageCount(), 3);
     EXPECT_EQ(textsOf(QStringLiteral("TextRectLT"), 1), QStringList{QStringLiteral("土木")});
     EXPECT_EQ(textsOf(QStringLiteral("TextRectLT"), 2), QStringList{QStringLiteral("土木")});
@@ -144,15 +146,16 @@ TEST_F(ListBlock, AnEmptyListPrintsOnePageAndTheMarkOnlyWhileEditing)
 {
     struct Case
     {
-        bool formWithoutRows;
+        FormEmpty whenNoRows;
         int mode;
         bool form;
         bool mark;
     };
-    for (const Case c : {Case{true, 0, true, true}, Case{true, 4, true, false},
-                         Case{false, 0, false, true}, Case{false, 4, false, false}}) {
+    for (const Case c :
+         {Case{FormEmpty::Form, 0, true, true}, Case{FormEmpty::Form, 4, true, false},
+          Case{FormEmpty::MarkOnly, 0, false, true}, Case{FormEmpty::MarkOnly, 4, false, false}}) {
         m_install.dm().FOperationMode = c.mode;
-        m_printer.draw(listForm(c.formWithoutRows), {});
+        m_printer.draw(listForm(c.whenNoRows), {});
         ASSERT_EQ(m_canvas.PageCount(), 1);
         EXPECT_EQ(textsOf(QStringLiteral("TextRectJust"), 1).contains(QStringLiteral("一覧表")),
                   c.form)
@@ -167,7 +170,7 @@ TEST_F(ListBlock, AnEmptyListPrintsOnePageAndTheMarkOnlyWhileEditing)
 
 TEST_F(ListBlock, ACappedListNamesWhatItLeftOut)
 {
-    FormDescription form = listForm(true);
+    FormDescription form = listForm();
     form.list->maxPages = 1;
     form.list->groupKey.clear();
     m_printer.draw(form, {{}, records(17)});
@@ -177,6 +180,213 @@ TEST_F(ListBlock, ACappedListNamesWhatItLeftOut)
 
     m_printer.draw(form, {{}, records(14)});
     EXPECT_TRUE(textsOf(QStringLiteral("TextRectRB"), 1).isEmpty());
+}
+
+// A list whose rows are parted by a dotted rule: the name over the qualification on the
+// left, the years and "年" on the right, each value in its own part and font.
+FormDescription partedForm()
+{
+    FormDescription f;
+    f.name = QStringLiteral("Parted");
+    f.orientation = poPortrait;
+    f.whenNoRows = FormEmpty::MarkOnly;
+    FormListBlock list;
+    list.X1 = 200;
+    list.X2 = 1800;
+    list.headTop = 400;
+    list.firstRowTop = 500;
+    list.rowHeight = 150;
+    list.rowsPerPage = 3;
+    list.frameWidth = 1;
+    list.ruleWidth = 2;
+    FormColumn left;
+    left.X1 = 200;
+    left.X2 = 1000;
+    FormColumn right;
+    right.X1 = 1000;
+    right.X2 = 1800;
+    list.columns = {left, right};
+    list.rowRules = {{{200, 1000, 75, 75}, 1, psDot}};
+    const FormFont gothic9{kFormGothic, 9};
+    const auto part = [](FormBox box, const char* key, FormPlace place, KvAnchor anchor) {
+        FormRowPart p{box, {}};
+        p.cell.key = QString::fromLatin1(key);
+        p.cell.place = place;
+        p.cell.fit.anchor = anchor;
+        return p;
+    };
+    FormRowPart name = part({210, 990, 0, 75}, "Name", FormPlace::Fit, KvAnchor::CC);
+    name.cell.font = gothic9;
+    FormRowPart qualification =
+        part({210, 990, 80, 140}, "Qualification", FormPlace::WrappedTopFit, KvAnchor::LC);
+    qualification.cell.font = FormFont{kFormGothic, 7};
+    qualification.cell.rowHeight = 30;
+    FormRowPart years = part({1010, 1700, 0, 150}, "Years", FormPlace::Fit, KvAnchor::RC);
+    years.cell.font = gothic9;
+    list.rowParts = {name, qualification, years,
+                     part({1710, 1790, 0, 150}, "Unit", FormPlace::Rect, KvAnchor::RC)};
+    list.groupKey = QStringLiteral("Group");
+    list.footer = FormFooter::Always;
+    list.footerText = {
+        {280, 1910, 2750, 2800}, QStringLiteral("- %1 -"), {kFormMincho, 9}, FormPlace::Rect};
+    list.footerText.fit.anchor = KvAnchor::CC;
+    f.list = list;
+    return f;
+}
+
+FormRecord staff(const QString& name, const QString& group = QStringLiteral("A"))
+{
+    return {{QStringLiteral("Name"), name},
+            {QStringLiteral("Qualification"), QStringLiteral("一級建築士")},
+            {QStringLiteral("Years"), QStringLiteral("12")},
+            {QStringLiteral("Unit"), QStringLiteral("年")},
+            {QStringLiteral("Group"), group}};
+}
+
+TEST_F(ListBlock, RowPartsTakeTheirBoxesFontsAndSubRulesInEveryRow)
+{
+    const QString longName = QStringLiteral("とても長い氏名がここに入りきらないほど続いているとき");
+    m_printer.draw(partedForm(), {{}, {staff(QStringLiteral("山田太郎")), staff(longName)}});
+    ASSERT_EQ(m_canvas.PageCount(), 1);
+    struct Expected
+    {
+        const char* op;
+        int x1, x2, y1, y2;
+        QString text;
+        int height; // the font's cell height in units
+    };
+    const int h9 = -kvPointsToUnits(9), h7 = -kvPointsToUnits(7);
+    const int h105 = -kvPointsToUnits(10.5);
+    for (const Expected& e : {
+             Expected{"TextRectCC", 210, 990, 500, 575, QStringLiteral("山田太郎"), h9},
+             Expected{"StringListOut", 210, 990, 580, 610, QStringLiteral("一級建築士"), h7},
+             Expected{"TextRectRC", 1010, 1700, 500, 650, QStringLiteral("12"), h9},
+             Expected{"TextRectRC", 1710, 1790, 500, 650, QStringLiteral("年"), h105},
+             // Too wide for its part: spread and compressed into it, not cut.
+             Expected{"TextRectJust", 210, 990, 650, 725, longName, h9},
+             Expected{"StringListOut", 210, 990, 730, 760, QStringLiteral("一級建築士"), h7},
+             Expected{"TextRectRC", 1710, 1790, 650, 800, QStringLiteral("年"), h105},
+         }) {
+        const auto found =
+            std::find_if(m_canvas.entries().begin(), m_canvas.entries().end(), [&](const auto& d) {
+                return d.op == QLatin1String(e.op) && d.x1 == e.x1 && d.x2 == e.x2 &&
+                       d.y1 == e.y1 && d.y2 == e.y2 && d.text == e.text;
+            });
+        ASSERT_NE(found, m_canvas.entries().end()) << e.op << " " << e.text.toStdString() << "\n"
+                                                   << m_canvas.dump().toStdString();
+        EXPECT_EQ(found->font.height, e.height) << e.text.toStdString();
+        EXPECT_EQ(found->font.name, e.height == h105 ? kFormMincho : kFormGothic);
+    }
+    // The sub-rule in every row of the form, the empty third one too, dotted and thin; the
+    // row rules at the list's width; the frame at its own.
+    QList<int> dotted, rows;
+    for (const auto& d : m_canvas.entries()) {
+        if (d.op == u"Line" && d.y1 == d.y2 && d.pen.style == psDot && d.x1 == 200 &&
+            d.x2 == 1000 && d.pen.width == 1)
+            dotted << d.y1;
+        if (d.op == u"Line" && d.y1 == d.y2 && d.pen.style == psSolid && d.x2 == 1800 &&
+            d.pen.width == 2)
+            rows << d.y1;
+    }
+    std::sort(dotted.begin(), dotted.end());
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(dotted, (QList<int>{575, 725, 875}));
+    EXPECT_EQ(rows, (QList<int>{500, 650, 800}));
+    const auto frame = m_canvas.find(QString(), QStringLiteral("RectLine"));
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(frame->pen.width, 1);
+    EXPECT_EQ(std::tie(frame->x1, frame->x2, frame->y1, frame->y2),
+              std::make_tuple(200, 1800, 400, 950));
+
+    // Without the frame, only the rules are drawn.
+    FormDescription open = partedForm();
+    open.list->outline = false;
+    m_printer.draw(open, {{}, {staff(QStringLiteral("山田太郎"))}});
+    EXPECT_FALSE(m_canvas.find(QString(), QStringLiteral("RectLine")).has_value());
+}
+
+TEST_F(ListBlock, TheFooterNumbersThePagesOfTheDocumentAcrossGroups)
+{
+    // Group A takes two pages of three rows, group B opens the third.
+    QList<FormRecord> all;
+    for (int i = 1; i <= 4; ++i)
+        all << staff(QStringLiteral("A%1").arg(i));
+    all << staff(QStringLiteral("B1"), QStringLiteral("B"));
+    m_printer.draw(partedForm(), {{}, all});
+    ASSERT_EQ(m_canvas.PageCount(), 3);
+    for (int p = 1; p <= 3; ++p) {
+        const QStringList footers = textsOf(QStringLiteral("TextRectCC"), p).filter(u"- ");
+        EXPECT_EQ(footers, QStringList{QStringLiteral("- %1 -").arg(p)}) << p;
+    }
+    const auto footer = m_canvas.find(QStringLiteral("- 3 -"));
+    ASSERT_TRUE(footer.has_value());
+    EXPECT_EQ(std::tie(footer->x1, footer->x2, footer->y1, footer->y2),
+              std::make_tuple(280, 1910, 2750, 2800));
+    EXPECT_EQ(footer->font.name, kFormMincho);
+    EXPECT_TRUE(textsOf(QStringLiteral("TextRectCC"), 3).contains(QStringLiteral("B1")));
+}
+
+TEST_F(ListBlock, APointTextStandsAtTheCornerItsAnchorNames)
+{
+    struct Case
+    {
+        KvAnchor anchor;
+        const char* op;
+        int x, y;
+    };
+    for (const Case c :
+         {Case{KvAnchor::LT, "TextOutLT", 100, 1000}, Case{KvAnchor::CC, "TextOutCC", 200, 1050},
+          Case{KvAnchor::RB, "TextOutRB", 300, 1100}, Case{KvAnchor::CT, "TextOutCT", 200, 1000}}) {
+        FormDescription f;
+        f.name = QStringLiteral("Point");
+        FormText t{{100, 300, 1000, 1100}, QStringLiteral("点"), {}, FormPlace::Point};
+        t.fit.anchor = c.anchor;
+        f.texts = {t};
+        m_printer.draw(f, {});
+        const auto e = m_canvas.find(QStringLiteral("点"));
+        ASSERT_TRUE(e.has_value()) << c.op;
+        EXPECT_EQ(e->op, QLatin1String(c.op));
+        EXPECT_EQ(std::tie(e->x1, e->y1), std::tie(c.x, c.y)) << c.op;
+    }
+}
+
+TEST_F(ListBlock, ThePageValuesFollowEveryPageWithTheFormOnlyWithTheEntry)
+{
+    struct Case
+    {
+        const char* what;
+        bool entry;
+        bool list;
+        int rows;
+        QStringList calls; // "page/pages" per call
+    };
+    const QStringList none;
+    for (const Case& c : {
+             Case{"three pages", true, true, 7, {"1/3", "2/3", "3/3"}},
+             Case{"no rows, mark only", true, true, 0, none},
+             Case{"no entry", false, true, 0, none},
+             Case{"a form without list", true, false, 0, {"1/1"}},
+             Case{"a form without list, no entry", false, false, 0, none},
+         }) {
+        m_printer.SetSourceFile(c.entry ? QString()
+                                        : m_install.path(QStringLiteral("missing.qx9")));
+        FormDescription f = partedForm();
+        f.list->groupKey.clear();
+        if (!c.list)
+            f.list.reset();
+        QStringList calls;
+        f.drawValues = [&](KvCanvas&, const FormData& data, const FormListPage& page) {
+            EXPECT_EQ(data.values.value(QStringLiteral("Total")), QStringLiteral("7"));
+            calls << QStringLiteral("%1/%2").arg(page.number).arg(page.pages);
+        };
+        QList<FormRecord> rows;
+        for (int i = 0; i < c.rows; ++i)
+            rows << staff(QString::number(i));
+        m_printer.draw(f, {{{QStringLiteral("Total"), QStringLiteral("7")}}, rows});
+        EXPECT_EQ(calls, c.calls) << c.what;
+        EXPECT_EQ(m_canvas.PageCount(), std::max<int>(1, c.calls.size())) << c.what;
+    }
+    m_printer.SetSourceFile(QString());
 }
 
 } // namespace
