@@ -2,7 +2,19 @@
 
 #include "PageCanvas.h"
 
+#include <QString>
+
 #include <vector>
+
+// `count` full-width characters of a company's name, repeated as needed.
+inline QString fullWidth(int count)
+{
+    const QString pattern = QStringLiteral("株式会社髙橋建設工業所北部営業本部東支店");
+    QString out;
+    for (int i = 0; i < count; ++i)
+        out += pattern.at(i % pattern.size());
+    return out;
+}
 
 // The text commands recorded on one page of a canvas, in drawing order.
 inline std::vector<KvTextCmd> textCommands(const PageCanvas& canvas, int pageIndex = -1)

@@ -1,6 +1,7 @@
 // The fit observer: which texts a canvas reports as below the legibility limit, for each
 // text operation and the fitting routines; the same reports from the canvas that only
 // measures; and the same drawing with an observer as without one.
+#include "CanvasTestUtil.h"
 #include "KvFitObserver.h"
 #include "KvTextFit.h"
 #include "MeasureCanvas.h"
@@ -19,15 +20,6 @@ struct Notes : KvFitObserver
     QList<KvFitNote> notes;
     void textNotFitting(const KvFitNote& note) override { notes.append(note); }
 };
-
-QString fullWidth(int count)
-{
-    const QString pattern = QStringLiteral("株式会社髙橋建設工業所北部営業本部東支店");
-    QString out;
-    for (int i = 0; i < count; ++i)
-        out += pattern.at(i % pattern.size());
-    return out;
-}
 
 // A value wrapped in one row of a list, set smaller when it does not fit.
 constexpr KvWrap kShrunkInRow{.rowH = 40, .centred = true, .shrink = true};

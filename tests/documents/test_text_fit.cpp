@@ -1,5 +1,6 @@
 // Setting a value into its box: one line fitted at its anchor or point, wrapped rows from the
 // top or centred, set smaller when asked, by the row rule or the glyph rule.
+#include "CanvasTestUtil.h"
 #include "KvTextFit.h"
 #include "RecordingCanvas.h"
 #include "TextLayout.h"
@@ -12,15 +13,6 @@ namespace {
 
 // Default font, 10.5 pt IPAGothic: full-width characters 37 wide.
 constexpr int kChar = 37;
-
-QString fullWidth(int count)
-{
-    const QString pattern = QStringLiteral("株式会社髙橋建設工業所北部営業本部東支店");
-    QString out;
-    for (int i = 0; i < count; ++i)
-        out += pattern.at(i % pattern.size());
-    return out;
-}
 
 struct Canvas
 {
@@ -54,77 +46,56 @@ struct Op
 // Y2 of -1 stands for "Y1 + the line's own height".
 constexpr int kOwnLine = -1;
 
+// How a case sets its line: kvFitLine into the whole box or its own line, or kvFitPoint.
+enum class Fit
+{
+    Line,
+    OwnLine,
+    Point
+};
+
 struct LineCase
 {
     const char* name;
-    std::function<void(KvCanvas&, const QString&)> draw;
+    Fit fit;
+    KvAnchor anchor;
+    int Y2; // of the box from (100, 200), one just wide enough for 10 characters
     int characters;
     Op expected;
 };
 
 TEST(TextFit, OneLineStandsAtItsAnchorOrIsSpreadIntoItsBox)
 {
-    const int wide = 100 + kChar * 10; // a box just wide enough for 10 characters
+    const int wide = 100 + kChar * 10;
     const LineCase cases[] = {
-        {"fits: at its anchor in the box",
-         [wide](KvCanvas& c, const QString& t) {
-             kvFitLine(c, KvAnchor::LC, 100, wide, 200, 300, t);
-         },
-         10,
+        // clang-format off
+        {"fits: at its anchor in the box", Fit::Line, KvAnchor::LC, 300, 10,
          {"TextRectLC", 100, wide, 200, 300}},
-        {"too wide: into the whole box",
-         [wide](KvCanvas& c, const QString& t) {
-             kvFitLine(c, KvAnchor::RC, 100, wide, 200, 300, t);
-         },
-         11,
+        {"too wide: into the whole box", Fit::Line, KvAnchor::RC, 300, 11,
          {"TextRectJust", 100, wide, 200, 300}},
-        {"too wide, top line: into the whole box unless its own line is asked",
-         [wide](KvCanvas& c, const QString& t) {
-             kvFitLine(c, KvAnchor::LT, 100, wide, 200, 300, t);
-         },
-         11,
+        {"too wide, top line: into the whole box unless its own line is asked", Fit::Line,
+         KvAnchor::LT, 300, 11, {"TextRectJust", 100, wide, 200, 300}},
+        {"too wide, own line: into the line's height from the top", Fit::OwnLine, KvAnchor::LT,
+         300, 11, {"TextRectJust", 100, wide, 200, kOwnLine}},
+        {"too wide, own line in a box lower than a line: never below the box", Fit::OwnLine,
+         KvAnchor::LT, 220, 11, {"TextRectJust", 100, wide, 200, 220}},
+        {"point, fits: written at the box's right edge and middle", Fit::Point, KvAnchor::RC, 300,
+         10, {"TextOutRC", wide, wide, 250, 250}},
+        {"point, too wide: into the whole box", Fit::Point, KvAnchor::RC, 300, 11,
          {"TextRectJust", 100, wide, 200, 300}},
-        {"too wide, own line: into the line's height from the top",
-         [wide](KvCanvas& c, const QString& t) {
-             kvFitLine(c, KvAnchor::LT, 100, wide, 200, 300, t, true);
-         },
-         11,
-         {"TextRectJust", 100, wide, 200, kOwnLine}},
-        {"too wide, own line in a box lower than a line: never below the box",
-         [wide](KvCanvas& c, const QString& t) {
-             kvFitLine(c, KvAnchor::LT, 100, wide, 200, 220, t, true);
-         },
-         11,
-         {"TextRectJust", 100, wide, 200, 220}},
-        {"point, fits: written at the box's right edge and middle",
-         [wide](KvCanvas& c, const QString& t) {
-             kvFitPoint(c, KvAnchor::RC, 100, wide, 200, 300, t);
-         },
-         10,
-         {"TextOutRC", wide, wide, 250, 250}},
-        {"point, too wide: into the whole box",
-         [wide](KvCanvas& c, const QString& t) {
-             kvFitPoint(c, KvAnchor::RC, 100, wide, 200, 300, t);
-         },
-         11,
-         {"TextRectJust", 100, wide, 200, 300}},
-        {"point at the top, fits: written at the top left",
-         [wide](KvCanvas& c, const QString& t) {
-             kvFitPoint(c, KvAnchor::LT, 100, wide, 200, 200, t);
-         },
-         10,
+        {"point at the top, fits: written at the top left", Fit::Point, KvAnchor::LT, 200, 10,
          {"TextOutLT", 100, 100, 200, 200}},
         {"point at the top, too wide: into its own height, below a box that is only its top",
-         [wide](KvCanvas& c, const QString& t) {
-             kvFitPoint(c, KvAnchor::LT, 100, wide, 200, 200, t);
-         },
-         11,
-         {"TextRectJust", 100, wide, 200, kOwnLine}},
+         Fit::Point, KvAnchor::LT, 200, 11, {"TextRectJust", 100, wide, 200, kOwnLine}},
+        // clang-format on
     };
     for (const LineCase& k : cases) {
         Canvas canvas;
         const QString text = fullWidth(k.characters);
-        k.draw(canvas.c, text);
+        if (k.fit == Fit::Point)
+            kvFitPoint(canvas.c, k.anchor, 100, wide, 200, k.Y2, text);
+        else
+            kvFitLine(canvas.c, k.anchor, 100, wide, 200, k.Y2, text, k.fit == Fit::OwnLine);
         const auto texts = canvas.texts();
         ASSERT_EQ(texts.size(), 1) << k.name << "\n" << canvas.c.dump().toStdString();
         const auto& e = texts.first();
