@@ -76,7 +76,8 @@ void TKV_Docs_Base::RunDocument(KvOrientation orientation, const std::function<v
 }
 
 void TKV_Docs_Base::RunForm(const FormDescription& form,
-                            const std::function<FormData(TXMLIniFile&)>& data, bool withMark)
+                            const std::function<FormData(TXMLIniFile&)>& data, bool withMark,
+                            const std::function<FirstPage(TXMLIniFile&)>& firstPage)
 {
     StartDocument(form.orientation);
     KvCanvas& c = Canvas();
@@ -85,17 +86,52 @@ void TKV_Docs_Base::RunForm(const FormDescription& form,
     try {
         if (withMark)
             DrawConfirmationMark();
+        FormPainter painter(c);
+        // Page 1 is open from the start; each further page is opened as it is drawn.
+        bool pageOpen = true;
+        const auto drawListPage = [&](const FormData& values, const FormListPage& page) {
+            if (!pageOpen) {
+                c.NewPage();
+                if (withMark)
+                    DrawConfirmationMark();
+            }
+            pageOpen = false;
+            painter.drawForm(form);
+            painter.drawSlots(form, values.values);
+            painter.drawListPage(*form.list, values.records, page);
+        };
+        // The first page ahead of the rest only where it cannot differ: no page count in
+        // its footer, no "ほか n 件" on it, and nobody judging the texts (that reads all).
+        const bool firstAhead = firstPage && form.list && c.pagesShownAsDrawn() &&
+                                !c.fitObserver() && form.list->footer == FormFooter::None &&
+                                form.list->maxPages != 1;
+        int aheadRecords = -1;
         FormData values;
         bool haveData = false;
         if (data) {
             if (const auto xml = OpenSource()) {
+                if (firstAhead) {
+                    const FirstPage head = firstPage(*xml);
+                    const QList<FormListPage> headPages =
+                        FormPainter::paginate(*form.list, head.data.records);
+                    if (head.more && !headPages.isEmpty()) {
+                        drawListPage(head.data, headPages.first());
+                        aheadRecords = headPages.first().count;
+                        // Page 1 is handed over here, as the next one opens.
+                        c.NewPage();
+                        if (withMark)
+                            DrawConfirmationMark();
+                        pageOpen = true;
+                    }
+                }
                 values = data(*xml);
                 haveData = true;
             }
         }
-        FormPainter painter(c);
         const QList<FormListPage> pages =
             form.list ? FormPainter::paginate(*form.list, values.records) : QList<FormListPage>{};
+        if (aheadRecords >= 0 && (pages.size() < 2 || pages.first().count != aheadRecords))
+            throw KvError(form.name + QStringLiteral(": 先に描いた1ページ目が帳票と合いません"));
         bool formDrawn = false;
         if (pages.isEmpty()) {
             if (!form.list || form.formWithoutRows) {
@@ -104,16 +140,9 @@ void TKV_Docs_Base::RunForm(const FormDescription& form,
                 formDrawn = true;
             }
         } else {
-            for (const FormListPage& page : pages) {
-                if (page.number > 1) {
-                    c.NewPage();
-                    if (withMark)
-                        DrawConfirmationMark();
-                }
-                painter.drawForm(form);
-                painter.drawSlots(form, values.values);
-                painter.drawListPage(*form.list, values.records, page);
-            }
+            for (const FormListPage& page : pages)
+                if (aheadRecords < 0 || page.number > 1)
+                    drawListPage(values, page);
             formDrawn = true;
         }
         if (formDrawn && haveData && form.onLastPage)
