@@ -96,6 +96,8 @@ QList<FormRecord> formGroupInMemory(const QStringList& columns, const QList<Form
 FormRecord formGroupedRecord(const QStringList& columns, const FormRecord& record, int place)
 {
     FormRecord out;
+    // Sized once: a record grown key by key is rehashed several times on the way.
+    out.reserve(columns.size() + 1);
     out.insert(QStringLiteral("RowID"), QString::number(place + 1));
     for (const QString& column : columns)
         if (column != QLatin1String("RowID"))

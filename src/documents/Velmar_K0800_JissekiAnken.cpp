@@ -144,8 +144,11 @@ FormData TDoc_velmar_ostrel::K0800_Data(TXMLIniFile& xml)
 {
     const QHash<int, QString> names = tradeNames(OpenMaster().get());
     QList<FormRecord> works;
-    for (const DocListItem& item : DocReadListItems(xml, kWorks))
-        works << withTradeName(item.values, names);
+    QList<DocListItem> items = DocReadListItems(xml, kWorks);
+    works.reserve(items.size());
+    // Each item's values become its work, without a copy.
+    for (DocListItem& item : items)
+        works << withTradeName(std::move(item.values), names);
     // The table is refilled even without a list, so no works of an earlier document stay.
     FormData data;
     data.records =
