@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class TXMLIniFile;
 
@@ -19,3 +20,10 @@ struct DocListItem
 // (listitems::read), so a document prints the rows a page shows. A missing section
 // gives no items. The store's current node is left where it was.
 QList<DocListItem> DocReadListItems(TXMLIniFile& xml, const QString& listXPath);
+
+// The items at the given places (from 0, in the order given) as DocReadListItems gives them,
+// and one value of every item: for a document that draws its first page before it reads
+// the whole list.
+QList<DocListItem> DocReadListItemsAt(TXMLIniFile& xml, const QString& listXPath,
+                                      const QList<int>& places);
+QStringList DocReadListField(TXMLIniFile& xml, const QString& listXPath, const QString& key);

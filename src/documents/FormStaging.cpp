@@ -87,16 +87,54 @@ QList<FormRecord> formGroupInMemory(const QStringList& columns, const QList<Form
     }
     QList<FormRecord> out;
     out.reserve(records.size());
-    for (const QString& group : groups) {
-        for (const int i : rowsOfGroup.value(group)) {
-            FormRecord record;
-            record.insert(QStringLiteral("RowID"), QString::number(i + 1));
-            for (const QString& column : staged)
-                record.insert(column, records.at(i).value(column));
-            out << record;
+    for (const QString& group : groups)
+        for (const int i : rowsOfGroup.value(group))
+            out << formGroupedRecord(staged, records.at(i), i);
+    return out;
+}
+
+FormRecord formGroupedRecord(const QStringList& columns, const FormRecord& record, int place)
+{
+    FormRecord out;
+    // Sized once: a record grown key by key is rehashed several times on the way.
+    out.reserve(columns.size() + 1);
+    out.insert(QStringLiteral("RowID"), QString::number(place + 1));
+    for (const QString& column : columns)
+        if (column != QLatin1String("RowID"))
+            out.insert(column, record.value(column));
+    return out;
+}
+
+FormFirstPlaces formFirstGroupPlaces(const QStringList& groupValues, int perPage,
+                                     FormGroupOrder order)
+{
+    FormFirstPlaces first;
+    if (groupValues.isEmpty())
+        return first;
+    // The first group: the first listed, or the least in the order the work table sorts.
+    QString group = groupValues.first();
+    if (order == FormGroupOrder::Text) {
+        QByteArray least = group.toUtf8();
+        for (const QString& value : groupValues) {
+            const QByteArray bytes = value.toUtf8();
+            if (bytes < least) {
+                least = bytes;
+                group = value;
+            }
         }
     }
-    return out;
+    const int limit = std::max(1, perPage);
+    for (int i = 0; i < groupValues.size(); ++i) {
+        if (groupValues.at(i) != group)
+            continue;
+        if (first.places.size() == limit) {
+            first.more = true;
+            return first;
+        }
+        first.places << i;
+    }
+    first.more = first.places.size() < groupValues.size();
+    return first;
 }
 
 QList<FormRecord> formGroupRecords(KvCanvas& canvas, WorkDatabase* db, const QString& table,

@@ -26,6 +26,22 @@ QList<FormRecord> formStageGrouped(WorkDatabase& db, const QString& table,
 QList<FormRecord> formGroupInMemory(const QStringList& columns, const QList<FormRecord>& records,
                                     const QString& groupKey, FormGroupOrder order);
 
+// Where the first page of a grouped list finds its records, known from the group value of
+// each record alone (in list order): the places (from 0, in list order) of the first group's
+// first `perPage` records, the group coming first as formGroupInMemory orders them, and
+// whether any record follows them.
+struct FormFirstPlaces
+{
+    QList<int> places;
+    bool more = false;
+};
+FormFirstPlaces formFirstGroupPlaces(const QStringList& groupValues, int perPage,
+                                     FormGroupOrder order);
+
+// One record as the grouping gives it back: RowID (its place in the list, from 1) and the
+// columns, taken from `record`.
+FormRecord formGroupedRecord(const QStringList& columns, const FormRecord& record, int place);
+
 // What a grouped list document calls: staged through the work table when the document is
 // drawn to be seen or printed; grouped in memory when it is drawn only to measure its texts
 // (the canvas judges fits: the check before handing in), which needs no work table. `db` may

@@ -153,6 +153,11 @@ public:
     void setFitObserver(KvFitObserver* observer) { m_fitObserver = observer; }
     KvFitObserver* fitObserver() const { return m_fitObserver; }
 
+    // Whether someone looks at each page as soon as it is complete (a preview opening on
+    // the first page of a long document): a document may then draw its first page before
+    // it has read all it needs for the rest.
+    virtual bool pagesShownAsDrawn() const { return false; }
+
 protected:
     // Throws KvError when there is no open page to draw on.
     void requirePage() const;

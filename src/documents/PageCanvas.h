@@ -23,6 +23,7 @@ public:
     // It may raise to stop the document (the error goes out of the document routine).
     using PageClosed = std::function<void(const KvPage& page, bool last)>;
     void setPageClosed(PageClosed handler) { m_pageClosed = std::move(handler); }
+    bool pagesShownAsDrawn() const override { return bool(m_pageClosed); }
 
     // The page the preview shows first (1-based), set to 1 before showing.
     int PageNumber() const { return m_pageNumber; }

@@ -50,6 +50,7 @@ private:
     void K0700_DrawForm();
     void K0700_DrawData(TXMLIniFile& xml);
     FormData K0800_Data(TXMLIniFile& xml);
+    FirstPage K0800_FirstPage(TXMLIniFile& xml);
     // The office list of both categories: one form, one data part.
     FormData Eigyoshoichiran_Data(TXMLIniFile& xml);
     void K0900_DrawForm();

@@ -74,7 +74,8 @@ void TKV_Docs_Base::RunDocument(KvOrientation orientation, const std::function<v
 }
 
 void TKV_Docs_Base::RunForm(const FormDescription& form,
-                            const std::function<FormData(TXMLIniFile&)>& data, bool withMark)
+                            const std::function<FormData(TXMLIniFile&)>& data, bool withMark,
+                            const std::function<FirstPage(TXMLIniFile&)>& firstPage)
 {
     StartDocument(form.orientation);
     KvCanvas& c = Canvas();
@@ -83,32 +84,62 @@ void TKV_Docs_Base::RunForm(const FormDescription& form,
     try {
         if (withMark)
             DrawConfirmationMark();
-        FormData values;
-        bool haveData = false;
-        if (data) {
-            if (const auto xml = OpenSource()) {
-                values = data(*xml);
-                haveData = true;
-            }
-        }
         FormPainter painter(c);
-        QList<FormListPage> pages =
-            form.list ? FormPainter::paginate(*form.list, values.records) : QList<FormListPage>{};
-        if (pages.isEmpty() && (!form.list || form.whenNoRows == FormEmpty::Form))
-            pages << FormListPage{};
-        for (const FormListPage& page : pages) {
-            if (page.number > 1) {
+        // Page 1 is open from the start; each further page is opened as it is drawn.
+        bool pageOpen = true;
+        const auto drawPage = [&](const FormData& values, const FormListPage& page,
+                                  bool haveData) {
+            if (!pageOpen) {
                 c.NewPage();
                 if (withMark)
                     DrawConfirmationMark();
             }
+            pageOpen = false;
             painter.drawForm(form);
             painter.drawSlots(form, values.values);
             if (form.list && page.count > 0)
                 painter.drawListPage(*form.list, values.records, page);
             if (haveData && form.drawValues)
                 form.drawValues(c, values, page);
+        };
+        // The first page ahead of the rest only where it cannot differ: no page count in
+        // its footer, no "ほか n 件" on it, no values drawn per page, and nobody judging the
+        // texts (that reads all).
+        const bool firstAhead = firstPage && form.list && c.pagesShownAsDrawn() &&
+                                !c.fitObserver() && form.list->footer == FormFooter::None &&
+                                form.list->maxPages != 1 && !form.drawValues;
+        int aheadRecords = -1;
+        FormData values;
+        bool haveData = false;
+        if (data) {
+            if (const auto xml = OpenSource()) {
+                if (firstAhead) {
+                    const FirstPage head = firstPage(*xml);
+                    const QList<FormListPage> headPages =
+                        FormPainter::paginate(*form.list, head.data.records);
+                    if (head.more && !headPages.isEmpty()) {
+                        drawPage(head.data, headPages.first(), true);
+                        aheadRecords = headPages.first().count;
+                        // Page 1 is handed over here, as the next one opens.
+                        c.NewPage();
+                        if (withMark)
+                            DrawConfirmationMark();
+                        pageOpen = true;
+                    }
+                }
+                values = data(*xml);
+                haveData = true;
+            }
         }
+        QList<FormListPage> pages =
+            form.list ? FormPainter::paginate(*form.list, values.records) : QList<FormListPage>{};
+        if (aheadRecords >= 0 && (pages.size() < 2 || pages.first().count != aheadRecords))
+            throw KvError(form.name + QStringLiteral(": 先に描いた1ページ目が帳票と合いません"));
+        if (pages.isEmpty() && (!form.list || form.whenNoRows == FormEmpty::Form))
+            pages << FormListPage{};
+        for (const FormListPage& page : pages)
+            if (aheadRecords < 0 || page.number > 1)
+                drawPage(values, page, haveData);
     } catch (...) {
         c.EndDoc();
         throw;

@@ -124,8 +124,19 @@ protected:
     // records, which take as many pages as the list block says. A list without records
     // prints one page with the form or, as its whenNoRows says, with the mark alone; the
     // description's drawValues follows on each page with the form, when there is data.
+    //
+    // A long list may also say what its first page alone shows (`firstPage`: the slot values
+    // and exactly the records the whole data puts on page 1, and whether records follow).
+    // When the canvas shows pages as they are drawn, page 1 is then drawn and handed over
+    // before `data` reads and stages the whole list; the document drawn is the same.
+    struct FirstPage
+    {
+        FormData data;
+        bool more = false;
+    };
     void RunForm(const FormDescription& form, const std::function<FormData(TXMLIniFile&)>& data,
-                 bool withMark = true);
+                 bool withMark = true,
+                 const std::function<FirstPage(TXMLIniFile&)>& firstPage = {});
     // A form of several fixed pages: every page gets the mark and its form, and its data
     // part with the source read afresh (so one page's reading leaves nothing behind for the
     // next) when the source exists. The document is closed on every path.

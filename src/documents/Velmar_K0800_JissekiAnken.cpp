@@ -40,6 +40,17 @@ QHash<int, QString> tradeNames(TXMLIniFile* master)
     return names;
 }
 
+const QString kWorks = QStringLiteral("/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji");
+
+// A work with the name of its trade (GyoshuMeisho1) beside its code.
+FormRecord withTradeName(FormRecord work, const QHash<int, QString>& names)
+{
+    bool ok = false;
+    const int no = DocTrim(work.value(QStringLiteral("No1"))).toInt(&ok);
+    work.insert(QStringLiteral("GyoshuMeisho1"), ok ? names.value(no) : QString());
+    return work;
+}
+
 FormColumn column(int X1, int X2, QList<FormCaption> captions, std::optional<FormCell> cell,
                   std::optional<FormCell> lower = std::nullopt)
 {
@@ -124,29 +135,43 @@ const FormDescription& TDoc_velmar_ostrel::K0800_Form()
 
 void TDoc_velmar_ostrel::K0800_JissekiAnken()
 {
-    RunForm(K0800_Form(), [this](TXMLIniFile& xml) { return K0800_Data(xml); });
+    RunForm(
+        K0800_Form(), [this](TXMLIniFile& xml) { return K0800_Data(xml); }, true,
+        [this](TXMLIniFile& xml) { return K0800_FirstPage(xml); });
 }
 
 FormData TDoc_velmar_ostrel::K0800_Data(TXMLIniFile& xml)
 {
-    QHash<int, QString> names;
-    {
-        const auto master = OpenMaster();
-        names = tradeNames(master.get());
-    }
+    const QHash<int, QString> names = tradeNames(OpenMaster().get());
     QList<FormRecord> works;
-    for (const DocListItem& item :
-         DocReadListItems(xml, QStringLiteral("/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji"))) {
-        FormRecord work = item.values;
-        bool ok = false;
-        const int no = DocTrim(item.value(QStringLiteral("No1"))).toInt(&ok);
-        work.insert(QStringLiteral("GyoshuMeisho1"), ok ? names.value(no) : QString());
-        works << work;
-    }
+    QList<DocListItem> items = DocReadListItems(xml, kWorks);
+    works.reserve(items.size());
+    // Each item's values become its work, without a copy.
+    for (DocListItem& item : items)
+        works << withTradeName(std::move(item.values), names);
     // The table is refilled even without a list, so no works of an earlier document stay.
     FormData data;
     data.records =
         formGroupRecords(Canvas(), DataModule().SQLiteDB(), QStringLiteral("JissekiShosai"),
                          kStaged, works, QStringLiteral("No1"), FormGroupOrder::Text);
     return data;
+}
+
+// The works of page 1 (the first trade's first rows) found from the trade code of each work
+// alone, read whole and grouped as the work table gives them back.
+TKV_Docs_Base::FirstPage TDoc_velmar_ostrel::K0800_FirstPage(TXMLIniFile& xml)
+{
+    const FormFirstPlaces first =
+        formFirstGroupPlaces(DocReadListField(xml, kWorks, QStringLiteral("No1")),
+                             K0800_Form().list->rowsPerPage, FormGroupOrder::Text);
+    FirstPage page;
+    page.more = first.more;
+    if (first.places.isEmpty())
+        return page;
+    const QHash<int, QString> names = tradeNames(OpenMaster().get());
+    const QList<DocListItem> items = DocReadListItemsAt(xml, kWorks, first.places);
+    for (int i = 0; i < items.size(); ++i)
+        page.data.records << formGroupedRecord(kStaged, withTradeName(items.at(i).values, names),
+                                               first.places.at(i));
+    return page;
 }

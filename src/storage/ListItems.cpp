@@ -4,6 +4,10 @@
 #include "TXMLIniFile.h"
 #include "XmlIniText.h"
 
+#include <QHash>
+#include <utility>
+#include <vector>
+
 namespace listitems {
 
 namespace {
@@ -39,26 +43,87 @@ bool isItem(TXMLIniFile::Node node)
     return false;
 }
 
-} // namespace
-
 // A field reads as TXMLIniFile::ReadString would read it; the element is at hand, so
 // it is not looked up again by name (a nested element of the same name may come first).
+//
+// The items of a list hold the same fields in the same order: the names of the item before
+// are kept by place (`names`), so that a field's name is compared, not converted again.
+using FieldNames = std::vector<std::pair<QByteArray, QString>>;
+
+ListRow rowOf(TXMLIniFile::Node item, FieldNames& names)
+{
+    ListRow row;
+    std::size_t place = 0;
+    for (TXMLIniFile::Node field : item.children()) {
+        if (!isField(field))
+            continue;
+        if (place == names.size())
+            names.emplace_back();
+        auto& [utf8, name] = names[place++];
+        if (utf8 != field.name()) {
+            utf8 = field.name();
+            name = TXMLIniFile::nodeName(field);
+        }
+        if (!row.contains(name))
+            row.insert(name, XmlIniText::unescape(TXMLIniFile::nodeText(field)));
+    }
+    return row;
+}
+
+} // namespace
+
 QList<ListRow> read(const TXMLIniFile& ini, const QString& listPath)
 {
     QList<ListRow> rows;
+    FieldNames names;
+    for (TXMLIniFile::Node item : ini.FindNode(listPath).children())
+        if (isItem(item))
+            rows.append(rowOf(item, names));
+    return rows;
+}
+
+QStringList readField(const TXMLIniFile& ini, const QString& listPath, const QString& key)
+{
+    const QByteArray name = key.toUtf8();
+    QStringList values;
     for (TXMLIniFile::Node item : ini.FindNode(listPath).children()) {
         if (!isItem(item))
             continue;
-        ListRow row;
+        QString value;
         for (TXMLIniFile::Node field : item.children()) {
-            if (!isField(field))
-                continue;
-            const QString name = TXMLIniFile::nodeName(field);
-            if (!row.contains(name))
-                row.insert(name, XmlIniText::unescape(TXMLIniFile::nodeText(field)));
+            if (field.type() == pugi::node_element && name == field.name() && isField(field)) {
+                value = XmlIniText::unescape(TXMLIniFile::nodeText(field));
+                break;
+            }
         }
-        rows.append(row);
+        values.append(value);
     }
+    return values;
+}
+
+QList<ListRow> readAt(const TXMLIniFile& ini, const QString& listPath, const QList<int>& places)
+{
+    QHash<int, ListRow> found;
+    for (const int place : places)
+        found.insert(place, {});
+    int place = 0;
+    qsizetype left = found.size();
+    FieldNames names;
+    for (TXMLIniFile::Node item : ini.FindNode(listPath).children()) {
+        if (left == 0)
+            break;
+        if (!isItem(item))
+            continue;
+        const auto it = found.find(place++);
+        if (it != found.end()) {
+            *it = rowOf(item, names);
+            --left;
+        }
+    }
+    QList<ListRow> rows;
+    for (const int p : places)
+        if (p >= 0 && p < place)
+            rows.append(found.value(p));
     return rows;
 }
 

@@ -26,6 +26,15 @@ namespace listitems {
 // current node is left where it was.
 QList<ListRow> read(const TXMLIniFile& ini, const QString& listPath);
 
+// One field of every item, read as read() reads it (empty where an item lacks it), in
+// document order: for a reader that needs one value of each item to choose the few items
+// it then reads whole.
+QStringList readField(const TXMLIniFile& ini, const QString& listPath, const QString& key);
+
+// The items at the given places (from 0, counted as read() counts them) in the order
+// given, each as read() gives it; a place past the end gives nothing.
+QList<ListRow> readAt(const TXMLIniFile& ini, const QString& listPath, const QList<int>& places);
+
 // How many items read() would give.
 int count(const TXMLIniFile& ini, const QString& listPath);
 

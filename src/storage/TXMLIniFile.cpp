@@ -14,8 +14,8 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -780,6 +780,13 @@ QString TXMLIniFile::nodeText(Node node)
 {
     if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
         return QString::fromUtf8(node.value());
+    // Most values are one run of text: converted as it stands, not gathered first.
+    const Node first = node.first_child();
+    if (!first)
+        return QString();
+    if (!first.next_sibling() &&
+        (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata))
+        return QString::fromUtf8(first.value());
     QByteArray text;
     for (Node child : node.children())
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)

@@ -51,6 +51,26 @@ TEST(ListItems, EveryChildElementWithAFieldIsAnItemAndFieldsReadAsTheStoreReadsT
     EXPECT_EQ(listitems::count(*ini, "/Section/List"), expected.size());
 }
 
+// A reader that takes one field of every item, then a few items by place, sees what the
+// whole list gives (nested sections, a repeated field, fields in another order).
+TEST(ListItems, OneFieldOfEveryItemAndItemsByPlaceReadAsTheWholeList)
+{
+    const auto ini = fromText(kOddList);
+    const QString path = QStringLiteral("/Section/List");
+    const QList<ListRow> all = listitems::read(*ini, path);
+    ASSERT_EQ(all.size(), 4);
+    for (const char* key : {"RowID", "Meisho", "No", "Missing"}) {
+        QStringList expected;
+        for (const ListRow& row : all)
+            expected << row.value(key);
+        EXPECT_EQ(listitems::readField(*ini, path, key), expected) << key;
+    }
+    EXPECT_EQ(listitems::readAt(*ini, path, {3, 0, 2}), (QList<ListRow>{all[3], all[0], all[2]}));
+    // Places outside the list give nothing.
+    EXPECT_EQ(listitems::readAt(*ini, path, {1, 4, -1}), QList<ListRow>{all[1]});
+    EXPECT_TRUE(listitems::readField(*ini, "/Section/Missing", "RowID").isEmpty());
+}
+
 TEST(ListItems, MissingAndEmptyListsGiveNothingAndTheCurrentNodeStays)
 {
     const auto ini = fromText(kOddList);

@@ -2,6 +2,9 @@
 // for every trade; values in their columns; quotes in group values and names.
 #include "KojiDocTest.h"
 #include "TXMLIniFile.h"
+#include "WorkDatabase.h"
+
+#include <optional>
 
 namespace {
 
@@ -30,6 +33,31 @@ protected:
                         QStringLiteral("2025/09/30")});
         return out;
     }
+};
+
+// A canvas whose pages are looked at as they are drawn, as the preview's is: it notes how
+// many works the work table held when page 1 was handed over (the second page opened).
+class WatchedCanvas : public RecordingCanvas
+{
+public:
+    explicit WatchedCanvas(WorkDatabase& db) : m_db(db) {}
+    bool pagesShownAsDrawn() const override { return true; }
+    int stagedAtFirstPage = -1;
+
+protected:
+    void onNewPage() override
+    {
+        if (++m_opened == 2)
+            stagedAtFirstPage = m_db.Query(QStringLiteral("select count(*) from JissekiShosai"))
+                                    .FirstColumn()
+                                    .value(0)
+                                    .toInt();
+        RecordingCanvas::onNewPage();
+    }
+
+private:
+    WorkDatabase& m_db;
+    int m_opened = 0;
 };
 
 } // namespace
@@ -133,4 +161,43 @@ TEST_F(K0800, WithoutWorksOneEmptyPageAndNoLeftoversOfAnEarlierPrint)
     EXPECT_FALSE(m_canvas.find(kTitle));
     EXPECT_EQ(rowsOn(1), 0);
     EXPECT_TRUE(m_canvas.find(QStringLiteral("※※※ 提出データ確認用 ※※※")));
+}
+
+// For a preview, page 1 is drawn from the first trade's works alone, before the whole list is
+// staged; the document must come out exactly as drawn for printing.
+TEST_F(K0800, FirstPageDrawnAheadForAPreviewIsThePrintedOne)
+{
+    WorkDatabase& db = *m_install.dm().SQLiteDB();
+    const struct
+    {
+        const char* what;
+        std::optional<QList<KojiWork>> works; // none: the fixture entry
+        bool ahead;
+    } cases[] = {
+        {"fixture: trades 1, 13, 2", std::nullopt, true},
+        {"one trade over two pages", works(5, 15), true},
+        {"one full page, nothing more", works(5, 14), false},
+        {"one work a trade", works(3, 1) + works(8, 1), true},
+        // "10" comes before "2" as text; its works are not next to each other in the list.
+        {"first trade in text order, spread",
+         works(2, 2) + works(10, 2) + works(2, 1) + works(10, 1), true},
+    };
+    for (const auto& k : cases) {
+        if (k.works)
+            edit([&](TXMLIniFile& xml) { writeKojiWorks(xml, *k.works); });
+        m_printer.K0800_JissekiAnken();
+        const QString printed = m_canvas.dump();
+
+        db.Execute(QStringLiteral("delete from JissekiShosai"));
+        WatchedCanvas watched(db);
+        m_printer.FplPrev = &watched;
+        m_printer.K0800_JissekiAnken();
+        m_printer.FplPrev = &m_canvas;
+        EXPECT_EQ(watched.dump().toStdString(), printed.toStdString()) << k.what;
+        // Drawn ahead: no work staged yet when page 1 went; otherwise one page, or all staged.
+        if (k.ahead)
+            EXPECT_EQ(watched.stagedAtFirstPage, 0) << k.what;
+        else
+            EXPECT_NE(watched.stagedAtFirstPage, 0) << k.what;
+    }
 }
