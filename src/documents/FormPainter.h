@@ -38,6 +38,7 @@ public:
     static QList<FormCaption> captionsOf(const FormListBlock& list, const FormColumn& column);
     // The box of row `index` (0-based on its page) of a column, inset as its cell says.
     static FormBox rowBox(const FormListBlock& list, int index);
+
 private:
     void useFont(const FormFont& font);
     // Places a text by its placement; the placements that need an anchor go to

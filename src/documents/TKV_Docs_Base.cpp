@@ -87,8 +87,7 @@ void TKV_Docs_Base::RunForm(const FormDescription& form,
         FormPainter painter(c);
         // Page 1 is open from the start; each further page is opened as it is drawn.
         bool pageOpen = true;
-        const auto drawPage = [&](const FormData& values, const FormListPage& page,
-                                  bool haveData) {
+        const auto drawPage = [&](const FormData& values, const FormListPage& page, bool haveData) {
             if (!pageOpen) {
                 c.NewPage();
                 if (withMark)
