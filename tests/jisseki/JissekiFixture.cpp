@@ -1,4 +1,5 @@
 #include "JissekiFixture.h"
+#include "TestPaths.h"
 
 #include "JissekiPages.h"
 #include "KvGrid.h"
@@ -54,7 +55,7 @@ void JissekiFixture::install(Edition edition)
     const QString prog = m_dir.path() + "/prog";
     ASSERT_TRUE(QDir().mkpath(prog + "/systemdata"));
     const QString sample =
-        QStringLiteral(KV_SOURCE_DIR) + "/data/" + editionFolder(edition) + "/systemdata/";
+        kvtest::sourcePath() + "/data/" + editionFolder(edition) + "/systemdata/";
     ASSERT_TRUE(QFile::copy(sample + "sys", prog + "/systemdata/sys"));
     ASSERT_TRUE(QFile::copy(sample + "mst", prog + "/systemdata/mst"));
     m_dm = std::make_unique<Tfrm_DataModule1>(prog + "/KV_QX9", m_dir.path() + "/docs");

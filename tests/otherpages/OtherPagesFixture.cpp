@@ -1,4 +1,5 @@
 #include "OtherPagesFixture.h"
+#include "TestPaths.h"
 
 #include "KibogyoshuPage.h"
 #include "KvGrid.h"
@@ -81,7 +82,7 @@ void OtherPagesFixture::install(const EditionCase& edition)
 
     const QString prog = m_dir.path() + "/prog";
     ASSERT_TRUE(QDir().mkpath(prog + "/systemdata"));
-    const QString sample = QStringLiteral(KV_SOURCE_DIR) + "/data/" + edition.name + "/systemdata/";
+    const QString sample = kvtest::sourcePath() + "/data/" + edition.name + "/systemdata/";
     ASSERT_TRUE(QFile::copy(sample + "sys", prog + "/systemdata/sys"));
     ASSERT_TRUE(QFile::copy(sample + "mst", prog + "/systemdata/mst"));
     {

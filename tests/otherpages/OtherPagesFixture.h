@@ -3,6 +3,7 @@
 #include "DraftListAnswer.h"
 #include "EditionTables.h"
 #include "Messages.h"
+#include "Printers.h"
 #include "ReviewAnswer.h"
 #include "ShellDialogs.h"
 #include "TMainFrame.h"
@@ -23,11 +24,6 @@ class QPushButton;
 class RingyoJohoPage;
 class TorokuKyokaNoPage;
 class TXMLIniFile;
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << text.toStdString();
-}
 
 struct EditionCase
 {

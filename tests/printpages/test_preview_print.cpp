@@ -7,6 +7,7 @@
 #include "PrintSeams.h"
 #include "SavePage.h"
 #include "TXMLIniFile.h"
+#include "TestPaths.h"
 #include "WizardFixture.h"
 
 #include <QApplication>
@@ -351,8 +352,8 @@ protected:
         QDir().mkpath(m_dir.path() + "/cd");
         const QString file = m_dir.path() + "/cd/" + name;
         QFile::remove(file);
-        ASSERT_TRUE(QFile::copy(
-            QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_gtb/fixtures/") + name, file));
+        ASSERT_TRUE(
+            QFile::copy(kvtest::sourcePath(u"tests/velmardocs_gtb/fixtures/") + name, file));
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         {
             TXMLIniFile xml(file);
@@ -428,7 +429,7 @@ protected:
         const QString file = m_dir.path() + "/cd/quell-" + GyoshuType + ".qx9";
         QFile::remove(file);
         ASSERT_TRUE(QFile::copy(
-            QStringLiteral(KV_SOURCE_DIR "/tests/quelldocs_common/fixtures/quell_full.qx9"), file));
+            kvtest::sourcePath(u"tests/quelldocs_common/fixtures/quell_full.qx9"), file));
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         {
             TXMLIniFile xml(file);

@@ -4,8 +4,10 @@
 #include "DocumentCatalog.h"
 #include "DocumentSet.h"
 #include "EntryReview.h"
+#include "Printers.h"
 #include "TKV_Docs_Base.h"
 #include "TXMLIniFile.h"
+#include "TestPaths.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -13,16 +15,11 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << text.toStdString();
-}
-
 namespace {
 
 QString fixture(const char* path)
 {
-    return QStringLiteral(KV_SOURCE_DIR "/tests/") + QLatin1String(path);
+    return kvtest::sourcePath(u"tests/") + QLatin1String(path);
 }
 
 const QString kVelmarKoji = fixture("velmardocs_koji/fixtures/velmar_koji_full.qx9");

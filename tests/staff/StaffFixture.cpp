@@ -1,4 +1,5 @@
 #include "StaffFixture.h"
+#include "TestPaths.h"
 
 #include "KvGrid.h"
 #include "StaffPageMakers.h"
@@ -52,7 +53,7 @@ void StaffFixture::install(Edition edition)
     const StaffEditionCase& c = editionCase(edition);
     const QString prog = m_dir.path() + "/prog";
     ASSERT_TRUE(QDir().mkpath(prog + "/systemdata"));
-    const QString sample = QStringLiteral(KV_SOURCE_DIR) + "/data/" + c.name + "/systemdata/";
+    const QString sample = kvtest::sourcePath() + "/data/" + c.name + "/systemdata/";
     ASSERT_TRUE(QFile::copy(sample + "sys", prog + "/systemdata/sys"));
     ASSERT_TRUE(QFile::copy(sample + "mst", prog + "/systemdata/mst"));
     m_dm = std::make_unique<Tfrm_DataModule1>(prog + "/KV_QX9", m_dir.path() + "/docs");

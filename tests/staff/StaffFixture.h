@@ -4,6 +4,7 @@
 #include "EditionTables.h"
 #include "GridColumn.h"
 #include "Messages.h"
+#include "Printers.h"
 #include "TMainFrame.h"
 #include "Tfrm_DataModule1.h"
 
@@ -15,11 +16,6 @@
 #include <ostream>
 
 class KvGrid;
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 struct StaffEditionCase
 {

@@ -8,6 +8,7 @@
 #include "KatakanaEdit.h"
 #include "Messages.h"
 #include "PostalCodeEdit.h"
+#include "Printers.h"
 #include "TypeKeys.h"
 
 #include <QAbstractItemView>
@@ -28,12 +29,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-// Readable failures.
-void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "ReviewDialog.h"
 #include "SavePage.h"
 #include "TXMLIniFile.h"
+#include "TestPaths.h"
 #include "WizardFixture.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@
 namespace {
 
 const QString kComplete =
-    QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_koji/fixtures/velmar_koji_full.qx9");
+    kvtest::sourcePath(u"tests/velmardocs_koji/fixtures/velmar_koji_full.qx9");
 
 class ReviewTest : public WizardFixture
 {
