@@ -15,7 +15,6 @@
 #include "Tfrm_Top.h"
 #include "WizardPage.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -695,12 +694,3 @@ TEST(SingleInstance, AFifoOrADeviceAsTheStartArgumentDoesNotStopTheStart)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

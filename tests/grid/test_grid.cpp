@@ -1046,15 +1046,6 @@ TEST_F(GridTest, Snapshot)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
-
 // ----------------------------------------------------------------- as a spreadsheet
 
 TEST_F(GridTest, TypingOnASelectedCellReplacesItsValue)

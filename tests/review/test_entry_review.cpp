@@ -7,7 +7,6 @@
 #include "TXMLIniFile.h"
 #include "TestPaths.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -946,11 +945,4 @@ TEST(EntryReview, ToolReportsAValueTooLongForTheForms)
     EXPECT_TRUE(columns.at(2).startsWith("印刷すると枠に収まりません（"))
         << columns.at(2).toStdString();
     EXPECT_EQ(columns.at(3), name);
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -10,7 +10,6 @@
 #include "TestPaths.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -189,14 +188,4 @@ TEST(PrintedLengths, CompleteEntriesOfEveryEditionFitTheirForms)
         const QList<ReviewFinding> found = lengthFindings(review(*entry));
         EXPECT_TRUE(found.isEmpty()) << describe(found);
     }
-}
-
-int main(int argc, char** argv)
-{
-    // The documents measure with the real fonts.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -4,7 +4,6 @@
 #include "TestPaths.h"
 #include "TmpfsMount.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -392,11 +391,4 @@ TEST_F(InstalledTool, AFileNoPageWroteIsRefusedNamingWhatIsWrong)
         }
     }
     EXPECT_FALSE(QFileInfo::exists(pdf));
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -2,7 +2,6 @@
 #include "TXMLIniFile.h"
 #include "TestPaths.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -85,10 +84,3 @@ TEST(ToolCheck, MissingFileAndMissingInstallation)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -171,11 +170,4 @@ TEST(ToolPrint, WrongUsageIsRefusedBeforeAnythingIsDone)
         EXPECT_EQ(run.exitCode, 64);
         EXPECT_TRUE(run.err.contains(QStringLiteral("KV_QX9Tool print"))) << run.err.toStdString();
     }
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }
