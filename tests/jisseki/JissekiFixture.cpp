@@ -38,8 +38,7 @@ void JissekiFixture::TearDown()
 {
     m_window.reset();
     m_dm.reset();
-    if (m_handlerSet)
-        kvmsg::setHandler(m_previousHandler);
+    m_messages.reset();
     QDir(m_dir.path()).removeRecursively();
 }
 
@@ -47,11 +46,8 @@ void JissekiFixture::install(Edition edition)
 {
     ASSERT_TRUE(m_dir.isValid());
     m_edition = edition;
-    m_previousHandler = kvmsg::setHandler([this](const kvmsg::Message& m) {
-        m_messages.append(m);
-        return m.buttons == kvmsg::Buttons::Ok ? kvmsg::Answer::Ok : kvmsg::Answer::No;
-    });
-    m_handlerSet = true;
+    m_messages.reset(); // the one before gives its handler back first
+    m_messages = std::make_unique<MessageRecorder>();
     const QString prog = m_dir.path() + "/prog";
     ASSERT_TRUE(QDir().mkpath(prog + "/systemdata"));
     const QString sample =

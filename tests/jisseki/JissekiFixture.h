@@ -2,6 +2,7 @@
 
 #include "EditionTables.h"
 #include "JissekiPage.h"
+#include "MessageRecorder.h"
 #include "Messages.h"
 #include "Printers.h"
 #include "TMainFrame.h"
@@ -46,9 +47,7 @@ protected:
     QTemporaryDir m_dir;
     std::unique_ptr<Tfrm_DataModule1> m_dm;
     std::unique_ptr<TMainFrame> m_window;
-    QList<kvmsg::Message> m_messages;
-    kvmsg::Handler m_previousHandler;
-    bool m_handlerSet = false;
+    std::unique_ptr<MessageRecorder> m_messages; // while an edition is installed
 };
 
 // The cells of every row as the grid shows them (column 1, "行削除", left out).

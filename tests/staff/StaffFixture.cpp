@@ -30,10 +30,8 @@ const StaffEditionCase& editionCase(Edition edition)
 
 void StaffFixture::SetUp()
 {
-    m_previousHandler = kvmsg::setHandler([this](const kvmsg::Message& m) {
-        m_messages.append(m);
-        return m.buttons == kvmsg::Buttons::Ok ? kvmsg::Answer::Ok : kvmsg::Answer::No;
-    });
+    m_messages.reset(); // the one before gives its handler back first
+    m_messages = std::make_unique<MessageRecorder>();
 }
 
 void StaffFixture::TearDown()
@@ -43,7 +41,7 @@ void StaffFixture::TearDown()
         delete m_window.data();
     }
     m_dm.reset();
-    kvmsg::setHandler(m_previousHandler);
+    m_messages.reset();
 }
 
 void StaffFixture::install(Edition edition)
