@@ -39,11 +39,6 @@ QString crashEntryPath()
     return QStringLiteral(KV_CRASH_ENTRY_PATH);
 }
 
-QString gtbFixturePath()
-{
-    return QStringLiteral(KV_GTB_FIXTURE_PATH);
-}
-
 QString postcodeFile()
 {
     return QStringLiteral(KV_POSTCODE_FILE);

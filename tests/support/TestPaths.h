@@ -21,7 +21,6 @@ QString fixture(QStringView relative);
 QString toolPath();       // KV_QX9Tool
 QString programPath();    // KV_QX9
 QString crashEntryPath(); // the wizard tests' program that is killed mid-entry
-QString gtbFixturePath(); // writes the Velmar consultant/building/goods entries
 
 // The compiled postcode data, or empty when the build has none.
 QString postcodeFile();

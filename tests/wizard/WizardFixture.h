@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <deque>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
