@@ -2,26 +2,37 @@
 
 namespace kvtest {
 
+namespace {
+
+QString below(QString root, QStringView relative)
+{
+    if (!relative.isEmpty()) {
+        root += QLatin1Char('/');
+        root += relative;
+    }
+    return root;
+}
+
+} // namespace
+
 QString sourcePath(QStringView relative)
 {
-    const QString root = QStringLiteral(KV_SOURCE_DIR);
-    return relative.isEmpty() ? root : root + u'/' + relative;
+    return below(QStringLiteral(KV_SOURCE_DIR), relative);
 }
 
 QString binaryPath(QStringView relative)
 {
-    const QString root = QStringLiteral(KV_BINARY_DIR);
-    return relative.isEmpty() ? root : root + u'/' + relative;
+    return below(QStringLiteral(KV_BINARY_DIR), relative);
 }
 
 QString systemdata(QStringView edition)
 {
-    return sourcePath(QString(u"data/" + edition + u"/systemdata"));
+    return sourcePath(QStringLiteral("data/%1/systemdata").arg(edition));
 }
 
 QString fixture(QStringView relative)
 {
-    return sourcePath(QString(u"tests/" + relative));
+    return sourcePath(below(QStringLiteral("tests"), relative));
 }
 
 QString toolPath()
