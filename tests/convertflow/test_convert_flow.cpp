@@ -20,9 +20,8 @@
 
 namespace {
 
-const QString kDarnowKoji = kvtest::sourcePath(u"tests/darnowdocs_entry/fixtures/darnow_koji.qx9");
-const QString kVelmarKoji =
-    kvtest::sourcePath(u"tests/velmardocs_koji/fixtures/velmar_koji_full.qx9");
+const QString kDarnowKoji = kvtest::fixture(u"darnowdocs_entry/fixtures/darnow_koji.qx9");
+const QString kVelmarKoji = kvtest::fixture(u"velmardocs_koji/fixtures/velmar_koji_full.qx9");
 
 QByteArray bytes(const QString& path)
 {

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kSystemData = kvtest::sourcePath(u"data/darnow/systemdata");
+const QString kSystemData = kvtest::systemdata(u"darnow");
 
 QString fixture(const char* name)
 {

@@ -125,7 +125,7 @@ TEST_F(RenderTool, AllWritesThePrintPagesDocumentsAsOneSearchablePdf)
     const QString pdffonts = QStandardPaths::findExecutable("pdffonts");
     if (pdfinfo.isEmpty() || pdftotext.isEmpty() || pdffonts.isEmpty())
         GTEST_SKIP() << "poppler-utils missing";
-    const QString full = kvtest::sourcePath(u"tests/velmardocs_koji/fixtures/velmar_koji_full.qx9");
+    const QString full = kvtest::fixture(u"velmardocs_koji/fixtures/velmar_koji_full.qx9");
     // Each offered document alone: its pages and their sizes.
     QStringList sizes;
     const QList<int> offered = {1, 2, 3, 4, 6, 7, 8}; // the file declares a delegate
@@ -196,7 +196,7 @@ TEST_F(RenderTool, DocsListsTheCategorysDocumentsAndMarksTheUnbuiltOnes)
     // it, disabled, and as --all leaves it out.
     EXPECT_TRUE(lines.contains("4\t縦\t『委任状』\t（代理人がないため印刷しません）"))
         << docs.out.toStdString();
-    const QString full = kvtest::sourcePath(u"tests/velmardocs_koji/fixtures/velmar_koji_full.qx9");
+    const QString full = kvtest::fixture(u"velmardocs_koji/fixtures/velmar_koji_full.qx9");
     const kvtest::ProgramRun delegated =
         kvtest::runTool({"docs", full, "--systemdata", kvtest::systemdata(u"velmar")});
     EXPECT_TRUE(delegated.out.split('\n').contains("4\t縦\t『委任状』"))

@@ -28,11 +28,10 @@ TEST(QuellRender, EveryDocumentPrintsItsPagesInItsOrientation)
     QTemporaryDir dir;
     for (const auto& d : docs) {
         const QString pdf = dir.filePath(QStringLiteral("doc%1.pdf").arg(d.doc));
-        const kvtest::ProgramRun r = kvtest::runProgram(
-            kvtest::toolPath(),
+        const kvtest::ProgramRun r = kvtest::runTool(
             {QStringLiteral("render"), kvtest::fixture(u"quelldocs_common/fixtures/quell_full.qx9"),
              QStringLiteral("--doc"), QString::number(d.doc), QStringLiteral("--systemdata"),
-             kvtest::sourcePath(u"data/quell/systemdata"), QStringLiteral("-o"), pdf});
+             kvtest::systemdata(u"quell"), QStringLiteral("-o"), pdf});
         ASSERT_EQ(r.exitCode, 0) << d.doc << ": " << r.err.toStdString();
         const kvtest::ProgramRun info = kvtest::runProgram(pdfinfo, {pdf});
         EXPECT_TRUE(

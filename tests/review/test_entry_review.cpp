@@ -17,8 +17,7 @@
 
 namespace {
 
-const QString kComplete =
-    kvtest::sourcePath(u"tests/velmardocs_koji/fixtures/velmar_koji_full.qx9");
+const QString kComplete = kvtest::fixture(u"velmardocs_koji/fixtures/velmar_koji_full.qx9");
 
 QString systemdata(const char* edition)
 {

@@ -104,7 +104,7 @@ TEST_F(ToolRun, FailuresGiveTheirExitCodes)
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString zero = path("zero.qx9");
     ASSERT_TRUE(QFile::link("/dev/zero", zero));
-    const QString systemdata = kvtest::sourcePath(u"data/velmar/systemdata");
+    const QString systemdata = kvtest::systemdata(u"velmar");
 
     const struct
     {
@@ -197,7 +197,7 @@ TEST(ToolInstalled, WorksFromAProgramFolderItCannotWrite)
     ASSERT_TRUE(mount.makeReadOnly());
 
     QTemporaryDir home;
-    const QString file = kvtest::sourcePath(u"tests/velmardocs_koji/fixtures/velmar_koji_full.qx9");
+    const QString file = kvtest::fixture(u"velmardocs_koji/fixtures/velmar_koji_full.qx9");
     for (const QStringList& arguments : {QStringList{"check", file}, QStringList{"docs", file}}) {
         SCOPED_TRACE(arguments.first().toStdString());
         QProcess process;
@@ -263,7 +263,7 @@ protected:
     }
     static QByteArray fixture()
     {
-        QFile f(kvtest::sourcePath(u"tests/velmardocs_koji/fixtures/velmar_koji_full.qx9"));
+        QFile f(kvtest::fixture(u"velmardocs_koji/fixtures/velmar_koji_full.qx9"));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
     }

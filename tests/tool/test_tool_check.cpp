@@ -67,8 +67,8 @@ TEST(ToolCheck, MissingFileAndMissingInstallation)
 {
     QTemporaryDir dir;
     QProcess tool;
-    tool.start(kvtest::toolPath(), {"check", dir.filePath("none.qx9"), "--systemdata",
-                                    kvtest::sourcePath(u"data/velmar/systemdata")});
+    tool.start(kvtest::toolPath(),
+               {"check", dir.filePath("none.qx9"), "--systemdata", kvtest::systemdata(u"velmar")});
     ASSERT_TRUE(tool.waitForFinished(30000));
     EXPECT_EQ(tool.exitCode(), 1);
     EXPECT_TRUE(

@@ -36,7 +36,7 @@ protected:
                                  QStringLiteral("--doc"),
                                  QString::number(doc),
                                  QStringLiteral("--systemdata"),
-                                 kvtest::sourcePath(u"data/velmar/systemdata"),
+                                 kvtest::systemdata(u"velmar"),
                                  QStringLiteral("-o"),
                                  pdf};
         if (final)

@@ -21,8 +21,7 @@
 
 namespace {
 
-const QString kComplete =
-    kvtest::sourcePath(u"tests/velmardocs_koji/fixtures/velmar_koji_full.qx9");
+const QString kComplete = kvtest::fixture(u"velmardocs_koji/fixtures/velmar_koji_full.qx9");
 
 class ReviewTest : public WizardFixture
 {
