@@ -6,14 +6,14 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-data}"
 
-# Configure every time: a layer folder joins the build only when the configure step sees it.
+# Configure every time, so that files added since the last run are built.
 if [ -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" >/dev/null
 else
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 fi
 if ! cmake --build "$build" --target KV_MkData; then
-  echo "make-sample-data: KV_MkData could not be built (is src/tool/mkdata part of the build?)" >&2
+  echo "make-sample-data: KV_MkData could not be built" >&2
   exit 1
 fi
 mkdata="$(find "$build" -type f -name KV_MkData -perm -u+x | head -n 1)"

@@ -141,9 +141,12 @@ kv_build() {
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   kv_fetch_postcodes
   # A rebuild after a small change should take seconds, so the compiler goes through
-  # ccache whenever it is there.
+  # ccache whenever it is there. Paths below this clone are hashed relative to it (and the
+  # objects hold no absolute path, see -ffile-prefix-map), so a clone at another path (CI's,
+  # a second worktree) is served from the same cache.
   local options=()
-  command -v ccache >/dev/null && options=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  command -v ccache >/dev/null &&
+    options=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_BASEDIR=$root;ccache")
   kv_bench_wanted && options+=(-DKV_BUILD_BENCH=ON)
   cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "${options[@]}" "$@" >/dev/null

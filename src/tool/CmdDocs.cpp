@@ -1,7 +1,7 @@
 // docs FILE [--systemdata DIR]: the documents of the file's category in the
 // installation's edition: DocIndex, preview orientation, title, and whether the
 // document is hidden on the print page, disabled there (the power of attorney of an entry
-// without a delegate) or not yet available.
+// without a delegate) or listed without a routine.
 #include "DocumentCatalog.h"
 #include "DocumentSet.h"
 #include "ToolCommand.h"

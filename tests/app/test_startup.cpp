@@ -2,18 +2,19 @@
 #include "EditionWindows.h"
 #include "KvError.h"
 #include "MenuPage.h"
+#include "MessageRecorder.h"
 #include "Messages.h"
 #include "NamedMutex.h"
 #include "StartArguments.h"
 #include "TMainFrame.h"
 #include "TWaitClass.h"
 #include "TXMLIniFile.h"
+#include "TestPaths.h"
 #include "Tfrm_DataModule1.h"
 #include "Tfrm_Identifier.h"
 #include "Tfrm_Top.h"
 #include "WizardPage.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -48,20 +49,6 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
     }
     return true;
 }
-
-struct MessageLog
-{
-    QList<kvmsg::Message> messages;
-    kvmsg::Handler previous;
-    MessageLog()
-    {
-        previous = kvmsg::setHandler([this](const kvmsg::Message& m) {
-            messages.append(m);
-            return m.defaultAnswer;
-        });
-    }
-    ~MessageLog() { kvmsg::setHandler(previous); }
-};
 
 class StartUpTest : public ::testing::Test
 {
@@ -309,7 +296,7 @@ TEST(EditionDispatch, AgencyNumberPicksTheWindowOrRefuses)
         SCOPED_TRACE(c.number.toStdString());
         QTemporaryDir dir;
         const QString sys = writeSys(dir.path(), c.number, c.withKey);
-        MessageLog log;
+        MessageRecorder log(MessageRecorder::Unanswered::DefaultAnswer);
         Tfrm_Top top("B", sys);
         QSignalSpy finished(&top, &Tfrm_Top::finished);
         TMainFrame* window = top.TopTimerTimer();
@@ -334,7 +321,7 @@ TEST(EditionDispatch, AgencyNumberPicksTheWindowOrRefuses)
 TEST(EditionDispatch, MissingSettingsFileIsStep002WithTheSubsystemLetter)
 {
     QTemporaryDir dir;
-    MessageLog log;
+    MessageRecorder log(MessageRecorder::Unanswered::DefaultAnswer);
     Tfrm_Top top("C", dir.path() + "/sys");
     EXPECT_EQ(top.TopTimerTimer(), nullptr);
     ASSERT_EQ(log.messages.size(), 1);
@@ -346,11 +333,11 @@ TEST(EditionDispatch, MissingSettingsFileIsStep002WithTheSubsystemLetter)
 QString makeProgramFolder(const QTemporaryDir& dir)
 {
     const QString exe = dir.path() + "/KV_QX9";
-    QFile::copy(KV_QX9_BINARY, exe);
+    QFile::copy(kvtest::programPath(), exe);
     QDir().mkpath(dir.path() + "/systemdata");
-    QFile::copy(QStringLiteral(KV_DATA_DIR) + "/velmar/systemdata/sys",
+    QFile::copy(kvtest::sourcePath(u"data") + "/velmar/systemdata/sys",
                 dir.path() + "/systemdata/sys");
-    QFile::copy(QStringLiteral(KV_DATA_DIR) + "/velmar/systemdata/mst",
+    QFile::copy(kvtest::sourcePath(u"data") + "/velmar/systemdata/mst",
                 dir.path() + "/systemdata/mst");
     return exe;
 }
@@ -440,12 +427,12 @@ QString makeInstallTree(const QString& prefix)
 {
     QDir().mkpath(prefix + "/bin");
     const QString exe = prefix + "/bin/KV_QX9";
-    QFile::copy(KV_QX9_BINARY, exe);
+    QFile::copy(kvtest::programPath(), exe);
     for (const QString edition : {"velmar", "quell", "darnow"}) {
         const QString to = prefix + "/share/kv_qx9/" + edition + "/systemdata/";
         QDir().mkpath(to);
         for (const QString name : {"sys", "mst"})
-            QFile::copy(QStringLiteral(KV_DATA_DIR) + "/" + edition + "/systemdata/" + name,
+            QFile::copy(kvtest::sourcePath(u"data") + "/" + edition + "/systemdata/" + name,
                         to + name);
     }
     return exe;
@@ -550,7 +537,7 @@ std::unique_ptr<Tfrm_DataModule1> velmarDataModule(const QTemporaryDir& dir)
     const QString prog = dir.path() + "/prog";
     QDir().mkpath(prog + "/systemdata");
     for (const QString name : {"sys", "mst"})
-        QFile::copy(QStringLiteral(KV_DATA_DIR) + "/velmar/systemdata/" + name,
+        QFile::copy(kvtest::sourcePath(u"data") + "/velmar/systemdata/" + name,
                     prog + "/systemdata/" + name);
     return std::make_unique<Tfrm_DataModule1>(prog + "/KV_QX9", dir.path() + "/docs");
 }
@@ -575,7 +562,7 @@ TEST(EditionDispatch, FileFromTheCommandLineOpensOnPageOneWithItsValues)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
-        MessageLog log;
+        MessageRecorder log(MessageRecorder::Unanswered::DefaultAnswer);
         dm.FOperationMode = -1;
         Tfrm_Top top("B", dm.SystemfilePath());
         top.setFileToOpen(c.file);
@@ -606,7 +593,7 @@ TEST(EditionDispatch, FileFromASecondStartNeverReplacesAnEntryInProgress)
     Tfrm_DataModule1& dm = *module;
     const QString first = writeVelmarFile(dir.path() + "/first.qx9", "一件目建設");
     const QString second = writeVelmarFile(dir.path() + "/second.qx9", "二件目建設");
-    MessageLog log;
+    MessageRecorder log(MessageRecorder::Unanswered::DefaultAnswer);
     Tfrm_Top top("B", dm.SystemfilePath());
     TMainFrame* window = top.TopTimerTimer();
     ASSERT_NE(window, nullptr);
@@ -707,12 +694,3 @@ TEST(SingleInstance, AFifoOrADeviceAsTheStartArgumentDoesNotStopTheStart)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,4 +1,5 @@
 #include "ConvertFixtures.h"
+#include "TestPaths.h"
 
 #include "ReadOnlyStore.h"
 #include "TXMLIniFile.h"
@@ -32,7 +33,7 @@ const CompleteEntry& completeEntry(Edition edition, GyoshuCategory category)
 
 std::unique_ptr<TXMLIniFile> loadEntry(const CompleteEntry& entry)
 {
-    auto store = readOnlyStore(QStringLiteral(KV_SOURCE_DIR "/tests/") + entry.file);
+    auto store = readOnlyStore(kvtest::sourcePath(u"tests/") + entry.file);
     store->OpenNode(QStringLiteral("/"), false);
     store->WriteString(QStringLiteral("GyoshuType"), gyoshuCode(entry.category));
     return store;
@@ -40,7 +41,7 @@ std::unique_ptr<TXMLIniFile> loadEntry(const CompleteEntry& entry)
 
 const QList<Installation>& sampleInstallations()
 {
-    static const QList<Installation> all = installationsIn(QStringLiteral(KV_SOURCE_DIR "/data"));
+    static const QList<Installation> all = installationsIn(kvtest::sourcePath(u"data"));
     return all;
 }
 

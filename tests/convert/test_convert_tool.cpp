@@ -1,6 +1,7 @@
 // KV_QX9Tool convert, run as a program: the report and its exit code, the new entry that
 // the target installation's check accepts, and a source file that is never written.
 #include "TXMLIniFile.h"
+#include "TestPaths.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QString kData = QStringLiteral(KV_SOURCE_DIR "/data");
+const QString kData = kvtest::sourcePath(u"data");
 
 struct ToolRun
 {
@@ -25,7 +26,7 @@ struct ToolRun
 ToolRun tool(const QStringList& arguments)
 {
     QProcess p;
-    p.start(QStringLiteral(KV_QX9TOOL_PATH), arguments);
+    p.start(kvtest::toolPath(), arguments);
     p.waitForFinished(60000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
@@ -41,7 +42,7 @@ QByteArray digest(const QString& path)
 QString copyFixture(const QTemporaryDir& dir, const QString& fixture)
 {
     const QString path = dir.filePath(QFileInfo(fixture).fileName());
-    QFile::copy(QStringLiteral(KV_SOURCE_DIR "/tests/") + fixture, path);
+    QFile::copy(kvtest::sourcePath(u"tests/") + fixture, path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return path;
 }

@@ -2,6 +2,7 @@
 // program, or the program folders beside a program folder, each known by its agency
 // number.
 #include "Installations.h"
+#include "TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,7 @@ void layOut(const QString& folder, const QString& edition)
 {
     QDir().mkpath(folder + "/systemdata");
     for (const QString& f : {QStringLiteral("sys"), QStringLiteral("mst")})
-        QFile::copy(QStringLiteral(KV_SOURCE_DIR "/data/%1/systemdata/%2").arg(edition, f),
+        QFile::copy(kvtest::sourcePath(u"data/%1/systemdata/%2").arg(edition, f),
                     folder + "/systemdata/" + f);
 }
 

@@ -6,6 +6,7 @@
 #include "EditionSwitch.h"
 #include "KvGrid.h"
 #include "MenuPage.h"
+#include "TestPaths.h"
 #include "Tfrm_Main_Quell_Marsk.h"
 #include "WizardFixture.h"
 
@@ -19,10 +20,8 @@
 
 namespace {
 
-const QString kDarnowKoji =
-    QStringLiteral(KV_SOURCE_DIR "/tests/darnowdocs_entry/fixtures/darnow_koji.qx9");
-const QString kVelmarKoji =
-    QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_koji/fixtures/velmar_koji_full.qx9");
+const QString kDarnowKoji = kvtest::fixture(u"darnowdocs_entry/fixtures/darnow_koji.qx9");
+const QString kVelmarKoji = kvtest::fixture(u"velmardocs_koji/fixtures/velmar_koji_full.qx9");
 
 QByteArray bytes(const QString& path)
 {
@@ -41,7 +40,7 @@ protected:
             const QString folder = m_dir.path() + "/" + edition + "/systemdata/";
             QDir().mkpath(folder);
             for (const QString& f : {QStringLiteral("sys"), QStringLiteral("mst")})
-                QFile::copy(QStringLiteral(KV_SOURCE_DIR "/data/%1/systemdata/%2").arg(edition, f),
+                QFile::copy(kvtest::sourcePath(u"data/%1/systemdata/%2").arg(edition, f),
                             folder + f);
         }
         m_previousDialog = ConvertDialog::setPresenter([this](ConvertDialog& d) {

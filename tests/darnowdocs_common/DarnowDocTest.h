@@ -2,6 +2,7 @@
 
 #include "DarnowEntry.h"
 #include "DocInstallation.h"
+#include "Printers.h"
 #include "RecordingCanvas.h"
 #include "TDoc_Darnow_marsk.h"
 
@@ -11,11 +12,6 @@
 #include <ostream>
 
 // Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 // A Darnow installation of its own, the edition's printer drawing on a recording canvas.
 class DarnowDocTest : public ::testing::Test
 {

@@ -2,6 +2,7 @@
 // accepts (the layout check over every fixture renders them).
 #include "DarnowEntry.h"
 #include "DocInstallation.h"
+#include "TestPaths.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,13 +34,13 @@ TEST(DarnowFixture, CommittedFilesAreWhatTheGeneratorWritesAndAreAccepted)
             const QString name =
                 QStringLiteral("darnow_%1%2.qx9")
                     .arg(QString::fromLatin1(k.name), maximal ? QStringLiteral("_max") : QString());
-            const QString committed = QStringLiteral(DARNOW_FIXTURES "/") + name;
+            const QString committed = kvtest::fixture(u"darnowdocs_entry/fixtures/") + name;
             const QString fresh = dir.filePath(name);
             writeDarnowEntry(fresh, {k.kind, maximal});
             const QByteArray bytes = bytesOf(committed);
             ASSERT_FALSE(bytes.isEmpty()) << "missing " << committed.toStdString();
             EXPECT_TRUE(bytesOf(fresh) == bytes)
-                << "regenerate with: darnowdocs_fixture " DARNOW_FIXTURES;
+                << "regenerate with: darnowdocs_fixture tests/darnowdocs_entry/fixtures";
             EXPECT_TRUE(install.dm().KV_IsQX9XML(committed, false)) << name.toStdString();
             EXPECT_EQ(install.dm().FGyoshuType, darnowGyoshuType(k.kind));
         }

@@ -1,6 +1,8 @@
 // The Darnow entries through KV_QX9Tool: the documents each category offers, their pages
 // and paper orientation as printed, and the mark only outside print-from-file mode.
-#include <QProcess>
+#include "TestPaths.h"
+#include "ToolRunner.h"
+
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -8,33 +10,12 @@
 
 namespace {
 
-struct ToolRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(120000)) << program.toStdString();
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-QString squeezed(QString text)
-{
-    text.remove(QRegularExpression(QStringLiteral("\\s")));
-    return text;
-}
-
-const QString kSystemData = QStringLiteral(KV_SOURCE_DIR "/data/darnow/systemdata");
+const QString kSystemData = kvtest::systemdata(u"darnow");
 
 QString fixture(const char* name)
 {
-    return QStringLiteral(DARNOW_FIXTURES "/darnow_%1.qx9").arg(QString::fromLatin1(name));
+    return kvtest::fixture(u"darnowdocs_entry/fixtures/darnow_%1.qx9")
+        .arg(QString::fromLatin1(name));
 }
 
 class DarnowRender : public ::testing::Test
@@ -56,7 +37,7 @@ protected:
                                  QStringLiteral("-o"),           pdf};
         if (final)
             arguments << QStringLiteral("--final");
-        const ToolRun r = run(QStringLiteral(KV_QX9TOOL_PATH), arguments);
+        const kvtest::ProgramRun r = kvtest::runTool(arguments);
         EXPECT_EQ(r.exitCode, 0) << doc << ": " << r.err.toStdString();
         return r.exitCode == 0 ? pdf : QString();
     }
@@ -97,15 +78,16 @@ TEST_F(DarnowRender, EachCategoryPrintsItsDocumentsWithTheirPagesAndPaper)
         const QString pdf = render(fixture(d.file), d.doc, false);
         if (pdf.isEmpty())
             continue;
-        const ToolRun info = run(m_pdfinfo, {pdf});
+        const kvtest::ProgramRun info = kvtest::runProgram(m_pdfinfo, {pdf});
         EXPECT_TRUE(
             info.out.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(d.pages))))
             << info.out.toStdString();
         EXPECT_TRUE(info.out.contains(QString::fromUtf8(d.size))) << info.out.toStdString();
-        const QString text = squeezed(run(m_pdftotext, {pdf, QStringLiteral("-")}).out);
+        const QString text =
+            kvtest::squeezed(kvtest::runProgram(m_pdftotext, {pdf, QStringLiteral("-")}).out);
         EXPECT_EQ(text.count(QStringLiteral("提出データ確認用")), d.pages);
         for (const QString& expected : d.texts)
-            EXPECT_TRUE(text.contains(squeezed(expected))) << expected.toStdString();
+            EXPECT_TRUE(text.contains(kvtest::squeezed(expected))) << expected.toStdString();
     }
 }
 
@@ -115,7 +97,8 @@ TEST_F(DarnowRender, PrintFromFileCarriesNoMark)
         const QString pdf = render(fixture("koji"), doc, true);
         if (pdf.isEmpty())
             continue;
-        const QString text = squeezed(run(m_pdftotext, {pdf, QStringLiteral("-")}).out);
+        const QString text =
+            kvtest::squeezed(kvtest::runProgram(m_pdftotext, {pdf, QStringLiteral("-")}).out);
         EXPECT_FALSE(text.contains(QStringLiteral("提出データ確認用"))) << doc;
         EXPECT_FALSE(text.isEmpty()) << doc;
     }
@@ -123,9 +106,8 @@ TEST_F(DarnowRender, PrintFromFileCarriesNoMark)
 
 TEST_F(DarnowRender, DocsListsTheCategorysDocumentsWithTheirOrientation)
 {
-    const ToolRun r =
-        run(QStringLiteral(KV_QX9TOOL_PATH), {QStringLiteral("docs"), fixture("buppin"),
-                                              QStringLiteral("--systemdata"), kSystemData});
+    const kvtest::ProgramRun r = kvtest::runTool(
+        {QStringLiteral("docs"), fixture("buppin"), QStringLiteral("--systemdata"), kSystemData});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     for (const char* line :
          {"16\t縦\t『物品等競争入札参加資格審査申請書』", "2\t縦\t『委任状』",
@@ -137,9 +119,8 @@ TEST_F(DarnowRender, DocsListsTheCategorysDocumentsWithTheirOrientation)
 TEST_F(DarnowRender, EveryOfferedDocumentIsAvailableAndRendersInItsOrientation)
 {
     for (const char* file : {"koji", "gyomu", "buppin"}) {
-        const ToolRun r =
-            run(QStringLiteral(KV_QX9TOOL_PATH), {QStringLiteral("docs"), fixture(file),
-                                                  QStringLiteral("--systemdata"), kSystemData});
+        const kvtest::ProgramRun r = kvtest::runTool(
+            {QStringLiteral("docs"), fixture(file), QStringLiteral("--systemdata"), kSystemData});
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_FALSE(r.out.contains(QStringLiteral("まだ利用できません"))) << r.out.toStdString();
         // Every listed document renders, in the orientation listed.
@@ -152,7 +133,7 @@ TEST_F(DarnowRender, EveryOfferedDocumentIsAvailableAndRendersInItsOrientation)
             const QString pdf = render(fixture(file), doc, false);
             if (pdf.isEmpty())
                 continue;
-            const ToolRun info = run(m_pdfinfo, {pdf});
+            const kvtest::ProgramRun info = kvtest::runProgram(m_pdfinfo, {pdf});
             const bool landscape = cells.value(1) == u"横";
             EXPECT_TRUE(info.out.contains(landscape ? QStringLiteral("842 x 595")
                                                     : QStringLiteral("595 x 842")))

@@ -1,6 +1,8 @@
 #include "KvError.h"
 #include "LocalFunc.h"
+#include "MessageRecorder.h"
 #include "Messages.h"
+#include "Printers.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
 #include "WorkDatabase.h"
@@ -12,11 +14,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
@@ -31,12 +28,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(root.path() + "/prog"));
         exe = root.path() + "/prog/KV_QX9";
         docs = root.path() + "/docs";
-        previous = kvmsg::setHandler([this](const kvmsg::Message& m) {
-            messages.push_back(m);
-            return m.defaultAnswer;
-        });
     }
-    void TearDown() override { kvmsg::setHandler(previous); }
 
     QString prog(const QString& rel) const { return root.path() + "/prog/" + rel; }
 
@@ -71,8 +63,8 @@ protected:
     QTemporaryDir root;
     QString exe;
     QString docs;
-    std::vector<kvmsg::Message> messages;
-    kvmsg::Handler previous;
+    MessageRecorder recorder{MessageRecorder::Unanswered::DefaultAnswer};
+    QList<kvmsg::Message>& messages = recorder.messages;
 };
 
 TEST(SubSystemID, FollowsTheExecutableName)
@@ -334,7 +326,7 @@ TEST_F(DataModuleTest, FileCheckAcceptsOrRefusesWithTheRightMessage)
         if (c.message.isEmpty()) {
             EXPECT_TRUE(messages.empty()) << c.label;
         } else {
-            ASSERT_EQ(messages.size(), 1u) << c.label;
+            ASSERT_EQ(messages.size(), 1) << c.label;
             EXPECT_EQ(messages[0].text, c.message) << c.label;
             EXPECT_EQ(messages[0].caption, "確認") << c.label;
             EXPECT_EQ(messages[0].icon, kvmsg::Icon::Error) << c.label;
@@ -499,7 +491,7 @@ TEST_F(DataModuleTest, ListLookupShowsErrorsWithItsCaption)
         file.write("<root><List><Item>");
     }
     EXPECT_EQ(dm.KV_XMLDataSearch(broken, "/List", "No", "1", "Meisho"), "");
-    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].caption, "エラー[Tfrm_DataModule1.KV_XMLDataSearch(1)]");
     EXPECT_EQ(messages[0].icon, kvmsg::Icon::Error);
     EXPECT_FALSE(messages[0].text.isEmpty());

@@ -1,12 +1,8 @@
 #include "KvError.h"
+#include "Printers.h"
 #include "WorkDatabase.h"
 
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The editions' dispatch tables: what each DocIndex draws, and what is not built yet.
+// The editions' dispatch tables: what each DocIndex draws, and which rows have no routine.
 #include "DocInstallation.h"
 #include "DocumentCatalog.h"
 #include "RecordingCanvas.h"
@@ -139,7 +139,7 @@ TEST(DocCatalog, DrawingReportsUnbuiltDocumentsAndMissingEntriesWithoutDrawing)
         EXPECT_EQ(printer->Edition(), c.edition);
 
         RecordingCanvas canvas;
-        // A document not built yet, while the edition has one: the editions fill in.
+        // A row without a routine, where the edition has one.
         int unbuilt = 0;
         for (const DocEntry& e : DocumentCatalog::Entries(c.edition)) {
             if (!e.Available() && unbuilt == 0)

@@ -6,6 +6,7 @@
 #include "RecordingCanvas.h"
 #include "TKV_Docs_Base.h"
 #include "TXMLIniFile.h"
+#include "TestPaths.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -23,11 +24,10 @@ struct Maximal
 // squeezed, set smaller or cut.
 const QList<Maximal> kMaximal = {
     {DocEdition::Velmar, "velmar",
-     KV_SOURCE_DIR "/tests/velmardocs_koji/fixtures/velmar_koji_maximal.qx9"},
-    {DocEdition::Quell, "quell",
-     KV_SOURCE_DIR "/tests/quelldocs_common/fixtures/quell_maximal.qx9"},
+     kvtest::fixture(u"velmardocs_koji/fixtures/velmar_koji_maximal.qx9")},
+    {DocEdition::Quell, "quell", kvtest::fixture(u"quelldocs_common/fixtures/quell_maximal.qx9")},
     {DocEdition::Darnow, "darnow",
-     KV_SOURCE_DIR "/tests/darnowdocs_entry/fixtures/darnow_koji_max.qx9"},
+     kvtest::fixture(u"darnowdocs_entry/fixtures/darnow_koji_max.qx9")},
 };
 
 struct Counting : KvFitObserver

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "Printers.h"
 #include "TXMLIniFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << text.toStdString();
-}
 
 // A submission data file with the header keys, the trade name and one value of the
 // entry, as a page change leaves it.

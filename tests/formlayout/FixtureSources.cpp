@@ -1,4 +1,5 @@
 #include "FixtureSources.h"
+#include "TestPaths.h"
 
 #include "AtomicFile.h"
 #include "RegularFile.h"
@@ -63,7 +64,7 @@ std::optional<DocEdition> editionOfEntry(const TXMLIniFile& xml)
 QStringList fixtureEntries()
 {
     QStringList files;
-    QDirIterator it(QStringLiteral(KV_SOURCE_DIR "/tests"), {QStringLiteral("*.qx9")}, QDir::Files,
+    QDirIterator it(kvtest::sourcePath(u"tests"), {QStringLiteral("*.qx9")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();

@@ -34,6 +34,7 @@
 #include "KvFonts.h"
 #include "RecordingCanvas.h"
 #include "TKV_Docs_Base.h"
+#include "TestPaths.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -79,7 +80,7 @@ TEST_P(EveryRoutineOfEveryEntry, KeepsTextInBoxesAndDrawsAsRecorded)
     const QList<DrawSource> sources = drawSources(edition, dir.path());
     const QList<DocEntry> routines = routinesOf(edition);
     ASSERT_FALSE(routines.isEmpty());
-    DrawnRecording recording(editionName, QStringLiteral(KV_SOURCE_DIR "/tests/formlayout/drawn"));
+    DrawnRecording recording(editionName, kvtest::sourcePath(u"tests/formlayout/drawn"));
 
     for (const DrawSource& source : sources) {
         for (const int mode : {0, 4}) {
@@ -116,7 +117,7 @@ TEST_P(EveryRoutineOfEveryEntry, KeepsTextInBoxesAndDrawsAsRecorded)
     const QString dump = qEnvironmentVariable("KV_DRAWN_OPS_DUMP");
     if (!dump.isEmpty())
         recording.dumpRecorded(dump);
-    const QString report = recording.compare(QStringLiteral(KV_DRAWN_DIFF_DIR));
+    const QString report = recording.compare(kvtest::binaryPath(u"tests/formlayout/drawn-diff"));
     EXPECT_TRUE(report.isEmpty()) << report.toStdString();
 }
 

@@ -4,6 +4,7 @@
 #include "GridDateEditor.h"
 #include "GridValues.h"
 #include "KvGrid.h"
+#include "MessageRecorder.h"
 #include "Messages.h"
 #include "TypeKeys.h"
 
@@ -67,27 +68,13 @@ QList<GridColumn> trackRecordColumns()
     };
 }
 
-// Answers the confirmation boxes and keeps what was asked.
-struct Answerer
-{
-    QList<kvmsg::Message> asked;
-    kvmsg::Answer answer = kvmsg::Answer::Yes;
-    kvmsg::Handler previous;
-    Answerer()
-    {
-        previous = kvmsg::setHandler([this](const kvmsg::Message& m) {
-            asked.append(m);
-            return answer;
-        });
-    }
-    ~Answerer() { kvmsg::setHandler(previous); }
-};
-
 class GridTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        // The confirmations are answered Yes unless a test says otherwise.
+        answers.answerEveryQuestion(kvmsg::Answer::Yes);
         window = std::make_unique<QMainWindow>();
         window->setCentralWidget(new QWidget);
         layout = new QVBoxLayout(window->centralWidget());
@@ -190,7 +177,7 @@ protected:
     QVBoxLayout* layout = nullptr;
     QLineEdit* before = nullptr;
     KvGrid* grid = nullptr;
-    Answerer answers;
+    MessageRecorder answers;
 };
 
 // ----------------------------------------------------------------- rows
@@ -220,11 +207,11 @@ TEST_P(GridDeleteTest, ClickOnDeleteMarkAsksAndDeletes)
 {
     const DeleteCase& c = GetParam();
     fillNames(c.names);
-    answers.answer = c.answer;
+    answers.answerEveryQuestion(c.answer);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCenter(c.row, cDel));
 
-    ASSERT_EQ(answers.asked.size(), 1);
-    const kvmsg::Message& m = answers.asked.first();
+    ASSERT_EQ(answers.messages.size(), 1);
+    const kvmsg::Message& m = answers.messages.first();
     EXPECT_EQ(m.text,
               QString::number(c.row + 1) + QStringLiteral("行目を削除してもよろしいですか？"));
     EXPECT_EQ(m.caption, QStringLiteral("確認"));
@@ -282,14 +269,14 @@ TEST_F(GridTest, ClickOnNumberNeitherAsksNorDeletes)
 {
     fillNames({"A", "B"});
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCenter(1, cNo));
-    EXPECT_TRUE(answers.asked.isEmpty());
+    EXPECT_TRUE(answers.messages.isEmpty());
     EXPECT_EQ(column(cName), (QStringList{"A", "B"}));
 }
 
 TEST_F(GridTest, DoubleClickOnDeleteMarkAsksOnce)
 {
     fillNames({"A", "B"});
-    answers.answer = kvmsg::Answer::No;
+    answers.answerEveryQuestion(kvmsg::Answer::No);
     // What a window system delivers for a double click.
     const QPointF at = cellCenter(0, cDel);
     QWidget* vp = grid->viewport();
@@ -302,7 +289,7 @@ TEST_F(GridTest, DoubleClickOnDeleteMarkAsksOnce)
     send(QEvent::MouseButtonPress, Qt::LeftButton);
     send(QEvent::MouseButtonDblClick, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, Qt::NoButton);
-    EXPECT_EQ(answers.asked.size(), 1);
+    EXPECT_EQ(answers.messages.size(), 1);
 }
 
 struct MoveCase
@@ -343,7 +330,7 @@ TEST_F(GridTest, DraggingTheNumberCellMovesTheRow)
     QTest::mouseRelease(vp, Qt::LeftButton, {}, end);
     EXPECT_EQ(column(cName), (QStringList{"B", "C", "A", "D"}));
     EXPECT_EQ(column(cNo), numbers(4));
-    EXPECT_TRUE(answers.asked.isEmpty());
+    EXPECT_TRUE(answers.messages.isEmpty());
     // The saved RowID follows the new order.
     EXPECT_EQ(grid->rowsAsRecords().at(2).value("RowID"), QStringLiteral("3"));
     EXPECT_EQ(grid->rowsAsRecords().at(2).value("Kemmei"), QStringLiteral("A"));
@@ -578,7 +565,7 @@ TEST_F(GridTest, CodeComboRefusesATextInNoItem)
     combo->setCurrentIndex(1);
     key(Qt::Key_Return);
     ASSERT_EQ(grid->cell(0, cCode), QStringLiteral("020"));
-    EXPECT_TRUE(answers.asked.isEmpty());
+    EXPECT_TRUE(answers.messages.isEmpty());
 
     combo = qobject_cast<QComboBox*>(openAt(0, cCode));
     ASSERT_NE(combo, nullptr);
@@ -587,7 +574,7 @@ TEST_F(GridTest, CodeComboRefusesATextInNoItem)
     key(Qt::Key_Return);
     EXPECT_EQ(grid->cell(0, cCode), QStringLiteral("020")) << "the cell keeps its value";
     // Said in the status bar: a box would take the keys typed next.
-    EXPECT_TRUE(answers.asked.isEmpty());
+    EXPECT_TRUE(answers.messages.isEmpty());
     EXPECT_TRUE(status().startsWith(QStringLiteral("「土木」は一覧にありません。")))
         << status().toStdString();
     window->statusBar()->clearMessage();
@@ -616,7 +603,7 @@ TEST_F(GridTest, CodeComboWritingOnChangeWaitsForAWholeMatch)
     EXPECT_EQ(grid->cell(0, 2), QStringLiteral("010")) << "half a name writes nothing";
     typeText(QStringLiteral("一式"));
     EXPECT_EQ(grid->cell(0, 2), QStringLiteral("020"));
-    EXPECT_TRUE(answers.asked.isEmpty());
+    EXPECT_TRUE(answers.messages.isEmpty());
 }
 
 TEST_F(GridTest, WrongDateIsKeptMarkedAndTold)
@@ -626,7 +613,7 @@ TEST_F(GridTest, WrongDateIsKeptMarkedAndTold)
     typeText(QStringLiteral("2027/02/30"));
     key(Qt::Key_Return);
     EXPECT_EQ(grid->cell(0, cStart), QStringLiteral("2027/02/30"));
-    EXPECT_TRUE(answers.asked.isEmpty());
+    EXPECT_TRUE(answers.messages.isEmpty());
     EXPECT_EQ(status(), QStringLiteral("日付が正しくありません　1行目 着工年月日：2027/02/30"));
     window->statusBar()->clearMessage();
     // The keys typed next go on into the next cell.
@@ -651,7 +638,7 @@ TEST_F(GridTest, WrongDateIsKeptMarkedAndTold)
     key(Qt::Key_Return);
     EXPECT_EQ(grid->cell(0, cStart), QStringLiteral("2027/02/28"));
     EXPECT_FALSE(index.data(Qt::BackgroundRole).isValid());
-    EXPECT_TRUE(answers.asked.isEmpty());
+    EXPECT_TRUE(answers.messages.isEmpty());
 }
 
 TEST_F(GridTest, PickListWritesTheChosenText)
@@ -1059,15 +1046,6 @@ TEST_F(GridTest, Snapshot)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
-
 // ----------------------------------------------------------------- as a spreadsheet
 
 TEST_F(GridTest, TypingOnASelectedCellReplacesItsValue)
@@ -1099,7 +1077,7 @@ TEST_F(GridTest, TypingOnASelectedCellReplacesItsValue)
         EXPECT_EQ(grid->cell(0, c.col), QString::fromUtf8(c.after));
         EXPECT_TRUE(grid->hasFocus());
     }
-    EXPECT_TRUE(answers.asked.isEmpty());
+    EXPECT_TRUE(answers.messages.isEmpty());
 }
 
 TEST_F(GridTest, AfterACommitTheNextKeysGoIntoTheNextCell)

@@ -1,4 +1,5 @@
 #include "JissekiFixture.h"
+#include "TestPaths.h"
 
 #include "JissekiPages.h"
 #include "KvGrid.h"
@@ -37,8 +38,7 @@ void JissekiFixture::TearDown()
 {
     m_window.reset();
     m_dm.reset();
-    if (m_handlerSet)
-        kvmsg::setHandler(m_previousHandler);
+    m_messages.reset();
     QDir(m_dir.path()).removeRecursively();
 }
 
@@ -46,15 +46,12 @@ void JissekiFixture::install(Edition edition)
 {
     ASSERT_TRUE(m_dir.isValid());
     m_edition = edition;
-    m_previousHandler = kvmsg::setHandler([this](const kvmsg::Message& m) {
-        m_messages.append(m);
-        return m.buttons == kvmsg::Buttons::Ok ? kvmsg::Answer::Ok : kvmsg::Answer::No;
-    });
-    m_handlerSet = true;
+    m_messages.reset(); // the one before gives its handler back first
+    m_messages = std::make_unique<MessageRecorder>();
     const QString prog = m_dir.path() + "/prog";
     ASSERT_TRUE(QDir().mkpath(prog + "/systemdata"));
     const QString sample =
-        QStringLiteral(KV_SOURCE_DIR) + "/data/" + editionFolder(edition) + "/systemdata/";
+        kvtest::sourcePath() + "/data/" + editionFolder(edition) + "/systemdata/";
     ASSERT_TRUE(QFile::copy(sample + "sys", prog + "/systemdata/sys"));
     ASSERT_TRUE(QFile::copy(sample + "mst", prog + "/systemdata/mst"));
     m_dm = std::make_unique<Tfrm_DataModule1>(prog + "/KV_QX9", m_dir.path() + "/docs");

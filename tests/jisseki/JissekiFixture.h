@@ -2,7 +2,9 @@
 
 #include "EditionTables.h"
 #include "JissekiPage.h"
+#include "MessageRecorder.h"
 #include "Messages.h"
+#include "Printers.h"
 #include "TMainFrame.h"
 #include "Tfrm_DataModule1.h"
 
@@ -15,11 +17,6 @@
 #include <ostream>
 
 class KvGrid;
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // "velmar", "quell", "darnow".
 QString editionFolder(Edition edition);
@@ -50,9 +47,7 @@ protected:
     QTemporaryDir m_dir;
     std::unique_ptr<Tfrm_DataModule1> m_dm;
     std::unique_ptr<TMainFrame> m_window;
-    QList<kvmsg::Message> m_messages;
-    kvmsg::Handler m_previousHandler;
-    bool m_handlerSet = false;
+    std::unique_ptr<MessageRecorder> m_messages; // while an edition is installed
 };
 
 // The cells of every row as the grid shows them (column 1, "行削除", left out).

@@ -9,6 +9,7 @@
 #include "KvGrid.h"
 #include "Messages.h"
 #include "TMainFrame.h"
+#include "TestPaths.h"
 #include "Tfrm_DataModule1.h"
 #include "Tfrm_Main_Darnow_Marsk.h"
 #include "Tfrm_Main_Quell_Marsk.h"
@@ -99,8 +100,7 @@ int main(int argc, char** argv)
         QTemporaryDir dir;
         const QString prog = dir.path() + "/prog";
         QDir().mkpath(prog + "/systemdata");
-        const QString sample =
-            QStringLiteral(KV_SOURCE_DIR) + "/data/" + edition.folder + "/systemdata/";
+        const QString sample = kvtest::sourcePath() + "/data/" + edition.folder + "/systemdata/";
         QFile::copy(sample + "sys", prog + "/systemdata/sys");
         QFile::copy(sample + "mst", prog + "/systemdata/mst");
         Tfrm_DataModule1 dm(prog + "/KV_QX9", dir.path() + "/docs");

@@ -1,4 +1,5 @@
 #include "KojiFixture.h"
+#include "TestPaths.h"
 
 #include "EigyoyoKikaikiguPage.h"
 #include "KibogyoshuKojiPage.h"
@@ -33,27 +34,6 @@ const KojiEdition& kojiEdition(Edition edition)
     return kojiEditions().first();
 }
 
-MessageLog::MessageLog()
-{
-    m_previous = kvmsg::setHandler([this](const kvmsg::Message& m) {
-        messages.append(m);
-        return m.buttons == kvmsg::Buttons::Ok ? kvmsg::Answer::Ok : kvmsg::Answer::No;
-    });
-}
-
-MessageLog::~MessageLog()
-{
-    kvmsg::setHandler(m_previous);
-}
-
-QStringList MessageLog::texts() const
-{
-    QStringList out;
-    for (const kvmsg::Message& m : messages)
-        out.append(m.text);
-    return out;
-}
-
 void KojiFixture::TearDown()
 {
     if (m_window) {
@@ -68,10 +48,10 @@ void KojiFixture::open(const KojiEdition& edition, bool withMaster)
 {
     ASSERT_TRUE(m_dir.isValid());
     m_edition = edition;
-    m_messages = std::make_unique<MessageLog>();
+    m_messages = std::make_unique<MessageRecorder>();
     const QString prog = m_dir.path() + "/prog";
     ASSERT_TRUE(QDir().mkpath(prog + "/systemdata"));
-    const QString sample = QStringLiteral(KV_SOURCE_DIR) + "/data/" + edition.name + "/systemdata/";
+    const QString sample = kvtest::sourcePath() + "/data/" + edition.name + "/systemdata/";
     ASSERT_TRUE(QFile::copy(sample + "sys", prog + "/systemdata/sys"));
     if (withMaster) {
         ASSERT_TRUE(QFile::copy(sample + "mst", prog + "/systemdata/mst"));

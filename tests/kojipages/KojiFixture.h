@@ -1,8 +1,10 @@
 #pragma once
 
 #include "EditionTables.h"
+#include "MessageRecorder.h"
 #include "Messages.h"
 #include "PageRows.h"
+#include "Printers.h"
 #include "TMainFrame.h"
 #include "Tfrm_DataModule1.h"
 
@@ -16,11 +18,6 @@
 
 class EigyoyoKikaikiguPage;
 class KibogyoshuKojiPage;
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << text.toStdString();
-}
 
 // The sample installation of an edition.
 struct KojiEdition
@@ -36,19 +33,6 @@ inline void PrintTo(const KojiEdition& e, std::ostream* os)
 {
     *os << e.name.toStdString();
 }
-
-// Records every message box; questions are answered No.
-class MessageLog
-{
-public:
-    MessageLog();
-    ~MessageLog();
-    QList<kvmsg::Message> messages;
-    QStringList texts() const;
-
-private:
-    kvmsg::Handler m_previous;
-};
 
 // A program folder with an edition's sample system settings and master lists, its data
 // module, and the edition's main window with the construction pages plugged in.
@@ -91,5 +75,5 @@ protected:
     QTemporaryDir m_dir;
     std::unique_ptr<Tfrm_DataModule1> m_dm;
     QPointer<TMainFrame> m_window;
-    std::unique_ptr<MessageLog> m_messages;
+    std::unique_ptr<MessageRecorder> m_messages;
 };

@@ -3,6 +3,7 @@
 #include "KeishinDate.h"
 #include "KibogyoshuKojiLayout.h"
 #include "KibogyoshuKojiRows.h"
+#include "Printers.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -10,11 +11,6 @@
 namespace rows = kibogyoshukojirows;
 
 namespace {
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << text.toStdString();
-}
 
 TEST(KeishinKindText, CodeAndNameRoundTrip)
 {

@@ -1,4 +1,5 @@
 #include "OtherPagesFixture.h"
+#include "TestPaths.h"
 
 #include "KibogyoshuPage.h"
 #include "KvGrid.h"
@@ -48,7 +49,7 @@ void OtherPagesFixture::TearDown()
     closeWindow();
     m_dm.reset();
     if (m_hooked) {
-        kvmsg::setHandler(m_previousHandler);
+        m_messages.reset();
         kvshell::setDialogHandlers(m_previousDialogs);
         m_reviews.reset();
         m_drafts.reset();
@@ -60,18 +61,8 @@ void OtherPagesFixture::install(const EditionCase& edition)
 {
     ASSERT_TRUE(m_dir.isValid());
     m_edition = edition;
-    m_answers.clear();
-    m_messages.clear();
-    m_previousHandler = kvmsg::setHandler([this](const kvmsg::Message& m) {
-        m_messages.append(m);
-        if (m.buttons == kvmsg::Buttons::Ok)
-            return kvmsg::Answer::Ok;
-        if (m_answers.empty())
-            return kvmsg::Answer::No;
-        const kvmsg::Answer a = m_answers.front();
-        m_answers.pop_front();
-        return a;
-    });
+    m_messages.reset(); // the one before gives its handler back first
+    m_messages = std::make_unique<MessageRecorder>();
     m_previousDialogs =
         kvshell::setDialogHandlers({[this](const kvshell::OpenFileRequest&) { return m_nextFile; },
                                     [](const QString&) { return true; }});
@@ -81,7 +72,7 @@ void OtherPagesFixture::install(const EditionCase& edition)
 
     const QString prog = m_dir.path() + "/prog";
     ASSERT_TRUE(QDir().mkpath(prog + "/systemdata"));
-    const QString sample = QStringLiteral(KV_SOURCE_DIR) + "/data/" + edition.name + "/systemdata/";
+    const QString sample = kvtest::sourcePath() + "/data/" + edition.name + "/systemdata/";
     ASSERT_TRUE(QFile::copy(sample + "sys", prog + "/systemdata/sys"));
     ASSERT_TRUE(QFile::copy(sample + "mst", prog + "/systemdata/mst"));
     {
@@ -113,10 +104,7 @@ void OtherPagesFixture::closeWindow()
 
 bool OtherPagesFixture::sawMessage(const QString& fragment) const
 {
-    for (const kvmsg::Message& m : m_messages)
-        if (m.text.contains(fragment))
-            return true;
-    return false;
+    return m_messages && m_messages->saw(fragment);
 }
 
 void OtherPagesFixture::click(QPushButton* button)

@@ -2,7 +2,9 @@
 
 #include "DraftListAnswer.h"
 #include "EditionTables.h"
+#include "MessageRecorder.h"
 #include "Messages.h"
+#include "Printers.h"
 #include "ReviewAnswer.h"
 #include "ShellDialogs.h"
 #include "TMainFrame.h"
@@ -12,7 +14,6 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <deque>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -23,11 +24,6 @@ class QPushButton;
 class RingyoJohoPage;
 class TorokuKyokaNoPage;
 class TXMLIniFile;
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << text.toStdString();
-}
 
 struct EditionCase
 {
@@ -62,7 +58,7 @@ protected:
     TMainFrame* openWindow();
     void closeWindow();
 
-    void answer(kvmsg::Answer a) { m_answers.push_back(a); }
+    void answer(kvmsg::Answer a) { m_messages->answer(a); }
     bool sawMessage(const QString& fragment) const;
 
     void click(QPushButton* button);
@@ -97,12 +93,10 @@ protected:
     QString m_year;
     std::unique_ptr<Tfrm_DataModule1> m_dm;
     QPointer<TMainFrame> m_window;
-    QList<kvmsg::Message> m_messages;
-    std::deque<kvmsg::Answer> m_answers;
+    std::unique_ptr<MessageRecorder> m_messages; // while an edition is installed
     QString m_nextFile;
 
 private:
-    kvmsg::Handler m_previousHandler;
     kvshell::DialogHandlers m_previousDialogs;
     bool m_hooked = false;
     // The report before saving: these tests save entries they have only partly filled.

@@ -103,7 +103,6 @@ TEST_F(KibogyoshuTest, NewEntryShowsTheMasterKindsUnmarked)
             EXPECT_TRUE(page->plKEdtTECRISID()->text().isEmpty());
         }
         TearDown();
-        m_messages.clear();
     }
 }
 
@@ -272,7 +271,6 @@ TEST_F(KibogyoshuTest, StoredCodesTheMasterDoesNotKnow)
         EXPECT_EQ(items[0].value("No1"), c.savedNo1);
         EXPECT_EQ(items[0].value("No2"), c.savedNo2);
         TearDown();
-        m_messages.clear();
     }
 }
 
@@ -306,7 +304,6 @@ TEST_F(KibogyoshuTest, SavedRowsVersusMasterRows)
             EXPECT_EQ(page->grid()->cell(0, 3), "");
         }
         TearDown();
-        m_messages.clear();
     }
 }
 
@@ -332,7 +329,6 @@ TEST_F(KibogyoshuTest, QuellAndDarnowBuildTheBuildingManagementGridAndLeaveItAlo
             backToTop();
         }
         TearDown();
-        m_messages.clear();
     }
 }
 

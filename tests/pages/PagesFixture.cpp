@@ -1,4 +1,5 @@
 #include "PagesFixture.h"
+#include "TestPaths.h"
 
 #include "CommonPages.h"
 #include "TXMLIniFile.h"
@@ -26,27 +27,6 @@ std::string editionName(const ::testing::TestParamInfo<PagesEdition>& info)
     return info.param.name.toStdString();
 }
 
-RecordedMessages::RecordedMessages()
-{
-    m_previous = kvmsg::setHandler([this](const kvmsg::Message& m) {
-        messages.append(m);
-        return m.buttons == kvmsg::Buttons::Ok ? kvmsg::Answer::Ok : kvmsg::Answer::No;
-    });
-}
-
-RecordedMessages::~RecordedMessages()
-{
-    kvmsg::setHandler(m_previous);
-}
-
-bool RecordedMessages::saw(const QString& fragment) const
-{
-    for (const kvmsg::Message& m : messages)
-        if (m.text.contains(fragment))
-            return true;
-    return false;
-}
-
 void PagesFixture::TearDown()
 {
     closeWindow();
@@ -58,10 +38,10 @@ void PagesFixture::install(const PagesEdition& edition)
 {
     ASSERT_TRUE(m_dir.isValid());
     m_edition = edition;
-    m_messages = std::make_unique<RecordedMessages>();
+    m_messages = std::make_unique<MessageRecorder>();
     const QString prog = m_dir.path() + "/prog";
     QDir().mkpath(prog + "/systemdata");
-    const QString sample = QStringLiteral(KV_SOURCE_DIR) + "/data/" + edition.name + "/systemdata/";
+    const QString sample = kvtest::sourcePath() + "/data/" + edition.name + "/systemdata/";
     ASSERT_TRUE(QFile::copy(sample + "sys", prog + "/systemdata/sys"));
     ASSERT_TRUE(QFile::copy(sample + "mst", prog + "/systemdata/mst"));
     m_dm = std::make_unique<Tfrm_DataModule1>(prog + "/KV_QX9", m_dir.path() + "/docs");

@@ -3,7 +3,9 @@
 #include "EditionTables.h"
 #include "HontenPage.h"
 #include "KaishajohoPage.h"
+#include "MessageRecorder.h"
 #include "Messages.h"
+#include "Printers.h"
 #include "ShitenPage.h"
 #include "TMainFrame.h"
 #include "Tfrm_DataModule1.h"
@@ -12,11 +14,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 // One edition as the tests drive it.
 struct PagesEdition
@@ -32,19 +29,6 @@ inline void PrintTo(const PagesEdition& e, std::ostream* os)
     *os << e.name.toStdString();
 }
 std::string editionName(const ::testing::TestParamInfo<PagesEdition>& info);
-
-// Records message boxes and answers OK / No.
-class RecordedMessages
-{
-public:
-    RecordedMessages();
-    ~RecordedMessages();
-    QList<kvmsg::Message> messages;
-    bool saw(const QString& fragment) const;
-
-private:
-    kvmsg::Handler m_previous;
-};
 
 // A program folder with the edition's sample system settings and master lists, its
 // data module and a main window carrying the three common pages (the other pages are
@@ -86,5 +70,5 @@ protected:
     QTemporaryDir m_dir;
     std::unique_ptr<Tfrm_DataModule1> m_dm;
     QPointer<TMainFrame> m_window;
-    std::unique_ptr<RecordedMessages> m_messages;
+    std::unique_ptr<MessageRecorder> m_messages;
 };

@@ -7,6 +7,7 @@
 #include "PrintSeams.h"
 #include "SavePage.h"
 #include "TXMLIniFile.h"
+#include "TestPaths.h"
 #include "WizardFixture.h"
 
 #include <QApplication>
@@ -351,8 +352,7 @@ protected:
         QDir().mkpath(m_dir.path() + "/cd");
         const QString file = m_dir.path() + "/cd/" + name;
         QFile::remove(file);
-        ASSERT_TRUE(QFile::copy(
-            QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_gtb/fixtures/") + name, file));
+        ASSERT_TRUE(QFile::copy(kvtest::fixture(u"velmardocs_gtb/fixtures/") + name, file));
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         {
             TXMLIniFile xml(file);
@@ -427,8 +427,8 @@ protected:
         QDir().mkpath(m_dir.path() + "/cd");
         const QString file = m_dir.path() + "/cd/quell-" + GyoshuType + ".qx9";
         QFile::remove(file);
-        ASSERT_TRUE(QFile::copy(
-            QStringLiteral(KV_SOURCE_DIR "/tests/quelldocs_common/fixtures/quell_full.qx9"), file));
+        ASSERT_TRUE(
+            QFile::copy(kvtest::fixture(u"quelldocs_common/fixtures/quell_full.qx9"), file));
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         {
             TXMLIniFile xml(file);

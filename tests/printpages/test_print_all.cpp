@@ -10,6 +10,7 @@
 #include "PrintedPdf.h"
 #include "TKV_Docs_Base.h"
 #include "TXMLIniFile.h"
+#include "TestPaths.h"
 #include "WizardFixture.h"
 
 #include <QApplication>
@@ -42,7 +43,7 @@ protected:
         openWindow();
         QDir().mkpath(m_dir.path() + "/cd");
         const QString file = m_dir.path() + "/cd/entry.qx9";
-        EXPECT_TRUE(QFile::copy(QStringLiteral(KV_SOURCE_DIR "/tests/") + fixture, file));
+        EXPECT_TRUE(QFile::copy(kvtest::sourcePath(u"tests/") + fixture, file));
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         {
             TXMLIniFile xml(file);

@@ -1,30 +1,12 @@
 // The filled entry through KV_QX9Tool render: every Quell document prints its pages in
 // its orientation.
-#include <QProcess>
+#include "TestPaths.h"
+#include "ToolRunner.h"
+
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-
-struct ToolRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(120000)) << program.toStdString();
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-} // namespace
 
 TEST(QuellRender, EveryDocumentPrintsItsPagesInItsOrientation)
 {
@@ -46,13 +28,12 @@ TEST(QuellRender, EveryDocumentPrintsItsPagesInItsOrientation)
     QTemporaryDir dir;
     for (const auto& d : docs) {
         const QString pdf = dir.filePath(QStringLiteral("doc%1.pdf").arg(d.doc));
-        const ToolRun r = run(
-            QStringLiteral(KV_QX9TOOL_PATH),
-            {QStringLiteral("render"), QStringLiteral(QUELL_FIXTURE), QStringLiteral("--doc"),
-             QString::number(d.doc), QStringLiteral("--systemdata"),
-             QStringLiteral(KV_SOURCE_DIR "/data/quell/systemdata"), QStringLiteral("-o"), pdf});
+        const kvtest::ProgramRun r = kvtest::runTool(
+            {QStringLiteral("render"), kvtest::fixture(u"quelldocs_common/fixtures/quell_full.qx9"),
+             QStringLiteral("--doc"), QString::number(d.doc), QStringLiteral("--systemdata"),
+             kvtest::systemdata(u"quell"), QStringLiteral("-o"), pdf});
         ASSERT_EQ(r.exitCode, 0) << d.doc << ": " << r.err.toStdString();
-        const ToolRun info = run(pdfinfo, {pdf});
+        const kvtest::ProgramRun info = kvtest::runProgram(pdfinfo, {pdf});
         EXPECT_TRUE(
             info.out.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(d.pages))))
             << d.doc << ": " << info.out.toStdString();

@@ -2,10 +2,11 @@
 // send back, and the same findings through KV_QX9Tool review.
 #include "EntryReview.h"
 #include "ListItems.h"
+#include "Printers.h"
 #include "QuellEntry.h"
 #include "TXMLIniFile.h"
+#include "TestPaths.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,19 +15,13 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << text.toStdString();
-}
-
 namespace {
 
-const QString kComplete =
-    QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_koji/fixtures/velmar_koji_full.qx9");
+const QString kComplete = kvtest::fixture(u"velmardocs_koji/fixtures/velmar_koji_full.qx9");
 
 QString systemdata(const char* edition)
 {
-    return QStringLiteral(KV_SOURCE_DIR "/data/%1/systemdata").arg(QLatin1String(edition));
+    return kvtest::sourcePath(u"data/%1/systemdata").arg(QLatin1String(edition));
 }
 
 std::unique_ptr<TXMLIniFile> fromFile(const QString& path)
@@ -82,7 +77,7 @@ const QString kKeishinList = QStringLiteral("/KeishinJoho/KeishinList");
 
 std::unique_ptr<TXMLIniFile> documentFixture(const char* path)
 {
-    return fromFile(QStringLiteral(KV_SOURCE_DIR "/tests/") + QLatin1String(path));
+    return fromFile(kvtest::sourcePath(u"tests/") + QLatin1String(path));
 }
 
 // The document fixtures spell names with 髙 and 﨑 on purpose (the forms must print
@@ -900,8 +895,7 @@ TEST(EntryReview, ToolPrintsTheSameFindingsAndExitCode)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
         QProcess tool;
-        tool.start(QStringLiteral(KV_QX9TOOL_PATH),
-                   {"review", c.file, "--systemdata", systemdata("velmar")});
+        tool.start(kvtest::toolPath(), {"review", c.file, "--systemdata", systemdata("velmar")});
         ASSERT_TRUE(tool.waitForFinished(30000));
         EXPECT_EQ(tool.exitCode(), c.exitCode) << tool.readAllStandardError().toStdString();
         EXPECT_EQ(QString::fromUtf8(tool.readAllStandardOutput()), c.out);
@@ -937,8 +931,7 @@ TEST(EntryReview, ToolReportsAValueTooLongForTheForms)
         out.write(entry->SaveToBytes());
     }
     QProcess tool;
-    tool.start(QStringLiteral(KV_QX9TOOL_PATH),
-               {"review", file, "--systemdata", systemdata("velmar")});
+    tool.start(kvtest::toolPath(), {"review", file, "--systemdata", systemdata("velmar")});
     ASSERT_TRUE(tool.waitForFinished(30000));
     EXPECT_EQ(tool.exitCode(), 1) << tool.readAllStandardError().toStdString();
     const QStringList lines =
@@ -951,11 +944,4 @@ TEST(EntryReview, ToolReportsAValueTooLongForTheForms)
     EXPECT_TRUE(columns.at(2).startsWith("印刷すると枠に収まりません（"))
         << columns.at(2).toStdString();
     EXPECT_EQ(columns.at(3), name);
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

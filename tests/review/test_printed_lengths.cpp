@@ -4,25 +4,21 @@
 #include "DocumentCatalog.h"
 #include "DocumentSet.h"
 #include "EntryReview.h"
+#include "Printers.h"
 #include "TKV_Docs_Base.h"
 #include "TXMLIniFile.h"
+#include "TestPaths.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << text.toStdString();
-}
 
 namespace {
 
 QString fixture(const char* path)
 {
-    return QStringLiteral(KV_SOURCE_DIR "/tests/") + QLatin1String(path);
+    return kvtest::sourcePath(u"tests/") + QLatin1String(path);
 }
 
 const QString kVelmarKoji = fixture("velmardocs_koji/fixtures/velmar_koji_full.qx9");
@@ -192,14 +188,4 @@ TEST(PrintedLengths, CompleteEntriesOfEveryEditionFitTheirForms)
         const QList<ReviewFinding> found = lengthFindings(review(*entry));
         EXPECT_TRUE(found.isEmpty()) << describe(found);
     }
-}
-
-int main(int argc, char** argv)
-{
-    // The documents measure with the real fonts.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

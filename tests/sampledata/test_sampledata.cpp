@@ -6,6 +6,7 @@
 #include "SampleDataSource.h"
 #include "SampleDataWriter.h"
 #include "TXMLIniFile.h"
+#include "TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,7 @@
 
 namespace {
 
-const QString kRoot = QStringLiteral(KV_SOURCE_DIR);
+const QString kRoot = kvtest::sourcePath();
 
 struct Edition
 {

@@ -1,4 +1,5 @@
 #include "KvError.h"
+#include "Printers.h"
 #include "TFileLogger.h"
 #include "TVersion.h"
 
@@ -8,11 +9,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

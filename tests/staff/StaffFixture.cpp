@@ -1,4 +1,5 @@
 #include "StaffFixture.h"
+#include "TestPaths.h"
 
 #include "KvGrid.h"
 #include "StaffPageMakers.h"
@@ -29,10 +30,8 @@ const StaffEditionCase& editionCase(Edition edition)
 
 void StaffFixture::SetUp()
 {
-    m_previousHandler = kvmsg::setHandler([this](const kvmsg::Message& m) {
-        m_messages.append(m);
-        return m.buttons == kvmsg::Buttons::Ok ? kvmsg::Answer::Ok : kvmsg::Answer::No;
-    });
+    m_messages.reset(); // the one before gives its handler back first
+    m_messages = std::make_unique<MessageRecorder>();
 }
 
 void StaffFixture::TearDown()
@@ -42,7 +41,7 @@ void StaffFixture::TearDown()
         delete m_window.data();
     }
     m_dm.reset();
-    kvmsg::setHandler(m_previousHandler);
+    m_messages.reset();
 }
 
 void StaffFixture::install(Edition edition)
@@ -52,7 +51,7 @@ void StaffFixture::install(Edition edition)
     const StaffEditionCase& c = editionCase(edition);
     const QString prog = m_dir.path() + "/prog";
     ASSERT_TRUE(QDir().mkpath(prog + "/systemdata"));
-    const QString sample = QStringLiteral(KV_SOURCE_DIR) + "/data/" + c.name + "/systemdata/";
+    const QString sample = kvtest::sourcePath() + "/data/" + c.name + "/systemdata/";
     ASSERT_TRUE(QFile::copy(sample + "sys", prog + "/systemdata/sys"));
     ASSERT_TRUE(QFile::copy(sample + "mst", prog + "/systemdata/mst"));
     m_dm = std::make_unique<Tfrm_DataModule1>(prog + "/KV_QX9", m_dir.path() + "/docs");

@@ -3,7 +3,9 @@
 #include "Edition.h"
 #include "EditionTables.h"
 #include "GridColumn.h"
+#include "MessageRecorder.h"
 #include "Messages.h"
+#include "Printers.h"
 #include "TMainFrame.h"
 #include "Tfrm_DataModule1.h"
 
@@ -15,11 +17,6 @@
 #include <ostream>
 
 class KvGrid;
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 struct StaffEditionCase
 {
@@ -72,12 +69,9 @@ protected:
     // Cells of a grid row from column `from` on.
     static QStringList rowCells(KvGrid* grid, int row, int from = 0);
 
-    QList<kvmsg::Message> m_messages;
+    std::unique_ptr<MessageRecorder> m_messages;
     QTemporaryDir m_dir;
     Edition m_edition = Edition::Velmar;
     std::unique_ptr<Tfrm_DataModule1> m_dm;
     QPointer<TMainFrame> m_window;
-
-private:
-    kvmsg::Handler m_previousHandler;
 };

@@ -245,7 +245,7 @@ TEST_P(MeiboRoundTrip, RowsWrittenAndReadBack)
     if (p->countEdit() && !c.countWritten.isEmpty()) {
         EXPECT_EQ(p->countEdit()->storedText(), QString(c.countWritten).remove(','));
     }
-    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_TRUE(m_messages->messages.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, MeiboRoundTrip, ::testing::ValuesIn(kCases));

@@ -122,7 +122,7 @@ TEST_P(SokatsuRoundTrip, MasterRowsCountsWrittenAndReadBack)
         EXPECT_EQ(grid->cell(1, 2 + k), "");
         EXPECT_EQ(grid->cell(2, 2 + k), QString::number(k + 1));
     }
-    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_TRUE(m_messages->messages.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, SokatsuRoundTrip, ::testing::ValuesIn(kCases));

@@ -139,7 +139,7 @@ TEST_P(StaffFlow, FilledSavedReopenedShowsEveryRow)
             EXPECT_EQ(grid->rowTexts(r), listRows[r]) << r;
         }
     }
-    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_TRUE(m_messages->messages.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, StaffFlow, ::testing::ValuesIn(kFlows));

@@ -1,5 +1,6 @@
 // A new entry from an earlier period's submission data file.
 #include "KvError.h"
+#include "MessageRecorder.h"
 #include "Messages.h"
 #include "NextPeriodFile.h"
 #include "TVersion.h"
@@ -18,17 +19,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_previous = kvmsg::setHandler([this](const kvmsg::Message& m) {
-            m_messages << m;
-            return m.defaultAnswer;
-        });
         TXMLIniFile sys(path("sys"));
         sys.OpenNode("/", true);
         sys.WriteString("ShinseikikanNo", "990017");
         sys.WriteString("Haifunendo", "2027");
         sys.UpdateFile();
     }
-    void TearDown() override { kvmsg::setHandler(m_previous); }
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
@@ -62,7 +58,7 @@ protected:
         }
         xml.OpenNode("/JissekiShosaiJoho_Gyomu/JissekiShosaiList_Gyomu", true);
         xml.CreateNode("Item");
-        xml.WriteString("Kenmei", "前期の業務", xml.ChildNodes(0));
+        xml.WriteString("Kemmei", "前期の業務", xml.ChildNodes(0));
         xml.UpdateFile();
         return file;
     }
@@ -75,8 +71,8 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    QList<kvmsg::Message> m_messages;
-    kvmsg::Handler m_previous;
+    MessageRecorder m_recorder{MessageRecorder::Unanswered::DefaultAnswer};
+    QList<kvmsg::Message>& m_messages = m_recorder.messages;
 };
 
 } // namespace
@@ -120,7 +116,7 @@ TEST_F(NextPeriodTest, CarriesTheCompanyOverAndEmptiesWhatBelongsToTheOldPeriod)
         EXPECT_EQ(xml.ReadString("ChokuzenJissekidaka", "?", item), "");
     }
     ASSERT_TRUE(xml.OpenNode("/JissekiShosaiJoho_Gyomu/JissekiShosaiList_Gyomu", false));
-    EXPECT_EQ(xml.ReadString("Kenmei", "?", xml.ChildNodes(0)), "前期の業務");
+    EXPECT_EQ(xml.ReadString("Kemmei", "?", xml.ChildNodes(0)), "前期の業務");
 }
 
 TEST_F(NextPeriodTest, RefusesAnotherMunicipalityAndPeriodsNotEarlier)

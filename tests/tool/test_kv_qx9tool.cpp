@@ -1,8 +1,9 @@
 // KV_QX9Tool as a user runs it: arguments in, text and exit code out.
+#include "Printers.h"
 #include "TXMLIniFile.h"
+#include "TestPaths.h"
 #include "TmpfsMount.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -15,11 +16,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 struct ToolResult
@@ -30,7 +26,7 @@ struct ToolResult
 };
 
 ToolResult
-runTool(const QStringList& arguments, const QString& tool = KV_QX9TOOL_PATH,
+runTool(const QStringList& arguments, const QString& tool = kvtest::toolPath(),
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
@@ -108,7 +104,7 @@ TEST_F(ToolRun, FailuresGiveTheirExitCodes)
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString zero = path("zero.qx9");
     ASSERT_TRUE(QFile::link("/dev/zero", zero));
-    const QString systemdata = QStringLiteral(KV_SOURCE_DIR "/data/velmar/systemdata");
+    const QString systemdata = kvtest::systemdata(u"velmar");
 
     const struct
     {
@@ -194,15 +190,14 @@ TEST(ToolInstalled, WorksFromAProgramFolderItCannotWrite)
     const QDir program(programFolder.path());
     ASSERT_TRUE(program.mkpath("systemdata"));
     const QString tool = program.filePath("KV_QX9Tool");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KV_QX9TOOL_PATH), tool));
+    ASSERT_TRUE(QFile::copy(kvtest::toolPath(), tool));
     for (const char* name : {"sys", "mst"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KV_SOURCE_DIR "/data/velmar/systemdata/") + name,
+        ASSERT_TRUE(QFile::copy(kvtest::sourcePath(u"data/velmar/systemdata/") + name,
                                 program.filePath(QStringLiteral("systemdata/") + name)));
     ASSERT_TRUE(mount.makeReadOnly());
 
     QTemporaryDir home;
-    const QString file =
-        QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_koji/fixtures/velmar_koji_full.qx9");
+    const QString file = kvtest::fixture(u"velmardocs_koji/fixtures/velmar_koji_full.qx9");
     for (const QStringList& arguments : {QStringList{"check", file}, QStringList{"docs", file}}) {
         SCOPED_TRACE(arguments.first().toStdString());
         QProcess process;
@@ -226,12 +221,12 @@ protected:
     void SetUp() override
     {
         QDir().mkpath(m_dir.filePath("prefix/bin"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KV_QX9TOOL_PATH), tool()));
+        ASSERT_TRUE(QFile::copy(kvtest::toolPath(), tool()));
         const QString data = m_dir.filePath("prefix/share/kv_qx9/velmar/systemdata/");
         QDir().mkpath(data);
         for (const char* name : {"sys", "mst"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(KV_SOURCE_DIR "/data/velmar/systemdata/") + name,
-                                    data + name));
+            ASSERT_TRUE(
+                QFile::copy(kvtest::sourcePath(u"data/velmar/systemdata/") + name, data + name));
         QDir().mkpath(m_dir.filePath("tmp"));
         QDir().mkpath(m_dir.filePath("in"));
         m_environment.insert("HOME", m_dir.filePath("nohome"));
@@ -268,8 +263,7 @@ protected:
     }
     static QByteArray fixture()
     {
-        QFile f(
-            QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_koji/fixtures/velmar_koji_full.qx9"));
+        QFile f(kvtest::fixture(u"velmardocs_koji/fixtures/velmar_koji_full.qx9"));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
     }
@@ -397,11 +391,4 @@ TEST_F(InstalledTool, AFileNoPageWroteIsRefusedNamingWhatIsWrong)
         }
     }
     EXPECT_FALSE(QFileInfo::exists(pdf));
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

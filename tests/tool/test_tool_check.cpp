@@ -1,7 +1,7 @@
 // KV_QX9Tool check: the same verdict as opening the file in the program.
 #include "TXMLIniFile.h"
+#include "TestPaths.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -49,10 +49,9 @@ TEST(ToolCheck, VerdictAgainstTheInstallation)
         SCOPED_TRACE(c.edition + std::string(" ") + c.header.number.toStdString());
         QTemporaryDir dir;
         const QString file = writeDataFile(dir.filePath("entry.qx9"), c.header);
-        const QString systemdata =
-            QStringLiteral(KV_SOURCE_DIR "/data/%1/systemdata").arg(c.edition);
+        const QString systemdata = kvtest::sourcePath(u"data/%1/systemdata").arg(c.edition);
         QProcess tool;
-        tool.start(QStringLiteral(KV_QX9TOOL_PATH), {"check", file, "--systemdata", systemdata});
+        tool.start(kvtest::toolPath(), {"check", file, "--systemdata", systemdata});
         ASSERT_TRUE(tool.waitForFinished(30000));
         EXPECT_EQ(tool.exitCode(), c.exitCode);
         const QString out = QString::fromUtf8(tool.readAllStandardOutput());
@@ -68,16 +67,15 @@ TEST(ToolCheck, MissingFileAndMissingInstallation)
 {
     QTemporaryDir dir;
     QProcess tool;
-    tool.start(QStringLiteral(KV_QX9TOOL_PATH),
-               {"check", dir.filePath("none.qx9"), "--systemdata",
-                QStringLiteral(KV_SOURCE_DIR "/data/velmar/systemdata")});
+    tool.start(kvtest::toolPath(),
+               {"check", dir.filePath("none.qx9"), "--systemdata", kvtest::systemdata(u"velmar")});
     ASSERT_TRUE(tool.waitForFinished(30000));
     EXPECT_EQ(tool.exitCode(), 1);
     EXPECT_TRUE(
         QString::fromUtf8(tool.readAllStandardError()).contains("読込ファイルが見つかりません"));
 
     QProcess noSys;
-    noSys.start(QStringLiteral(KV_QX9TOOL_PATH),
+    noSys.start(kvtest::toolPath(),
                 {"check", dir.filePath("none.qx9"), "--systemdata", dir.path()});
     ASSERT_TRUE(noSys.waitForFinished(30000));
     EXPECT_EQ(noSys.exitCode(), 1);
@@ -86,10 +84,3 @@ TEST(ToolCheck, MissingFileAndMissingInstallation)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

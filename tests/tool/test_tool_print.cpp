@@ -1,10 +1,10 @@
 // KV_QX9Tool print as a script runs it, through the print service's throw-away PDF
 // printers: what comes out of the printer is compared with what render draws.
 #include "PrintedPdf.h"
+#include "TestPaths.h"
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -25,7 +25,7 @@ runTool(const QStringList& arguments,
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KV_QX9TOOL_PATH), arguments);
+    process.start(kvtest::toolPath(), arguments);
     EXPECT_TRUE(process.waitForFinished(120000));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
             QString::fromUtf8(process.readAllStandardError())};
@@ -33,12 +33,12 @@ runTool(const QStringList& arguments,
 
 QString fixture(const char* path)
 {
-    return QStringLiteral(KV_SOURCE_DIR "/tests/") + QString::fromUtf8(path);
+    return kvtest::sourcePath(u"tests/") + QString::fromUtf8(path);
 }
 
 QString systemData(const char* edition)
 {
-    return QStringLiteral(KV_SOURCE_DIR "/data/%1/systemdata").arg(QString::fromUtf8(edition));
+    return kvtest::sourcePath(u"data/%1/systemdata").arg(QString::fromUtf8(edition));
 }
 
 // One print of the tool and what it is expected to look like.
@@ -170,11 +170,4 @@ TEST(ToolPrint, WrongUsageIsRefusedBeforeAnythingIsDone)
         EXPECT_EQ(run.exitCode, 64);
         EXPECT_TRUE(run.err.contains(QStringLiteral("KV_QX9Tool print"))) << run.err.toStdString();
     }
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -1,36 +1,15 @@
 // The common documents as the tool prints them: a fully filled construction entry and an
 // empty one, each to PDF, checked with pdfinfo and pdftotext.
 #include "DocInstallation.h"
+#include "TestPaths.h"
+#include "ToolRunner.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ProcessRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ProcessRun run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-QString squeezed(QString text)
-{
-    text.remove(QRegularExpression(QStringLiteral("\\s")));
-    return text;
-}
 
 class Render : public ::testing::Test
 {
@@ -52,17 +31,17 @@ protected:
         const QString pdf = m_dir.filePath(QStringLiteral("doc%1.pdf").arg(doc));
         QStringList arguments = {"render",       file,
                                  "--doc",        QString::number(doc),
-                                 "--systemdata", KV_SOURCE_DIR "/data/velmar/systemdata",
+                                 "--systemdata", kvtest::systemdata(u"velmar"),
                                  "-o",           pdf};
         if (final)
             arguments << "--final";
-        const ProcessRun tool = run(KV_QX9TOOL_PATH, arguments);
+        const kvtest::ProgramRun tool = kvtest::runTool(arguments);
         EXPECT_EQ(tool.exitCode, 0) << doc << ": " << tool.err.toStdString();
-        const ProcessRun info = run(m_pdfinfo, {pdf});
+        const kvtest::ProgramRun info = kvtest::runProgram(m_pdfinfo, {pdf});
         const QRegularExpressionMatch pages =
             QRegularExpression("Pages:\\s+(\\d+)").match(info.out);
-        const ProcessRun text = run(m_pdftotext, {"-layout", pdf, "-"});
-        return {pages.hasMatch() ? pages.captured(1).toInt() : -1, squeezed(text.out)};
+        const kvtest::ProgramRun text = kvtest::runProgram(m_pdftotext, {"-layout", pdf, "-"});
+        return {pages.hasMatch() ? pages.captured(1).toInt() : -1, kvtest::squeezed(text.out)};
     }
 
     QTemporaryDir m_dir;
@@ -71,7 +50,7 @@ protected:
     QString m_empty;
 };
 
-const QString kFixture = QStringLiteral(KOJI_FIXTURE);
+const QString kFixture = kvtest::fixture(u"velmardocs_koji/fixtures/velmar_koji_full.qx9");
 
 } // namespace
 
@@ -102,13 +81,13 @@ TEST_F(Render, EachDocumentOfTheFilledEntry)
         EXPECT_EQ(pages, 1) << c.doc;
         EXPECT_TRUE(text.contains("提出データ確認用")) << c.doc;
         for (const QString& expected : c.texts)
-            EXPECT_TRUE(text.contains(squeezed(expected)))
+            EXPECT_TRUE(text.contains(kvtest::squeezed(expected)))
                 << c.doc << ": " << expected.toStdString() << "\n"
                 << text.toStdString();
         const auto [finalPages, finalText] = render(kFixture, c.doc, true);
         EXPECT_EQ(finalPages, 1) << c.doc;
         EXPECT_FALSE(finalText.contains("提出データ確認用")) << c.doc;
-        EXPECT_TRUE(finalText.contains(squeezed(c.texts.first()))) << c.doc;
+        EXPECT_TRUE(finalText.contains(kvtest::squeezed(c.texts.first()))) << c.doc;
     }
 }
 

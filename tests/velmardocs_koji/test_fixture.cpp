@@ -2,6 +2,7 @@
 #include "DocInstallation.h"
 #include "KojiEntry.h"
 #include "TXMLIniFile.h"
+#include "TestPaths.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,15 +18,15 @@ QByteArray bytesOf(const QString& path)
 
 struct FixtureCase
 {
-    const char* path;
+    const char* path; // below tests/
     void (*write)(const QString&);
     int works;
     int staff;
 };
 
 const FixtureCase kFixtures[] = {
-    {KOJI_FIXTURE, writeFullKojiEntry, 21, 35},
-    {KOJI_MAXIMAL, writeMaximalKojiEntry, 29, 31},
+    {"velmardocs_koji/fixtures/velmar_koji_full.qx9", writeFullKojiEntry, 21, 35},
+    {"velmardocs_koji/fixtures/velmar_koji_maximal.qx9", writeMaximalKojiEntry, 29, 31},
 };
 
 } // namespace
@@ -36,10 +37,11 @@ TEST(KojiFixture, CommittedFilesAreWhatTheGeneratorWrites)
         QTemporaryDir dir;
         const QString fresh = dir.filePath(QStringLiteral("fresh.qx9"));
         f.write(fresh);
-        const QByteArray committed = bytesOf(QString::fromUtf8(f.path));
+        const QByteArray committed = bytesOf(kvtest::fixture(QString::fromUtf8(f.path)));
         ASSERT_FALSE(committed.isEmpty()) << "missing " << f.path;
         EXPECT_TRUE(bytesOf(fresh) == committed)
-            << "regenerate with: velmardocs_koji_fixture " KOJI_FIXTURE " " KOJI_MAXIMAL;
+            << "regenerate with: velmardocs_koji_fixture tests/" << kFixtures[0].path << " tests/"
+            << kFixtures[1].path;
     }
 }
 
@@ -47,11 +49,12 @@ TEST(KojiFixture, PassTheFileCheckOfAVelmarInstallation)
 {
     for (const FixtureCase& f : kFixtures) {
         DocInstallation install(QStringLiteral("velmar"));
-        EXPECT_TRUE(install.dm().KV_IsQX9XML(QString::fromUtf8(f.path), false)) << f.path;
+        EXPECT_TRUE(install.dm().KV_IsQX9XML(kvtest::fixture(QString::fromUtf8(f.path)), false))
+            << f.path;
         EXPECT_EQ(install.dm().FGyoshuType, QStringLiteral("0100000000")) << f.path;
 
         // Every list the construction documents read is there and filled.
-        TXMLIniFile xml(QString::fromUtf8(f.path));
+        TXMLIniFile xml(kvtest::fixture(QString::fromUtf8(f.path)));
         const struct
         {
             const char* list;

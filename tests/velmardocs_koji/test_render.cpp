@@ -1,33 +1,13 @@
 // The fully filled entry through KV_QX9Tool render, checked as printed pages with poppler.
-#include <QProcess>
+#include "TestPaths.h"
+#include "ToolRunner.h"
+
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ToolRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(120000)) << program.toStdString();
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-QString squeezed(QString text)
-{
-    text.remove(QRegularExpression(QStringLiteral("\\s")));
-    return text;
-}
 
 struct Rendered
 {
@@ -51,14 +31,17 @@ protected:
     QString render(int doc, bool final)
     {
         const QString pdf = m_dir.filePath(QStringLiteral("doc%1%2.pdf").arg(doc).arg(final));
-        QStringList arguments = {
-            QStringLiteral("render"),       QStringLiteral(KOJI_FIXTURE),
-            QStringLiteral("--doc"),        QString::number(doc),
-            QStringLiteral("--systemdata"), QStringLiteral(KV_SOURCE_DIR "/data/velmar/systemdata"),
-            QStringLiteral("-o"),           pdf};
+        QStringList arguments = {QStringLiteral("render"),
+                                 kvtest::fixture(u"velmardocs_koji/fixtures/velmar_koji_full.qx9"),
+                                 QStringLiteral("--doc"),
+                                 QString::number(doc),
+                                 QStringLiteral("--systemdata"),
+                                 kvtest::systemdata(u"velmar"),
+                                 QStringLiteral("-o"),
+                                 pdf};
         if (final)
             arguments << QStringLiteral("--final");
-        const ToolRun r = run(QStringLiteral(KV_QX9TOOL_PATH), arguments);
+        const kvtest::ProgramRun r = kvtest::runTool(arguments);
         EXPECT_EQ(r.exitCode, 0) << doc << ": " << r.err.toStdString();
         return r.exitCode == 0 ? pdf : QString();
     }
@@ -104,13 +87,14 @@ TEST_F(KojiRender, EveryDocumentOfTheFullEntryPrintsItsPagesAndValues)
         const QString pdf = render(d.doc, false);
         if (pdf.isEmpty())
             continue;
-        const ToolRun info = run(m_pdfinfo, {pdf});
+        const kvtest::ProgramRun info = kvtest::runProgram(m_pdfinfo, {pdf});
         EXPECT_TRUE(
             info.out.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(d.pages))))
             << d.doc << ": " << info.out.toStdString();
         EXPECT_TRUE(info.out.contains(QString::fromUtf8(d.size)))
             << d.doc << ": " << info.out.toStdString();
-        const QString text = squeezed(run(m_pdftotext, {pdf, QStringLiteral("-")}).out);
+        const QString text =
+            kvtest::squeezed(kvtest::runProgram(m_pdftotext, {pdf, QStringLiteral("-")}).out);
         EXPECT_EQ(text.count(QStringLiteral("提出データ確認用")), d.pages) << d.doc;
         for (const QString& expected : d.texts)
             EXPECT_TRUE(text.contains(expected)) << d.doc << ": " << expected.toStdString();
@@ -123,7 +107,8 @@ TEST_F(KojiRender, FinalDocumentsCarryNoMark)
         const QString pdf = render(doc, true);
         if (pdf.isEmpty())
             continue;
-        const QString text = squeezed(run(m_pdftotext, {pdf, QStringLiteral("-")}).out);
+        const QString text =
+            kvtest::squeezed(kvtest::runProgram(m_pdftotext, {pdf, QStringLiteral("-")}).out);
         EXPECT_FALSE(text.contains(QStringLiteral("提出データ確認用"))) << doc;
         EXPECT_FALSE(text.contains(QStringLiteral("これは提出しないでください"))) << doc;
         EXPECT_FALSE(text.isEmpty()) << doc;

@@ -8,6 +8,7 @@
 #include "KatakanaEdit.h"
 #include "Messages.h"
 #include "PostalCodeEdit.h"
+#include "Printers.h"
 #include "TypeKeys.h"
 
 #include <QAbstractItemView>
@@ -28,12 +29,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-// Readable failures.
-void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -743,15 +738,6 @@ TEST_F(DateEditTest, EnterReachesAFilterOnTheField)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
 
 // Digits typed with the input method on arrive full-width, one key at a time or as one
 // commit; every field of digits takes them half-width, whatever else it does with text.

@@ -1,4 +1,5 @@
 #include "WizardFixture.h"
+#include "TestPaths.h"
 
 #include "MenuPage.h"
 #include "TXMLIniFile.h"
@@ -24,33 +25,6 @@ const QList<EditionCase>& allEditions()
         {"darnow", "990025", "Tfrm_Main_Darnow_Marsk", &Tfrm_Main_Darnow_Marsk::Tables},
     };
     return editions;
-}
-
-MessageRecorder::MessageRecorder()
-{
-    m_previous = kvmsg::setHandler([this](const kvmsg::Message& m) {
-        messages.append(m);
-        if (m.buttons == kvmsg::Buttons::Ok)
-            return kvmsg::Answer::Ok;
-        if (m_answers.empty())
-            return kvmsg::Answer::No;
-        const kvmsg::Answer a = m_answers.front();
-        m_answers.pop_front();
-        return a;
-    });
-}
-
-MessageRecorder::~MessageRecorder()
-{
-    kvmsg::setHandler(m_previous);
-}
-
-bool MessageRecorder::saw(const QString& fragment) const
-{
-    for (const kvmsg::Message& m : messages)
-        if (m.text.contains(fragment))
-            return true;
-    return false;
 }
 
 DialogAnswerer::DialogAnswerer()
@@ -100,7 +74,7 @@ void WizardFixture::install(const EditionCase& edition)
     m_drafts = std::make_unique<DraftListAnswer>();
     const QString prog = m_dir.path() + "/prog";
     QDir().mkpath(prog + "/systemdata");
-    const QString sample = QStringLiteral(KV_SOURCE_DIR) + "/data/" + edition.name + "/systemdata/";
+    const QString sample = kvtest::sourcePath() + "/data/" + edition.name + "/systemdata/";
     if (QFile::exists(sample + "sys") && QFile::exists(sample + "mst")) {
         ASSERT_TRUE(QFile::copy(sample + "sys", prog + "/systemdata/sys"));
         ASSERT_TRUE(QFile::copy(sample + "mst", prog + "/systemdata/mst"));

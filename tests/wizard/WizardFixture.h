@@ -2,7 +2,9 @@
 
 #include "DraftListAnswer.h"
 #include "EditionTables.h"
+#include "MessageRecorder.h"
 #include "Messages.h"
+#include "Printers.h"
 #include "ReviewAnswer.h"
 #include "ShellDialogs.h"
 #include "TMainFrame.h"
@@ -13,17 +15,11 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <deque>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 
 class QPushButton;
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << text.toStdString();
-}
 
 // One edition as the tests drive it.
 struct EditionCase
@@ -38,23 +34,6 @@ inline void PrintTo(const EditionCase& edition, std::ostream* os)
 {
     *os << edition.name.toStdString();
 }
-
-// Records every message box and answers the questions from a queue (No when the
-// queue is empty, so an unexpected question never says yes).
-class MessageRecorder
-{
-public:
-    MessageRecorder();
-    ~MessageRecorder();
-    void answer(kvmsg::Answer a) { m_answers.push_back(a); }
-    QList<kvmsg::Message> messages;
-    void clear() { messages.clear(); }
-    bool saw(const QString& fragment) const;
-
-private:
-    std::deque<kvmsg::Answer> m_answers;
-    kvmsg::Handler m_previous;
-};
 
 // Answers the open-file and save-file dialogs and the folder opening.
 class DialogAnswerer

@@ -2,6 +2,7 @@
 // next start, up to its last page change; a normal end offers nothing.
 #include "CrashEntry.h"
 #include "DraftFlowFixture.h"
+#include "TestPaths.h"
 #include "WorkingCopyClaim.h"
 
 #include <QElapsedTimer>
@@ -116,7 +117,7 @@ TEST_F(RecoveryTest, AProgramKilledMidEntryHasItsEntryOfferedBackAtTheNextStart)
 {
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(KV_CRASH_ENTRY, {m_dir.path() + "/prog", m_dir.path() + "/docs"});
+    program.start(kvtest::crashEntryPath(), {m_dir.path() + "/prog", m_dir.path() + "/docs"});
     ASSERT_TRUE(program.waitForStarted(10000));
     QElapsedTimer waited;
     waited.start();

@@ -7,6 +7,7 @@
 #include "ReviewDialog.h"
 #include "SavePage.h"
 #include "TXMLIniFile.h"
+#include "TestPaths.h"
 #include "WizardFixture.h"
 
 #include <QApplication>
@@ -20,8 +21,7 @@
 
 namespace {
 
-const QString kComplete =
-    QStringLiteral(KV_SOURCE_DIR "/tests/velmardocs_koji/fixtures/velmar_koji_full.qx9");
+const QString kComplete = kvtest::fixture(u"velmardocs_koji/fixtures/velmar_koji_full.qx9");
 
 class ReviewTest : public WizardFixture
 {

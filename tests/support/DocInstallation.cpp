@@ -1,6 +1,7 @@
 #include "DocInstallation.h"
 
 #include "TXMLIniFile.h"
+#include "TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,7 @@ DocInstallation::DocInstallation(const QString& edition)
 {
     const QDir program(m_dir.path());
     program.mkpath(QStringLiteral("systemdata"));
-    const QString source = QStringLiteral(KV_SOURCE_DIR "/data/%1/systemdata/").arg(edition);
+    const QString source = kvtest::systemdata(edition) + QLatin1Char('/');
     for (const QString& name : {QStringLiteral("sys"), QStringLiteral("mst")}) {
         if (!QFile::copy(source + name, program.filePath(QStringLiteral("systemdata/") + name)))
             ADD_FAILURE() << "cannot copy " << (source + name).toStdString();
