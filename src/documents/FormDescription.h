@@ -38,10 +38,6 @@ struct FormFont
     int height = 0;
 };
 
-// Older names of two faces, kept while descriptions still use them.
-inline const QString& kFormGothic = KvFace::Gothic;
-inline const QString& kFormMincho = KvFace::Mincho;
-
 // How a text sits in its box.
 enum class FormPlace
 {

@@ -12,11 +12,6 @@ class TXMLIniFile;
 
 // Small drawing and reading helpers the Quell documents share.
 
-// Older names of the faces, kept while the list descriptions still use them.
-inline const QString& kQuellGothic = KvFace::Gothic;
-inline const QString& kQuellMincho = KvFace::Mincho;
-inline const QString& kQuellPMincho = KvFace::PMincho;
-
 // One line centred (or right-aligned) in its box; a text wider than the box is spread
 // over it (TextRectJust compresses it) instead of losing both ends to the clip.
 void QuellCentreFit(KvCanvas& c, int X1, int X2, int Y1, int Y2, const QString& text);

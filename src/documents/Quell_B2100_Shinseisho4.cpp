@@ -34,7 +34,7 @@ const QStringList kColumns = {QStringLiteral("RowID"),
 // The delivery date: "ggge年m月d日", or the blank template.
 void drawDelivery(KvCanvas& c, const FormRecord& record, const FormBox& row)
 {
-    c.FontName(kQuellGothic);
+    c.FontName(KvFace::Gothic);
     c.FontSize(9);
     QuellCentreFit(c, row.X1 + 10, row.X2 - 10, row.Y1, row.Y2,
                    DocDatePatternText(record.value(QStringLiteral("Kanseinengatsu")),
@@ -47,8 +47,8 @@ void drawDelivery(KvCanvas& c, const FormRecord& record, const FormBox& row)
 const FormDescription& TDoc_quell_marsk::B2100_Form()
 {
     static const FormDescription form = [] {
-        const FormFont caption{kQuellGothic, 10.5};
-        FormFont note{kQuellGothic, 10.5};
+        const FormFont caption{KvFace::Gothic, 10.5};
+        FormFont note{KvFace::Gothic, 10.5};
         note.height = 30;
 
         FormDescription f;
@@ -56,7 +56,7 @@ const FormDescription& TDoc_quell_marsk::B2100_Form()
         f.orientation = poLandscape;
         f.whenNoRows = FormEmpty::MarkOnly;
         f.texts = {
-            {{150, 2820, 200, 280}, QStringLiteral("業　務　経　歴　書"), {kQuellGothic, 18}},
+            {{150, 2820, 200, 280}, QStringLiteral("業　務　経　歴　書"), {KvFace::Gothic, 18}},
             {{150, 420, 330, 375}, QStringLiteral("（物品業種）"), caption, FormPlace::Left},
             {{1815, 2045, 350, 390}, QStringLiteral("商号又は名称"), caption, FormPlace::Just},
         };
@@ -87,7 +87,7 @@ const FormDescription& TDoc_quell_marsk::B2100_Form()
         list.rowHeight = 100;
         list.rowsPerPage = 10;
         list.captionFont = caption;
-        list.cellFont = {kQuellGothic, 9};
+        list.cellFont = {KvFace::Gothic, 9};
         list.frameWidth = 2;
         list.wrapRowHeight = 32; // three rows inside 100
         const auto wrapped = [](const char* key) {

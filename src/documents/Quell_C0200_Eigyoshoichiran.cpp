@@ -32,7 +32,7 @@ const FormDescription& TDoc_quell_marsk::C0200_Form()
         f.orientation = poLandscape;
         f.texts = {{{150, 2820, 300, 380},
                     QStringLiteral("営　業　所　一　覧　表"),
-                    {kQuellGothic, 18},
+                    {KvFace::Gothic, 18},
                     FormPlace::Centre}};
         FormListBlock list;
         list.X1 = kCol[0];
@@ -43,7 +43,7 @@ const FormDescription& TDoc_quell_marsk::C0200_Form()
         list.rowsPerPage = 10;
         list.frameWidth = 2;
         list.ruleWidth = 2;
-        list.captionFont = {kQuellGothic, 10.5, {}, 30};
+        list.captionFont = {KvFace::Gothic, 10.5, {}, 30};
         list.cellFont = list.captionFont;
         list.wrapRowHeight = 30;
 
@@ -56,7 +56,7 @@ const FormDescription& TDoc_quell_marsk::C0200_Form()
         // row's top.
         FormCell name = insetCell(QStringLiteral("Name"), FormPlace::JustRows);
         name.insetTop = 10;
-        name.font = FormFont{kQuellGothic, 8};
+        name.font = FormFont{KvFace::Gothic, 8};
         name.fit.rows = 4;
         name.fit.charWidth = 25;
         FormColumn postcode = QuellColumn(kCol[2], kCol[3], {},

@@ -25,8 +25,8 @@ const QStringList kColumns = {QStringLiteral("RowID"),           QStringLiteral(
 const FormDescription& TDoc_quell_marsk::K0700_Form()
 {
     static const FormDescription form = [] {
-        const FormFont caption{kQuellGothic, 10.5};
-        const FormFont note{kQuellGothic, 8};
+        const FormFont caption{KvFace::Gothic, 10.5};
+        const FormFont note{KvFace::Gothic, 8};
 
         FormDescription f;
         f.name = QStringLiteral("K0700_Shinseisho4");
@@ -35,7 +35,7 @@ const FormDescription& TDoc_quell_marsk::K0700_Form()
         f.texts = {
             {{150, 2820, 200, 270},
              QStringLiteral("営 業 用 機 械 器 具 調 べ"),
-             {kQuellGothic, 14}},
+             {KvFace::Gothic, 14}},
             {{170, 310, 330, 370}, QStringLiteral("業　種"), caption, FormPlace::Just},
             {{1815, 2045, 330, 370}, QStringLiteral("商号又は名称"), caption, FormPlace::Just},
             {{150, 2820, 1782, 1817},
@@ -71,7 +71,7 @@ const FormDescription& TDoc_quell_marsk::K0700_Form()
         list.rowHeight = 90;
         list.rowsPerPage = 14;
         list.captionFont = caption;
-        list.cellFont = {kQuellGothic, 10};
+        list.cellFont = {KvFace::Gothic, 10};
         list.frameWidth = 2;
         // Every value is one row, a long one compressed into its column.
         const auto fitted = [](const char* key, FormFormat format = FormFormat::Text) {
@@ -88,7 +88,7 @@ const FormDescription& TDoc_quell_marsk::K0700_Form()
         list.groupKey = QStringLiteral("GyoshuMei");
         list.groupCaptionKey = QStringLiteral("GyoshuMei");
         list.groupCaption =
-            FormText{{350, 1090, 330, 370}, QString(), {kQuellGothic, 10}, FormPlace::LeftFit};
+            FormText{{350, 1090, 330, 370}, QString(), {KvFace::Gothic, 10}, FormPlace::LeftFit};
         f.list = list;
         return f;
     }();

@@ -35,9 +35,9 @@ int tradeRows(bool surveying)
 
 FormDescription jissekiForm(bool surveying)
 {
-    const FormFont title{kQuellGothic, 18};
-    const FormFont caption{kQuellGothic, 10.5};
-    FormFont note{kQuellGothic, 10.5};
+    const FormFont title{KvFace::Gothic, 18};
+    const FormFont caption{KvFace::Gothic, 10.5};
+    FormFont note{KvFace::Gothic, 10.5};
     note.height = 30;
 
     FormDescription f;
@@ -82,7 +82,7 @@ FormDescription jissekiForm(bool surveying)
     list.rowHeight = 120;
     list.rowsPerPage = 8;
     list.captionFont = caption;
-    list.cellFont = {kQuellGothic, 9};
+    list.cellFont = {KvFace::Gothic, 9};
     list.frameWidth = 2;
     list.wrapRowHeight = 38; // three rows inside 120
     const FormCell wrapped{QString(), FormPlace::Wrapped, FormFormat::Text, 10, 10};

@@ -31,10 +31,10 @@ const FormDescription& TDoc_quell_marsk::K0900_Form()
         f.texts = {
             {{150, 2820, 200, 280},
              QStringLiteral("常勤技術者調べ（技術者経歴書）"),
-             {kQuellGothic, 18}},
+             {KvFace::Gothic, 18}},
             {{1815, 2045, 340, 380},
              QStringLiteral("商号又は名称"),
-             {kQuellGothic, 10.5},
+             {KvFace::Gothic, 10.5},
              FormPlace::Just},
         };
         f.rules = {
@@ -50,8 +50,8 @@ const FormDescription& TDoc_quell_marsk::K0900_Form()
         list.firstRowTop = 550;
         list.rowHeight = 130;
         list.rowsPerPage = 10;
-        list.captionFont = {kQuellGothic, 9};
-        list.cellFont = {kQuellMincho, 10};
+        list.captionFont = {KvFace::Gothic, 9};
+        list.cellFont = {KvFace::Mincho, 10};
         list.frameWidth = 2;
         // Three rows inside 130; a text that needs more is set smaller as a whole, and one
         // that not even the smallest size holds shows that it was cut.
@@ -91,8 +91,10 @@ const FormDescription& TDoc_quell_marsk::K0900_Form()
                         cell(QStringLiteral("Biko"), FormPlace::WrappedFit)),
         };
         list.footer = FormFooter::Always;
-        list.footerText = {
-            {1485, 1485, 1990, 1990}, QStringLiteral("%1/%2"), {kQuellMincho, 9}, FormPlace::Point};
+        list.footerText = {{1485, 1485, 1990, 1990},
+                           QStringLiteral("%1/%2"),
+                           {KvFace::Mincho, 9},
+                           FormPlace::Point};
         list.footerText.fit.anchor = KvAnchor::CT;
         f.list = list;
         return f;

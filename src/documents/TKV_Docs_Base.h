@@ -30,7 +30,7 @@ class Tfrm_DataModule1;
 //             f.name = QStringLiteral("K1000_Gijutsushokuimmeibo");
 //             f.orientation = poPortrait;
 //             f.texts = {{{810, 1290, 220, 300}, QStringLiteral("技術職員名簿"),
-//                         {kFormMincho, 20}, FormPlace::Just}};
+//                         {KvFace::Mincho, 20}, FormPlace::Just}};
 //             FormListBlock list;                      // X range, heading, rows per page
 //             list.columns = {...};                    // each column once: x range, caption
 //             f.list = list;                           // lines, the record key it shows

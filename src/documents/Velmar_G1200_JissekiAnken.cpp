@@ -57,7 +57,7 @@ FormColumn wrappedColumn(int x1, int x2, QList<FormCaption> captions, const char
     c.captions = std::move(captions);
     const QString name = QString::fromLatin1(key);
     c.draw = [name](KvCanvas& canvas, const FormRecord& record, const FormBox& row) {
-        canvas.FontName(kFormGothic);
+        canvas.FontName(KvFace::Gothic);
         canvas.FontStyle({});
         canvas.FontSize(9);
         VelmarFormBlocks(canvas).wrapFit(record.value(name), row.X1 + 10, row.X2 - 10, row.Y1,
@@ -82,14 +82,14 @@ FormCell placed(const char* key, FormPlace place, FormFormat format, int left, i
 const FormDescription& TDoc_velmar_ostrel::G1200_Form()
 {
     static const FormDescription form = [] {
-        const FormFont caption{kFormMincho, 8};
+        const FormFont caption{KvFace::Mincho, 8};
         FormDescription f;
         f.name = QStringLiteral("G1200_JissekiAnken");
         f.orientation = poLandscape;
         f.texts = {
             {{1170, 1780, 210, 270},
              QStringLiteral("業務経歴書"),
-             {kFormGothic, 20},
+             {KvFace::Gothic, 20},
              FormPlace::Just},
             {{160, 440, 340, 380}, QStringLiteral("（委託業務の種類）"), caption, FormPlace::At},
             {{960, 1040, 340, 380}, QStringLiteral("業務"), caption, FormPlace::At},
@@ -106,7 +106,7 @@ const FormDescription& TDoc_velmar_ostrel::G1200_Form()
         list.rowHeight = 90;
         list.rowsPerPage = 14;
         list.captionFont = caption;
-        list.cellFont = {kFormGothic, 9};
+        list.cellFont = {KvFace::Gothic, 9};
         const int top = list.headTop;
         const int bottom = list.firstRowTop;
         list.columns = {
@@ -138,7 +138,7 @@ const FormDescription& TDoc_velmar_ostrel::G1200_Form()
         list.groupKey = QStringLiteral("No1");
         list.groupCaptionKey = QStringLiteral("GyoshuMeisho1");
         list.groupCaption =
-            FormText{{450, 960, 340, 380}, QString(), {kFormGothic, 10.5}, FormPlace::LeftTop};
+            FormText{{450, 960, 340, 380}, QString(), {KvFace::Gothic, 10.5}, FormPlace::LeftTop};
         f.list = list;
         return f;
     }();

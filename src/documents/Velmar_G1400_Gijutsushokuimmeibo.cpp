@@ -35,25 +35,27 @@ constexpr MarkColumn kMarks[] = {
 const FormDescription& TDoc_velmar_ostrel::G1400_Form()
 {
     static const FormDescription form = [] {
-        const FormFont caption{kFormGothic, 9};
+        const FormFont caption{KvFace::Gothic, 9};
         FormDescription f;
         f.name = QStringLiteral("G1400_Gijutsushokuimmeibo");
         f.orientation = poPortrait;
         f.texts = {
             {{610, 1360, 250, 330},
              QStringLiteral("技術職員名簿"),
-             {kFormGothic, 16},
+             {KvFace::Gothic, 16},
              FormPlace::Just},
             {{1240, 1380, 390, 440},
              QStringLiteral("申請者"),
-             {kFormGothic, 10.5},
+             {KvFace::Gothic, 10.5},
              FormPlace::Right},
         };
         f.rules = {{{1390, 1850, 445, 445}}};
-        f.fields = {
-            {QStringLiteral("Applicant"),
-             {{1390, 1850, 390, 440}, QString(), {kFormGothic, 10.5, {}, 30}, FormPlace::LeftFit},
-             FormFormat::Text}};
+        f.fields = {{QStringLiteral("Applicant"),
+                     {{1390, 1850, 390, 440},
+                      QString(),
+                      {KvFace::Gothic, 10.5, {}, 30},
+                      FormPlace::LeftFit},
+                     FormFormat::Text}};
         // With no staff the document has no page with a form.
         f.whenNoRows = FormEmpty::MarkOnly;
 
@@ -65,7 +67,7 @@ const FormDescription& TDoc_velmar_ostrel::G1400_Form()
         list.rowHeight = 80;
         list.rowsPerPage = 20;
         list.captionFont = caption;
-        list.cellFont = {kFormGothic, 10.5, {}, 30};
+        list.cellFont = {KvFace::Gothic, 10.5, {}, 30};
         list.frameWidth = 4;
 
         FormColumn name;
@@ -122,7 +124,7 @@ const FormDescription& TDoc_velmar_ostrel::G1400_Form()
         list.footer = FormFooter::WhenSeveral;
         list.footerText = {{220, 1850, 2340, 2390},
                            QStringLiteral("%1/%2"),
-                           {kFormGothic, 10.5},
+                           {KvFace::Gothic, 10.5},
                            FormPlace::Point};
         list.footerText.fit.anchor = KvAnchor::CT;
         f.list = list;

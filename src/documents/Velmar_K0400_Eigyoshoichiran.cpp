@@ -59,11 +59,11 @@ const FormDescription& TDoc_velmar_ostrel::K0400_Form()
         FormDescription f;
         f.name = QStringLiteral("K0400_Eigyoshoichiran");
         f.orientation = poPortrait;
-        const FormFont note{kFormGothic, 8};
+        const FormFont note{KvFace::Gothic, 8};
         f.texts = {
             {{810, 1290, 400, 470},
              QStringLiteral("営業所一覧"),
-             {kFormGothic, 18},
+             {KvFace::Gothic, 18},
              FormPlace::Just},
             {{kCol[0], kCol[0], 2560, 2560},
              QStringLiteral("１　本表は申請日現在で作成すること。"),
@@ -96,8 +96,8 @@ const FormDescription& TDoc_velmar_ostrel::K0400_Form()
         list.rowHeight = 126;
         list.rowsPerPage = 15;
         list.frameWidth = 5;
-        list.captionFont = {kFormGothic, 10.5};
-        list.cellFont = {kFormGothic, 8, {}, kLine};
+        list.captionFont = {KvFace::Gothic, 10.5};
+        list.cellFont = {KvFace::Gothic, 8, {}, kLine};
         list.wrapRowHeight = kLine;
 
         FormColumn name;

@@ -78,11 +78,11 @@ const FormDescription& TDoc_velmar_ostrel::K0800_Form()
         f.orientation = poLandscape;
         // The form comes with the first work: without works the page stays empty.
         f.whenNoRows = FormEmpty::MarkOnly;
-        const FormFont small{kFormMincho, 8};
+        const FormFont small{KvFace::Mincho, 8};
         f.texts = {
             {{1170, 1780, 210, 270},
              QStringLiteral("工事経歴書"),
-             {kFormGothic, 20},
+             {KvFace::Gothic, 20},
              FormPlace::Just},
             {{160, 160, 340, 340}, QStringLiteral("（建設工事の種類）"), small, FormPlace::At},
             {{960, 960, 340, 340}, QStringLiteral("工事"), small, FormPlace::At},
@@ -97,7 +97,7 @@ const FormDescription& TDoc_velmar_ostrel::K0800_Form()
         list.rowHeight = 90;
         list.rowsPerPage = 14;
         list.captionFont = small;
-        list.cellFont = {kFormGothic, 9};
+        list.cellFont = {KvFace::Gothic, 9};
         list.wrapRowHeight = 40;
         const FormCaption placeLine1{QStringLiteral("工事場所のある都道"), FormPlace::Just, {}, 10};
         const FormCaption placeLine2{
@@ -126,7 +126,7 @@ const FormDescription& TDoc_velmar_ostrel::K0800_Form()
         list.groupKey = QStringLiteral("No1");
         list.groupCaptionKey = QStringLiteral("GyoshuMeisho1");
         list.groupCaption =
-            FormText{{450, 960, 340, 380}, QString(), {kFormGothic, 10.5}, FormPlace::LeftTop};
+            FormText{{450, 960, 340, 380}, QString(), {KvFace::Gothic, 10.5}, FormPlace::LeftTop};
         f.list = list;
         return f;
     }();

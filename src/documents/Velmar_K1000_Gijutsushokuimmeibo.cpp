@@ -41,7 +41,7 @@ const FormDescription& TDoc_velmar_ostrel::K1000_Form()
         f.whenNoRows = FormEmpty::MarkOnly;
         f.texts = {{{810, 1290, 220, 300},
                     QStringLiteral("技術職員名簿"),
-                    {kFormMincho, 20},
+                    {KvFace::Mincho, 20},
                     FormPlace::Just}};
 
         FormListBlock list;
@@ -51,8 +51,8 @@ const FormDescription& TDoc_velmar_ostrel::K1000_Form()
         list.firstRowTop = 460;
         list.rowHeight = 75;
         list.rowsPerPage = 30;
-        list.captionFont = {kFormMincho, 9};
-        list.cellFont = {kFormMincho, 9};
+        list.captionFont = {KvFace::Mincho, 9};
+        list.cellFont = {KvFace::Mincho, 9};
 
         FormColumn number;
         number.X1 = 150;
@@ -85,7 +85,7 @@ const FormDescription& TDoc_velmar_ostrel::K1000_Form()
         remarks.X2 = kRight;
         list.columns << remarks;
 
-        const FormFont caption{kFormMincho, 9};
+        const FormFont caption{KvFace::Mincho, 9};
         list.headTexts = {
             {{kQualificationLeft, kTradeLeft, 320, 460},
              QStringLiteral("有　資　格　区　分　コ　ー　ド"),
@@ -103,8 +103,10 @@ const FormDescription& TDoc_velmar_ostrel::K1000_Form()
              FormPlace::JustTate},
         };
         list.footer = FormFooter::WhenSeveral;
-        list.footerText = {
-            {1050, 1050, 2800, 2800}, QStringLiteral("%1/%2"), {kFormMincho, 9}, FormPlace::Point};
+        list.footerText = {{1050, 1050, 2800, 2800},
+                           QStringLiteral("%1/%2"),
+                           {KvFace::Mincho, 9},
+                           FormPlace::Point};
         list.footerText.fit.anchor = KvAnchor::CT;
         f.list = list;
 
@@ -112,7 +114,7 @@ const FormDescription& TDoc_velmar_ostrel::K1000_Form()
         f.drawValues = [](KvCanvas& c, const FormData& data, const FormListPage& page) {
             if (page.number != page.pages)
                 return;
-            c.FontName(kFormMincho);
+            c.FontName(KvFace::Mincho);
             c.FontStyle({});
             c.FontSize(9);
             c.PenWidth(1);

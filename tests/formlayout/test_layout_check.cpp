@@ -22,8 +22,8 @@ FormDescription brokenForm()
     f.orientation = poPortrait;
     // Off the sheet, and too long for a centred box.
     f.texts = {
-        {{1800, 2300, 100, 160}, QStringLiteral("表題"), {kFormGothic, 12}},
-        {{100, 300, 200, 260}, QStringLiteral("とても長い見出しの文字列"), {kFormMincho, 12}}};
+        {{1800, 2300, 100, 160}, QStringLiteral("表題"), {KvFace::Gothic, 12}},
+        {{100, 300, 200, 260}, QStringLiteral("とても長い見出しの文字列"), {KvFace::Mincho, 12}}};
     FormListBlock list;
     list.X1 = 100;
     list.X2 = 2000;
@@ -80,7 +80,7 @@ TEST(LayoutCheck, WalksWhatEveryRowRepeatsAndTheFooter)
     name.cell.key = QStringLiteral("Name");
     list.rowParts = {name};
     list.rowTexts = {
-        {{910, 960, 0, 60}, QStringLiteral("主要取扱商品"), {kFormMincho, 9}, FormPlace::Rect}};
+        {{910, 960, 0, 60}, QStringLiteral("主要取扱商品"), {KvFace::Mincho, 9}, FormPlace::Rect}};
     list.rowRules = {{{100, 2000, 64, 64}, 1, psDot}};
     list.footer = FormFooter::Always;
     list.footerText = {{1000, 1000, 3000, 3000}, QStringLiteral("- %1 -"), {}, FormPlace::Point};
@@ -105,7 +105,7 @@ TEST(LayoutCheck, FindsTextCutOffOrOffTheSheetInWhatWasDrawn)
     RecordingCanvas c;
     c.SetOrientation(poPortrait);
     c.BeginDoc();
-    c.FontName(kFormMincho);
+    c.FontName(KvFace::Mincho);
     c.FontSize(10.5);
     c.TextRectLC(100, 200, 100, 150, QStringLiteral("株式会社髙﨑建設工業"));
     c.TextRectFit(300, 400, 100, 150, 3, QStringLiteral("1234"));
@@ -124,7 +124,7 @@ void openWrapPage(RecordingCanvas& c)
 {
     c.SetOrientation(poPortrait);
     c.BeginDoc();
-    c.FontName(kFormGothic);
+    c.FontName(KvFace::Gothic);
     c.FontHeight(40);
 }
 

@@ -31,7 +31,7 @@ FormDescription listForm(FormEmpty whenNoRows = FormEmpty::Form)
     f.orientation = poLandscape;
     f.whenNoRows = whenNoRows;
     f.texts = {
-        {{1000, 1800, 200, 260}, QStringLiteral("一覧表"), {kFormGothic, 16}, FormPlace::Just}};
+        {{1000, 1800, 200, 260}, QStringLiteral("一覧表"), {KvFace::Gothic, 16}, FormPlace::Just}};
     FormListBlock list;
     list.X1 = 100;
     list.X2 = 2800;
@@ -53,7 +53,7 @@ FormDescription listForm(FormEmpty whenNoRows = FormEmpty::Form)
     list.groupKey = QStringLiteral("Group");
     list.groupCaptionKey = QStringLiteral("Group");
     list.groupCaption =
-        FormText{{100, 900, 300, 360}, QString(), {kFormGothic, 10.5}, FormPlace::LeftTop};
+        FormText{{100, 900, 300, 360}, QString(), {KvFace::Gothic, 10.5}, FormPlace::LeftTop};
     list.footer = FormFooter::Always;
     list.footerText = {{1450, 1450, 2000, 2000}, QStringLiteral("%1/%2"), {}, FormPlace::Point};
     list.footerText.fit.anchor = KvAnchor::CT;
@@ -207,7 +207,7 @@ FormDescription partedForm()
     right.X2 = 1800;
     list.columns = {left, right};
     list.rowRules = {{{200, 1000, 75, 75}, 1, psDot}};
-    const FormFont gothic9{kFormGothic, 9};
+    const FormFont gothic9{KvFace::Gothic, 9};
     const auto part = [](FormBox box, const char* key, FormPlace place, KvAnchor anchor) {
         FormRowPart p{box, {}};
         p.cell.key = QString::fromLatin1(key);
@@ -219,7 +219,7 @@ FormDescription partedForm()
     name.cell.font = gothic9;
     FormRowPart qualification =
         part({210, 990, 80, 140}, "Qualification", FormPlace::WrappedTopFit, KvAnchor::LC);
-    qualification.cell.font = FormFont{kFormGothic, 7};
+    qualification.cell.font = FormFont{KvFace::Gothic, 7};
     qualification.cell.rowHeight = 30;
     FormRowPart years = part({1010, 1700, 0, 150}, "Years", FormPlace::Fit, KvAnchor::RC);
     years.cell.font = gothic9;
@@ -228,7 +228,7 @@ FormDescription partedForm()
     list.groupKey = QStringLiteral("Group");
     list.footer = FormFooter::Always;
     list.footerText = {
-        {280, 1910, 2750, 2800}, QStringLiteral("- %1 -"), {kFormMincho, 9}, FormPlace::Rect};
+        {280, 1910, 2750, 2800}, QStringLiteral("- %1 -"), {KvFace::Mincho, 9}, FormPlace::Rect};
     list.footerText.fit.anchor = KvAnchor::CC;
     f.list = list;
     return f;
@@ -275,7 +275,7 @@ TEST_F(ListBlock, RowPartsTakeTheirBoxesFontsAndSubRulesInEveryRow)
         ASSERT_NE(found, m_canvas.entries().end()) << e.op << " " << e.text.toStdString() << "\n"
                                                    << m_canvas.dump().toStdString();
         EXPECT_EQ(found->font.height, e.height) << e.text.toStdString();
-        EXPECT_EQ(found->font.name, e.height == h105 ? kFormMincho : kFormGothic);
+        EXPECT_EQ(found->font.name, e.height == h105 ? KvFace::Mincho : KvFace::Gothic);
     }
     // The sub-rule in every row of the form, the empty third one too, dotted and thin; the
     // row rules at the list's width; the frame at its own.
@@ -322,7 +322,7 @@ TEST_F(ListBlock, TheFooterNumbersThePagesOfTheDocumentAcrossGroups)
     ASSERT_TRUE(footer.has_value());
     EXPECT_EQ(std::tie(footer->x1, footer->x2, footer->y1, footer->y2),
               std::make_tuple(280, 1910, 2750, 2800));
-    EXPECT_EQ(footer->font.name, kFormMincho);
+    EXPECT_EQ(footer->font.name, KvFace::Mincho);
     EXPECT_TRUE(textsOf(QStringLiteral("TextRectCC"), 3).contains(QStringLiteral("B1")));
 }
 
