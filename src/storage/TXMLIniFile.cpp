@@ -339,11 +339,11 @@ public:
         return Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
     }
 
-    const pugi::xml_document* find(const QString& path, const Stamp& stamp) const
+    std::shared_ptr<const pugi::xml_document> find(const QString& path, const Stamp& stamp) const
     {
         for (const Entry& e : m_entries)
             if (e.path == path && e.stamp == stamp)
-                return e.doc.get();
+                return e.doc;
         return nullptr;
     }
 
@@ -395,7 +395,7 @@ TXMLIniFile::TXMLIniFile(const QString& FileName) : m_fileName(FileName)
     if (!FileName.isEmpty() && QFileInfo::exists(FileName)) {
         const std::optional<ParsedFiles::Stamp> stamp = ParsedFiles::stampOf(FileName);
         if (stamp) {
-            if (const pugi::xml_document* parsed = ParsedFiles::instance().find(FileName, *stamp)) {
+            if (const auto parsed = ParsedFiles::instance().find(FileName, *stamp)) {
                 auto doc = std::make_shared<pugi::xml_document>();
                 doc->reset(*parsed);
                 m_doc = std::move(doc);
@@ -444,6 +444,26 @@ std::unique_ptr<TXMLIniFile> TXMLIniFile::readerOf(const TXMLIniFile& other)
     store->m_doc = other.m_doc;
     store->m_root = other.m_root;
     store->m_current = store->m_root;
+    store->m_readOnly = true;
+    return store;
+}
+
+std::unique_ptr<TXMLIniFile> TXMLIniFile::openReadOnly(const QString& FileName)
+{
+    const std::optional<ParsedFiles::Stamp> stamp = ParsedFiles::stampOf(FileName);
+    if (FileName.isEmpty() || !stamp)
+        return nullptr;
+    std::unique_ptr<TXMLIniFile> store;
+    if (const auto parsed = ParsedFiles::instance().find(FileName, *stamp)) {
+        // The kept document is never changed: every store reading it is read-only.
+        store.reset(new TXMLIniFile(Empty{}));
+        store->m_doc = std::const_pointer_cast<pugi::xml_document>(parsed);
+        store->m_root = store->m_doc->document_element();
+        store->m_current = store->m_root;
+        store->m_fileName = FileName;
+    } else {
+        store = std::make_unique<TXMLIniFile>(FileName);
+    }
     store->m_readOnly = true;
     return store;
 }

@@ -58,6 +58,11 @@ public:
     // opened at "/": for many readers of one entry read once. It changes nothing: a write
     // through it raises. The document stays alive as long as either store.
     static std::unique_ptr<TXMLIniFile> readerOf(const TXMLIniFile& other);
+    // A read-only store of an existing regular file (nothing when there is none): a file
+    // kept from an earlier read and unchanged since is read where it is kept, without a
+    // copy; a write through the store raises. For the master list, which every page that
+    // fills a choice list reads each time a file is loaded. Raises as the constructor does.
+    static std::unique_ptr<TXMLIniFile> openReadOnly(const QString& FileName);
 
     void UpdateFile();
     bool Modified() const { return m_modified; }
