@@ -283,6 +283,41 @@ bool withoutNonXmlChars(const char* text, std::string* kept)
     return true;
 }
 
+// Whether UTF-8 text may hold a character XML cannot carry, raw or as a character
+// reference: the walk below is needed only then. A reference it cannot read counts as one.
+bool mayHoldNonXmlChars(const QByteArray& text)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text.constData());
+    const auto* end = p + text.size();
+    for (; p < end; ++p) {
+        if (*p < 0x20 && *p != '\t' && *p != '\n' && *p != '\r')
+            return true;
+        if (*p == 0xEF && end - p >= 3 && p[1] == 0xBF && (p[2] == 0xBE || p[2] == 0xBF))
+            return true;
+        if (*p != '&' || end - p < 2 || p[1] != '#')
+            continue;
+        const unsigned char* q = p + 2;
+        const bool hex = q < end && (*q == 'x' || *q == 'X');
+        q += hex ? 1 : 0;
+        quint32 value = 0;
+        int digits = 0;
+        for (; q < end && *q != ';'; ++q, ++digits) {
+            const int d = *q >= '0' && *q <= '9'          ? *q - '0'
+                          : hex && *q >= 'a' && *q <= 'f' ? *q - 'a' + 10
+                          : hex && *q >= 'A' && *q <= 'F' ? *q - 'A' + 10
+                                                          : -1;
+            if (d < 0 || digits >= 8)
+                return true;
+            value = value * (hex ? 16 : 10) + quint32(d);
+        }
+        if (q == end || digits == 0 ||
+            (value < 0x20 && value != '\t' && value != '\n' && value != '\r') || value == 0xFFFE ||
+            value == 0xFFFF)
+            return true;
+    }
+    return false;
+}
+
 // pugixml reads "&#1;" (and U+FFFE) without complaint, as files written before the store
 // refused them hold it. Such a character carries nothing a user typed on purpose; it is
 // dropped on reading so that the next save is a document every XML reader accepts.
@@ -488,7 +523,8 @@ void TXMLIniFile::loadBytes(const QByteArray& bytes)
                           .arg(QString::fromUtf8(result.description()))
                           .arg(lineOf(text, result.offset)));
     checkShape(*doc);
-    dropNonXmlChars(*doc);
+    if (mayHoldNonXmlChars(text))
+        dropNonXmlChars(*doc);
     m_doc = std::move(doc);
     m_root = m_doc->document_element();
     m_current = m_root;
