@@ -530,6 +530,7 @@ void TXMLIniFile::loadBytes(const QByteArray& bytes)
     m_current = m_root;
     m_currentXPath = QStringLiteral("/");
     m_modified = false;
+    m_withoutMixedSections = false;
 }
 
 void TXMLIniFile::initNew()
