@@ -27,7 +27,7 @@ QStringList fromMaster(const QString& masterPath, const JissekiMasterCombo& comb
     QStringList items;
     if (combo.list.isEmpty())
         return items;
-    const std::unique_ptr<TXMLIniFile> master = openExisting(masterPath);
+    const std::unique_ptr<TXMLIniFile> master = TXMLIniFile::openReadOnly(masterPath);
     if (!master)
         return items;
     for (const ListRow& item : listitems::read(*master, combo.list)) {
@@ -45,7 +45,7 @@ QStringList fromChosenTypes(Tfrm_DataModule1& dm, const QString& workingCopy,
     const std::unique_ptr<TXMLIniFile> entry = openExisting(workingCopy);
     if (!entry)
         return items;
-    const std::unique_ptr<TXMLIniFile> master = openExisting(masterPath);
+    const std::unique_ptr<TXMLIniFile> master = TXMLIniFile::openReadOnly(masterPath);
     const QString listPath = QStringLiteral("/GyoshuDaiList_Koji");
     for (const ListRow& item :
          listitems::read(*entry, QStringLiteral("/KeishinJoho/KeishinList"))) {

@@ -239,23 +239,38 @@ void JissekiPage::readList(TXMLIniFile& ini)
     const QString path = QStringLiteral("/JissekiShosaiJoho_%1/JissekiShosaiList_%1").arg(word());
     if (!ini.NodeExists(path))
         return;
+    // Each field read once, wherever columns and the code (No1, No2) share it.
     const QList<GridColumn>& columns = m_grid->columns();
+    QStringList keys;
+    const auto place = [&keys](const QString& key) {
+        qsizetype at = keys.indexOf(key);
+        if (at < 0) {
+            at = keys.size();
+            keys.append(key);
+        }
+        return at;
+    };
+    QList<qsizetype> fieldOf;
+    for (int c = 0; c < columns.size(); ++c)
+        fieldOf.append(
+            c == m_layout.codeColumn || columns[c].key.isEmpty() ? -1 : place(columns[c].key));
+    const qsizetype no1 = place(QStringLiteral("No1"));
+    const qsizetype no2 = place(QStringLiteral("No2"));
     QList<QStringList> rows;
-    for (const ListRow& item : listitems::read(ini, path)) {
+    for (const QStringList& fields : listitems::readFields(ini, path, keys)) {
         QStringList texts;
         texts.reserve(columns.size());
         for (int c = 0; c < columns.size(); ++c) {
             const GridColumn& col = columns[c];
             if (c == m_layout.codeColumn)
-                texts.append(jissekicode::read(item, m_layout.code));
-            else if (col.key.isEmpty())
+                texts.append(jissekicode::read(
+                    ListRow{{keys[no1], fields[no1]}, {keys[no2], fields[no2]}}, m_layout.code));
+            else if (fieldOf[c] < 0)
                 texts.append(QString());
-            else {
-                const QString stored = item.value(col.key);
-                texts.append(col.fromFile ? col.fromFile(stored) : stored);
-            }
+            else
+                texts.append(col.fromFile ? col.fromFile(fields[fieldOf[c]]) : fields[fieldOf[c]]);
         }
-        rows.append(texts);
+        rows.append(std::move(texts));
     }
     m_grid->setRows(rows);
 }

@@ -4,16 +4,14 @@
 #include "LocalFunc.h"
 #include "TXMLIniFile.h"
 
-#include <QFileInfo>
-
 MasterKinds MasterKinds::load(const QString& masterPath, const QString& listPath)
 {
-    // Opening a missing path would create the file: the master file is read-only data.
-    if (masterPath.isEmpty() || !QFileInfo(masterPath).isFile())
+    // Opened read-only: a missing master file is not created, it offers no kinds.
+    const std::unique_ptr<TXMLIniFile> mst = TXMLIniFile::openReadOnly(masterPath);
+    if (!mst)
         return {};
-    TXMLIniFile mst(masterPath);
     QList<Kind> kinds;
-    for (const ListRow& item : listitems::read(mst, listPath)) {
+    for (const ListRow& item : listitems::read(*mst, listPath)) {
         Kind kind;
         kind.no = VarToIntDef(item.value(QStringLiteral("No")).trimmed(), 0);
         kind.parentNo = VarToIntDef(item.value(QStringLiteral("ParentNo")).trimmed(), 0);

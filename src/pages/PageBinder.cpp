@@ -9,7 +9,6 @@
 #include "TXMLIniFile.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
@@ -106,15 +105,17 @@ void PageBinder::loadLists(const QString& masterPath)
             wanted.append(f.spec.list);
     for (const QString& list : wanted)
         m_lists.insert(list, {});
-    // Opening a missing file would create it; a missing master file means no items.
-    if (wanted.isEmpty() || masterPath.isEmpty() || !QFileInfo::exists(masterPath))
+    // Opened read-only: a missing master file is not created, it means no items.
+    if (wanted.isEmpty())
         return;
-    TXMLIniFile mst(masterPath);
+    const std::unique_ptr<TXMLIniFile> mst = TXMLIniFile::openReadOnly(masterPath);
+    if (!mst)
+        return;
     for (const QString& list : wanted) {
-        if (!mst.NodeExists(list))
+        if (!mst->NodeExists(list))
             continue;
         QStringList names;
-        for (const ListRow& item : listitems::read(mst, list))
+        for (const ListRow& item : listitems::read(*mst, list))
             names.append(item.value(QStringLiteral("Meisho")));
         m_lists.insert(list, names);
     }

@@ -53,13 +53,13 @@ QList<GridRecord> listRecords(TXMLIniFile& ini, const QString& listPath, const Q
 
 QList<GridRecord> masterRecords(const QString& listPath, const QStringList& fields)
 {
-    const std::unique_ptr<TXMLIniFile> mst = openExisting(masterPath());
+    const std::unique_ptr<TXMLIniFile> mst = TXMLIniFile::openReadOnly(masterPath());
     return mst ? listRecords(*mst, listPath, fields) : QList<GridRecord>();
 }
 
 int masterCount(const QString& listPath)
 {
-    const std::unique_ptr<TXMLIniFile> mst = openExisting(masterPath());
+    const std::unique_ptr<TXMLIniFile> mst = TXMLIniFile::openReadOnly(masterPath());
     return mst ? listitems::count(*mst, listPath) : 0;
 }
 

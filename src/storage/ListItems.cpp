@@ -101,6 +101,40 @@ QStringList readField(const TXMLIniFile& ini, const QString& listPath, const QSt
     return values;
 }
 
+QList<QStringList> readFields(const TXMLIniFile& ini, const QString& listPath,
+                              const QStringList& keys)
+{
+    // Which key a field at each place is, kept by place as rowOf keeps names: -1 for a
+    // field no key asks for.
+    std::vector<std::pair<QByteArray, qsizetype>> keyAt;
+    QList<QStringList> rows;
+    std::vector<bool> filled;
+    for (TXMLIniFile::Node item : ini.FindNode(listPath).children()) {
+        if (!isItem(item))
+            continue;
+        QStringList values(keys.size());
+        filled.assign(std::size_t(keys.size()), false);
+        std::size_t place = 0;
+        for (TXMLIniFile::Node field : item.children()) {
+            if (!isField(field))
+                continue;
+            if (place == keyAt.size())
+                keyAt.emplace_back(QByteArray(), -1);
+            auto& [utf8, key] = keyAt[place++];
+            if (utf8 != field.name()) {
+                utf8 = field.name();
+                key = keys.indexOf(TXMLIniFile::nodeName(field));
+            }
+            if (key < 0 || filled[std::size_t(key)])
+                continue;
+            filled[std::size_t(key)] = true;
+            values[key] = XmlIniText::unescape(TXMLIniFile::nodeText(field));
+        }
+        rows.append(std::move(values));
+    }
+    return rows;
+}
+
 QList<ListRow> readAt(const TXMLIniFile& ini, const QString& listPath, const QList<int>& places)
 {
     QHash<int, ListRow> found;

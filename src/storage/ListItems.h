@@ -31,6 +31,12 @@ QList<ListRow> read(const TXMLIniFile& ini, const QString& listPath);
 // it then reads whole.
 QStringList readField(const TXMLIniFile& ini, const QString& listPath, const QString& key);
 
+// The given fields of every item, in the order of keys, read as read() reads them (empty
+// where an item lacks one), in document order: for a reader that puts every item's fields
+// in columns of its own.
+QList<QStringList> readFields(const TXMLIniFile& ini, const QString& listPath,
+                              const QStringList& keys);
+
 // The items at the given places (from 0, counted as read() counts them) in the order
 // given, each as read() gives it; a place past the end gives nothing.
 QList<ListRow> readAt(const TXMLIniFile& ini, const QString& listPath, const QList<int>& places);

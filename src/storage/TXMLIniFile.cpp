@@ -283,6 +283,41 @@ bool withoutNonXmlChars(const char* text, std::string* kept)
     return true;
 }
 
+// Whether UTF-8 text may hold a character XML cannot carry, raw or as a character
+// reference: the walk below is needed only then. A reference it cannot read counts as one.
+bool mayHoldNonXmlChars(const QByteArray& text)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text.constData());
+    const auto* end = p + text.size();
+    for (; p < end; ++p) {
+        if (*p < 0x20 && *p != '\t' && *p != '\n' && *p != '\r')
+            return true;
+        if (*p == 0xEF && end - p >= 3 && p[1] == 0xBF && (p[2] == 0xBE || p[2] == 0xBF))
+            return true;
+        if (*p != '&' || end - p < 2 || p[1] != '#')
+            continue;
+        const unsigned char* q = p + 2;
+        const bool hex = q < end && (*q == 'x' || *q == 'X');
+        q += hex ? 1 : 0;
+        quint32 value = 0;
+        int digits = 0;
+        for (; q < end && *q != ';'; ++q, ++digits) {
+            const int d = *q >= '0' && *q <= '9'          ? *q - '0'
+                          : hex && *q >= 'a' && *q <= 'f' ? *q - 'a' + 10
+                          : hex && *q >= 'A' && *q <= 'F' ? *q - 'A' + 10
+                                                          : -1;
+            if (d < 0 || digits >= 8)
+                return true;
+            value = value * (hex ? 16 : 10) + quint32(d);
+        }
+        if (q == end || digits == 0 ||
+            (value < 0x20 && value != '\t' && value != '\n' && value != '\r') || value == 0xFFFE ||
+            value == 0xFFFF)
+            return true;
+    }
+    return false;
+}
+
 // pugixml reads "&#1;" (and U+FFFE) without complaint, as files written before the store
 // refused them hold it. Such a character carries nothing a user typed on purpose; it is
 // dropped on reading so that the next save is a document every XML reader accepts.
@@ -339,11 +374,11 @@ public:
         return Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
     }
 
-    const pugi::xml_document* find(const QString& path, const Stamp& stamp) const
+    std::shared_ptr<const pugi::xml_document> find(const QString& path, const Stamp& stamp) const
     {
         for (const Entry& e : m_entries)
             if (e.path == path && e.stamp == stamp)
-                return e.doc.get();
+                return e.doc;
         return nullptr;
     }
 
@@ -395,7 +430,7 @@ TXMLIniFile::TXMLIniFile(const QString& FileName) : m_fileName(FileName)
     if (!FileName.isEmpty() && QFileInfo::exists(FileName)) {
         const std::optional<ParsedFiles::Stamp> stamp = ParsedFiles::stampOf(FileName);
         if (stamp) {
-            if (const pugi::xml_document* parsed = ParsedFiles::instance().find(FileName, *stamp)) {
+            if (const auto parsed = ParsedFiles::instance().find(FileName, *stamp)) {
                 auto doc = std::make_shared<pugi::xml_document>();
                 doc->reset(*parsed);
                 m_doc = std::move(doc);
@@ -448,6 +483,26 @@ std::unique_ptr<TXMLIniFile> TXMLIniFile::readerOf(const TXMLIniFile& other)
     return store;
 }
 
+std::unique_ptr<TXMLIniFile> TXMLIniFile::openReadOnly(const QString& FileName)
+{
+    const std::optional<ParsedFiles::Stamp> stamp = ParsedFiles::stampOf(FileName);
+    if (FileName.isEmpty() || !stamp)
+        return nullptr;
+    std::unique_ptr<TXMLIniFile> store;
+    if (const auto parsed = ParsedFiles::instance().find(FileName, *stamp)) {
+        // The kept document is never changed: every store reading it is read-only.
+        store.reset(new TXMLIniFile(Empty{}));
+        store->m_doc = std::const_pointer_cast<pugi::xml_document>(parsed);
+        store->m_root = store->m_doc->document_element();
+        store->m_current = store->m_root;
+        store->m_fileName = FileName;
+    } else {
+        store = std::make_unique<TXMLIniFile>(FileName);
+    }
+    store->m_readOnly = true;
+    return store;
+}
+
 void TXMLIniFile::checkWritable() const
 {
     if (m_readOnly)
@@ -468,12 +523,14 @@ void TXMLIniFile::loadBytes(const QByteArray& bytes)
                           .arg(QString::fromUtf8(result.description()))
                           .arg(lineOf(text, result.offset)));
     checkShape(*doc);
-    dropNonXmlChars(*doc);
+    if (mayHoldNonXmlChars(text))
+        dropNonXmlChars(*doc);
     m_doc = std::move(doc);
     m_root = m_doc->document_element();
     m_current = m_root;
     m_currentXPath = QStringLiteral("/");
     m_modified = false;
+    m_withoutMixedSections = false;
 }
 
 void TXMLIniFile::initNew()

@@ -58,6 +58,11 @@ public:
     // opened at "/": for many readers of one entry read once. It changes nothing: a write
     // through it raises. The document stays alive as long as either store.
     static std::unique_ptr<TXMLIniFile> readerOf(const TXMLIniFile& other);
+    // A read-only store of an existing regular file (nothing when there is none): a file
+    // kept from an earlier read and unchanged since is read where it is kept, without a
+    // copy; a write through the store raises. For the master list, which every page that
+    // fills a choice list reads each time a file is loaded. Raises as the constructor does.
+    static std::unique_ptr<TXMLIniFile> openReadOnly(const QString& FileName);
 
     void UpdateFile();
     bool Modified() const { return m_modified; }
@@ -119,7 +124,17 @@ public:
     const QString& CurrentXPath() const { return m_currentXPath; }
     Node RootNode() const { return m_root; }
     QString RootNodeName() const;
-    pugi::xml_document& XMLDocument() { return *m_doc; }
+    // Reaching the document directly forgets that it was seen without mixed sections.
+    pugi::xml_document& XMLDocument()
+    {
+        m_withoutMixedSections = false;
+        return *m_doc;
+    }
+    // Whether the document is known to hold no element that is both a section and a value:
+    // marked by a reader that walked it and found none, kept through this store's own
+    // writes (which never make one), forgotten when the document is reached directly.
+    bool knownWithoutMixedSections() const { return m_withoutMixedSections; }
+    void markWithoutMixedSections() { m_withoutMixedSections = true; }
 
     // Text of an element as the DOM gives it (no unescaping), for list lookups.
     static QString nodeText(Node node);
@@ -170,5 +185,6 @@ private:
     QString m_currentXPath = QStringLiteral("/");
     QString m_fileName;
     bool m_modified = false;
+    bool m_withoutMixedSections = false;
     bool m_readOnly = false;
 };

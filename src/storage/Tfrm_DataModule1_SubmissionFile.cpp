@@ -121,8 +121,13 @@ void Tfrm_DataModule1::readSystemSettings()
 bool Tfrm_DataModule1::checkHeader(TXMLIniFile& xml, bool MessageFlag)
 {
     xml.OpenNode(kRoot, false);
-    if (const TXMLIniFile::Node mixed = firstSectionWithAValue(xml.RootNode()))
-        badFormat(placeOf(mixed) + QStringLiteral(" に値と項目が混在しています"));
+    // A document walked before and changed since only through the store needs no new walk:
+    // the page changes check the one they keep each time.
+    if (!xml.knownWithoutMixedSections()) {
+        if (const TXMLIniFile::Node mixed = firstSectionWithAValue(xml.RootNode()))
+            badFormat(placeOf(mixed) + QStringLiteral(" に値と項目が混在しています"));
+        xml.markWithoutMixedSections();
+    }
     const QString shinseikikanNo = xml.ReadString(QStringLiteral("ShinseikikanNo"), QString());
     const QString haifunendo = xml.ReadString(QStringLiteral("Haifunendo"), QString());
     if (shinseikikanNo.size() != 6)

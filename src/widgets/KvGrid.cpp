@@ -30,6 +30,33 @@ namespace {
 const QString kDeleteMark = QStringLiteral("行削除");
 constexpr int kRowHeight = 20;
 
+// The delegate a column of this kind is edited through.
+const QMetaObject* delegateClassOf(GridColumn::Kind kind)
+{
+    switch (kind) {
+    case GridColumn::Kind::PickList:
+    case GridColumn::Kind::CodeCombo:
+        return &GridComboDelegate::staticMetaObject;
+    case GridColumn::Kind::Date:
+        return &GridDateDelegate::staticMetaObject;
+    case GridColumn::Kind::Number:
+        return &GridNumberDelegate::staticMetaObject;
+    default:
+        return &GridDelegate::staticMetaObject;
+    }
+}
+
+GridDelegate* makeDelegate(const QMetaObject* kind, KvGrid* grid)
+{
+    if (kind == &GridComboDelegate::staticMetaObject)
+        return new GridComboDelegate(grid);
+    if (kind == &GridDateDelegate::staticMetaObject)
+        return new GridDateDelegate(grid);
+    if (kind == &GridNumberDelegate::staticMetaObject)
+        return new GridNumberDelegate(grid);
+    return new GridDelegate(grid);
+}
+
 } // namespace
 
 KvGrid::KvGrid(QWidget* parent)
@@ -107,24 +134,13 @@ void KvGrid::applyColumnLayout()
         setColumnHidden(c, col.width <= 0);
         if (col.width > 0)
             setColumnWidth(c, col.width);
+        // A column keeps its delegate while its kind keeps the same one: a page set up
+        // again for every file it reads would otherwise replace every delegate each time.
+        const QMetaObject* wanted = delegateClassOf(col.kind);
         QAbstractItemDelegate* old = itemDelegateForColumn(c);
-        GridDelegate* delegate = nullptr;
-        switch (col.kind) {
-        case GridColumn::Kind::PickList:
-        case GridColumn::Kind::CodeCombo:
-            delegate = new GridComboDelegate(this);
-            break;
-        case GridColumn::Kind::Date:
-            delegate = new GridDateDelegate(this);
-            break;
-        case GridColumn::Kind::Number:
-            delegate = new GridNumberDelegate(this);
-            break;
-        default:
-            delegate = new GridDelegate(this);
-            break;
-        }
-        setItemDelegateForColumn(c, delegate);
+        if (old && old->metaObject() == wanted)
+            continue;
+        setItemDelegateForColumn(c, makeDelegate(wanted, this));
         if (old)
             old->deleteLater();
     }

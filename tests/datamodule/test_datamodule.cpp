@@ -385,6 +385,35 @@ TEST_F(DataModuleTest, MalformedHeaderIsAnError)
     EXPECT_TRUE(messages.empty());
 }
 
+// A document checked once and kept (as the page changes keep the working copy) is checked
+// again: its header always, and a section made into a value behind the store's back too.
+TEST_F(DataModuleTest, AKeptDocumentIsCheckedAgainAfterItIsChangedDirectly)
+{
+    writeSys("990017", "2025");
+    Tfrm_DataModule1 dm(exe, docs);
+    auto xml = TXMLIniFile::fromBytes(headerXml("990017", "2025", "1"));
+    ASSERT_TRUE(dm.KV_IsQX9XML(*xml, false));
+    xml->OpenNode("/Kaisha/Shosai", true);
+    xml->WriteString("Meisho", QStringLiteral("株式会社"));
+    EXPECT_THROW(xml->WriteString("Shosai", "x", xml->ChildNodeByName("Kaisha", xml->RootNode())),
+                 KvError);
+    EXPECT_TRUE(dm.KV_IsQX9XML(*xml, false));
+    xml->OpenNode("/", false);
+    xml->WriteString("Haifunendo", "2026");
+    EXPECT_FALSE(dm.KV_IsQX9XML(*xml, false));
+    xml->WriteString("Haifunendo", "2025");
+    ASSERT_TRUE(dm.KV_IsQX9XML(*xml, false));
+
+    xml->XMLDocument().document_element().child("Kaisha").append_attribute("Type").set_value("10");
+    try {
+        dm.KV_IsQX9XML(*xml, false);
+        ADD_FAILURE() << "accepted";
+    } catch (const KvError& e) {
+        EXPECT_TRUE(e.message().contains("root/Kaisha に値と項目が混在しています"))
+            << e.message().toStdString();
+    }
+}
+
 TEST_F(DataModuleTest, TabPositionThatIsNotANumberReadsAsZero)
 {
     writeSys("990017", "2025");

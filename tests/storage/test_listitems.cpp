@@ -51,7 +51,8 @@ TEST(ListItems, EveryChildElementWithAFieldIsAnItemAndFieldsReadAsTheStoreReadsT
     EXPECT_EQ(listitems::count(*ini, "/Section/List"), expected.size());
 }
 
-// A reader that takes one field of every item, then a few items by place, sees what the
+// A reader that takes one field of every item, some fields of every item, or a few items
+// by place, sees what the
 // whole list gives (nested sections, a repeated field, fields in another order).
 TEST(ListItems, OneFieldOfEveryItemAndItemsByPlaceReadAsTheWholeList)
 {
@@ -65,10 +66,21 @@ TEST(ListItems, OneFieldOfEveryItemAndItemsByPlaceReadAsTheWholeList)
             expected << row.value(key);
         EXPECT_EQ(listitems::readField(*ini, path, key), expected) << key;
     }
+    // Several fields of every item, in an order of the reader's own.
+    const QStringList keys = {"Meisho", "Missing", "RowID", "No"};
+    QList<QStringList> columns;
+    for (const ListRow& row : all) {
+        QStringList values;
+        for (const QString& key : keys)
+            values << row.value(key);
+        columns << values;
+    }
+    EXPECT_EQ(listitems::readFields(*ini, path, keys), columns);
     EXPECT_EQ(listitems::readAt(*ini, path, {3, 0, 2}), (QList<ListRow>{all[3], all[0], all[2]}));
     // Places outside the list give nothing.
     EXPECT_EQ(listitems::readAt(*ini, path, {1, 4, -1}), QList<ListRow>{all[1]});
     EXPECT_TRUE(listitems::readField(*ini, "/Section/Missing", "RowID").isEmpty());
+    EXPECT_TRUE(listitems::readFields(*ini, "/Section/Missing", keys).isEmpty());
 }
 
 TEST(ListItems, MissingAndEmptyListsGiveNothingAndTheCurrentNodeStays)

@@ -76,6 +76,39 @@ TEST(XmlIniChars, AFileHoldingThemIsReadWithoutThemAndSavedWellFormed)
     EXPECT_FALSE(saved.contains("&#xFFF")) << saved.toStdString();
 }
 
+// Each form alone in an otherwise clean file, so that none is dropped only because
+// another in the same file was: the references that stand for characters XML carries stay.
+TEST(XmlIniChars, EachFormOfAnUnwantedCharacterIsDroppedOnItsOwn)
+{
+    const struct
+    {
+        const char* value;
+        QString read;
+    } cases[] = {
+        {"a&#01;b", QStringLiteral("ab")},
+        {"a&#x1F;b", QStringLiteral("ab")},
+        {"a&#65534;b", QStringLiteral("ab")},
+        {"a&#xFFFF;b", QStringLiteral("ab")},
+        {"a\x01"
+         "b",
+         QStringLiteral("ab")},
+        {"a\xEF\xBF\xBE"
+         "b",
+         QStringLiteral("ab")},
+        {"a&#165;b&#x203E;", QStringLiteral("a\u00A5b\u203E")},
+        {"a&#9;b&#xD;", QStringLiteral("a\tb\r")},
+        {"a&amp;b&#38;", QStringLiteral("a&b&")},
+    };
+    for (const auto& c : cases) {
+        const QByteArray file = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                           "<root><A Type=\"10\">") +
+                                c.value + "</A></root>";
+        const auto store = TXMLIniFile::fromBytes(file);
+        EXPECT_EQ(store->ReadString("A", {}), c.read) << c.value;
+        EXPECT_EQ(xmlError(store->SaveToUtf8()), QString()) << c.value;
+    }
+}
+
 TEST(XmlIniChars, NothingIsWrittenUnderAValue)
 {
     const struct

@@ -392,3 +392,38 @@ TEST_F(XmlIniFiles, AReaderReadsTheEntryInPlaceAndWritesNothing)
     entry.reset();
     EXPECT_EQ(a->ReadString("K", QString()), "v");
 }
+
+// A read-only opening: nothing for a missing file (none is created), the file as it is now
+// whether or not it was kept, and no write through it, so that the kept document that
+// several of them read in place stays as the file holds it.
+TEST_F(XmlIniFiles, AReadOnlyOpeningReadsTheFileAsItIsAndWritesNothing)
+{
+    const QString file = path("master.xml");
+    EXPECT_EQ(TXMLIniFile::openReadOnly(file), nullptr);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(TXMLIniFile::openReadOnly(m_dir.path()), nullptr);
+
+    const auto doc = [](const char* value) {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"shift-jis\"?>\n<root><A Type=\"10\">") +
+               value + "</A></root>\n";
+    };
+    writeAll(file, doc("one"));
+    QThread::msleep(2100);
+    // Read before it is kept, then (kept by the first read) twice in place.
+    for (int read = 0; read < 3; ++read) {
+        const auto mst = TXMLIniFile::openReadOnly(file);
+        ASSERT_NE(mst, nullptr);
+        EXPECT_EQ(mst->ReadString("A", QString()), "one") << read;
+        EXPECT_THROW(mst->WriteString("A", "x"), KvError) << read;
+        EXPECT_THROW(mst->OpenNode("/New", true), KvError) << read;
+        EXPECT_THROW(mst->DeleteNode("A"), KvError) << read;
+    }
+    TXMLIniFile writable(file);
+    writable.WriteString("A", "changed in memory");
+    EXPECT_EQ(TXMLIniFile::openReadOnly(file)->ReadString("A", QString()), "one");
+
+    writeAll(file, doc("two"));
+    EXPECT_EQ(TXMLIniFile::openReadOnly(file)->ReadString("A", QString()), "two");
+    writeAll(file, "<root><A>");
+    EXPECT_THROW(TXMLIniFile::openReadOnly(file), KvError);
+}
