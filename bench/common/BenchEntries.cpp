@@ -1,8 +1,8 @@
 #include "BenchEntries.h"
 
-#include "AtomicFile.h"
-#include "RegularFile.h"
-#include "Tfrm_DataModule1.h"
+#include "shell/AtomicFile.h"
+#include "shell/RegularFile.h"
+#include "storage/Tfrm_DataModule1.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Edition.h"
-#include "TXMLIniFile.h"
+#include "shell/Edition.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QTemporaryDir>
 #include <functional>

@@ -6,10 +6,10 @@
 //     cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKV_BUILD_BENCH=ON
 //     cmake --build build-bench --target bench_convert
 //     build-bench/bench/convert/bench_convert --benchmark_repetitions=5
-#include "AtomicFile.h"
 #include "BenchEntries.h"
-#include "ConvertFile.h"
-#include "ReadOnlyStore.h"
+#include "convert/ConvertFile.h"
+#include "convert/ReadOnlyStore.h"
+#include "shell/AtomicFile.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

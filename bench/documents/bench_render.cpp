@@ -9,10 +9,10 @@
 // and the command-line tool as a whole with bench/documents/compare_tool.sh.
 #include "BenchEntries.h"
 #include "BenchMain.h"
-#include "DocumentCatalog.h"
-#include "DocumentSet.h"
-#include "PageCanvas.h"
-#include "TKV_Docs_Base.h"
+#include "documents/DocumentCatalog.h"
+#include "documents/DocumentSet.h"
+#include "documents/PageCanvas.h"
+#include "documents/TKV_Docs_Base.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -2,9 +2,9 @@
 //     bench_write_entry OUT.qx9 velmar|darnow
 // velmar: the large Velmar construction entry (K0800 87 pages, the set 102);
 // darnow: the large Darnow construction entry.
-#include "AtomicFile.h"
 #include "BenchEntries.h"
-#include "KvError.h"
+#include "shell/AtomicFile.h"
+#include "shell/KvError.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -10,10 +10,10 @@
 //
 //     cmake -S . -B build -DKV_BUILD_BENCH=ON && cmake --build build --target bench_hostile_lists
 //     build/bench/hostile/bench_hostile_lists
-#include "Messages.h"
-#include "TMainFrame.h"
-#include "Tfrm_DataModule1.h"
-#include "Tfrm_Main_Velmar_Ostrel.h"
+#include "editions/Tfrm_Main_Velmar_Ostrel.h"
+#include "shell/Messages.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "wizard/TMainFrame.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // What a postcode lookup costs on Japan Post's whole data, as the build compiles it: a
 // lookup while the user types (found, several towns, not found), and reading the file
 // once on first use.
-#include "PostcodeBook.h"
+#include "storage/PostcodeBook.h"
 
 #include <QString>
 #include <benchmark/benchmark.h>

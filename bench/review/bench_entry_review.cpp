@@ -6,15 +6,15 @@
 // The printed lengths are found by drawing every document the entry's print page offers
 // on a canvas that keeps nothing; the cases with "Printed" measure that pass alone and the
 // check with it, on the large entry and on the complete fixture entry.
-#include "AtomicFile.h"
 #include "BenchEntries.h"
 #include "BenchMain.h"
-#include "DocumentCatalog.h"
-#include "DocumentSet.h"
-#include "EntryReview.h"
-#include "TKV_Docs_Base.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "documents/DocumentCatalog.h"
+#include "documents/DocumentSet.h"
+#include "documents/TKV_Docs_Base.h"
+#include "review/EntryReview.h"
+#include "shell/AtomicFile.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

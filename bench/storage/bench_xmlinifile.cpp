@@ -1,8 +1,8 @@
 // What the XML ini store costs on a submission-sized file, against pugixml doing the same
 // parse and serialisation (with the same CP932 conversion both ways) by itself.
-#include "AtomicFile.h"
-#include "Cp932.h"
-#include "TXMLIniFile.h"
+#include "shell/AtomicFile.h"
+#include "storage/Cp932.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

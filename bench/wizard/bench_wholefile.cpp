@@ -10,21 +10,21 @@
 //     cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKV_BUILD_BENCH=ON
 //     cmake --build build-bench --target bench_wholefile
 //     build-bench/bench/wizard/bench_wholefile --benchmark_repetitions=5
-#include "AtomicFile.h"
 #include "BenchEntries.h"
-#include "FileCopy.h"
-#include "JissekiPage.h"
-#include "JissekiPages.h"
-#include "KvGrid.h"
-#include "Messages.h"
-#include "PreviewPageView.h"
-#include "PreviewWindow.h"
-#include "PrintSeams.h"
-#include "TMainFrame.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
-#include "Tfrm_Main_Velmar_Ostrel.h"
-#include "WizardPage.h"
+#include "editions/Tfrm_Main_Velmar_Ostrel.h"
+#include "pages/JissekiPage.h"
+#include "pages/JissekiPages.h"
+#include "shell/AtomicFile.h"
+#include "shell/Messages.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "widgets/KvGrid.h"
+#include "wizard/FileCopy.h"
+#include "wizard/PreviewPageView.h"
+#include "wizard/PreviewWindow.h"
+#include "wizard/PrintSeams.h"
+#include "wizard/TMainFrame.h"
+#include "wizard/WizardPage.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "StartArguments.h"
+#include "app/StartArguments.h"
 
-#include "DocEditionOfFile.h"
+#include "documents/DocEditionOfFile.h"
 
 #include <QFileInfo>
 #include <QUrl>

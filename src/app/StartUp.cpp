@@ -1,16 +1,16 @@
-#include "StartUp.h"
+#include "app/StartUp.h"
 
-#include "EditionSwitch.h"
-#include "GuiMessages.h"
-#include "KvError.h"
-#include "Messages.h"
-#include "QtTranslations.h"
-#include "StartArguments.h"
-#include "TMainFrame.h"
-#include "TWaitClass.h"
-#include "Tfrm_DataModule1.h"
-#include "Tfrm_Identifier.h"
-#include "Tfrm_Top.h"
+#include "app/QtTranslations.h"
+#include "app/StartArguments.h"
+#include "app/Tfrm_Identifier.h"
+#include "app/Tfrm_Top.h"
+#include "shell/KvError.h"
+#include "shell/Messages.h"
+#include "shell/TWaitClass.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "widgets/GuiMessages.h"
+#include "wizard/EditionSwitch.h"
+#include "wizard/TMainFrame.h"
 
 #include <QApplication>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "Tfrm_Identifier.h"
+#include "app/Tfrm_Identifier.h"
 
-#include "NamedMutex.h"
+#include "shell/NamedMutex.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

@@ -1,10 +1,10 @@
-#include "Tfrm_Top.h"
+#include "app/Tfrm_Top.h"
 
-#include "EditionWindows.h"
-#include "KvError.h"
-#include "Messages.h"
-#include "TMainFrame.h"
-#include "TXMLIniFile.h"
+#include "editions/EditionWindows.h"
+#include "shell/KvError.h"
+#include "shell/Messages.h"
+#include "storage/TXMLIniFile.h"
+#include "wizard/TMainFrame.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 #include <functional>
 
 class QTimer;
-#include "TMainFrame.h"
+#include "wizard/TMainFrame.h"
 
 // The invisible start form: right after the event loop starts, its one-shot timer reads
 // the agency number of the installation and opens that edition's main window.

@@ -1,4 +1,4 @@
-#include "ConversionNote.h"
+#include "convert/ConversionNote.h"
 
 QString conversionOutcomeText(ConversionOutcome outcome)
 {

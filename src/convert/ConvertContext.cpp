@@ -1,7 +1,7 @@
-#include "ConvertContext.h"
+#include "convert/ConvertContext.h"
 
-#include "PageTitles.h"
-#include "TXMLIniFile.h"
+#include "pagerows/PageTitles.h"
+#include "storage/TXMLIniFile.h"
 #include <QHash>
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ConversionNote.h"
-#include "Edition.h"
-#include "GyoshuCategory.h"
-#include "ListItems.h"
+#include "convert/ConversionNote.h"
+#include "shell/Edition.h"
+#include "shell/GyoshuCategory.h"
+#include "storage/ListItems.h"
 
 #include <QList>
 #include <QString>

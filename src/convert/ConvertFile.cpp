@@ -1,9 +1,9 @@
-#include "ConvertFile.h"
+#include "convert/ConvertFile.h"
 
-#include "KvError.h"
-#include "ReadOnlyStore.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "convert/ReadOnlyStore.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
 
 ConversionResult convertStore(const TXMLIniFile& source, const QList<Installation>& installations,
                               Edition target, std::optional<GyoshuCategory> category)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EntryConversion.h"
-#include "Installations.h"
+#include "convert/EntryConversion.h"
+#include "convert/Installations.h"
 
 #include <QList>
 #include <QString>

@@ -2,14 +2,14 @@
 // gets one row per kind of the target's list, each filled from the source's row of the
 // kind with the same name; a kind the source wished for that the target does not know is
 // named in the report.
-#include "ConvertParts.h"
+#include "convert/ConvertParts.h"
 
-#include "GridTables.h"
-#include "KibogyoshuKojiLayout.h"
-#include "ListConversion.h"
-#include "MasterNames.h"
-#include "SalesRatio.h"
-#include "TXMLIniFile.h"
+#include "convert/ListConversion.h"
+#include "convert/MasterNames.h"
+#include "pagerows/GridTables.h"
+#include "pagerows/KibogyoshuKojiLayout.h"
+#include "pagerows/SalesRatio.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConvertContext.h"
+#include "convert/ConvertContext.h"
 
 // The parts of a conversion, each writing its sections of the new entry and its lines of
 // the report. Internal; EntryConversion.cpp runs them in the order the pages are written.

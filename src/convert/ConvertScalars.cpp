@@ -1,11 +1,11 @@
 // The single values: the applicant, the delegate office, the company figures and the
 // values around the desired business types. A value both editions keep under the same
 // key is carried as it stands; a legal form is carried by its name.
-#include "ConvertParts.h"
+#include "convert/ConvertParts.h"
 
-#include "MasterNames.h"
-#include "ScalarFields.h"
-#include "TXMLIniFile.h"
+#include "convert/MasterNames.h"
+#include "convert/ScalarFields.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QHash>
 #include <QMap>

@@ -1,8 +1,8 @@
 // The lists every edition keeps alike: the registrations of the consultants and the
 // business machinery of construction. Their rows pass as they stand.
-#include "ConvertParts.h"
+#include "convert/ConvertParts.h"
 
-#include "ListConversion.h"
+#include "convert/ListConversion.h"
 
 namespace {
 

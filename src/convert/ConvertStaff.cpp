@@ -1,5 +1,5 @@
-#include "ConvertStaff.h"
-#include "ConvertParts.h"
+#include "convert/ConvertStaff.h"
+#include "convert/ConvertParts.h"
 
 void convertStaff(ConvertContext& cx)
 {

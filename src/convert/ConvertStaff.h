@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConvertContext.h"
+#include "convert/ConvertContext.h"
 
 // The parts of the technical staff conversion. Internal.
 void convertStaffSummary(ConvertContext& cx);

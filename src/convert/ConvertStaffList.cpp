@@ -2,11 +2,11 @@
 // qualifications, Quell with its main one), Darnow lists qualifications (one row each,
 // the person repeated). The source is read as people with their qualifications and
 // written in the target's way; qualifications and business types pass by name.
-#include "ConvertStaff.h"
+#include "convert/ConvertStaff.h"
 
-#include "GijutsushokuimmeiboTables.h"
-#include "ListConversion.h"
-#include "MasterNames.h"
+#include "convert/ListConversion.h"
+#include "convert/MasterNames.h"
+#include "pagerows/GijutsushokuimmeiboTables.h"
 
 namespace {
 

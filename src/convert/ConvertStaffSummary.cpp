@@ -2,12 +2,12 @@
 // carried from the source's row of the same name. The editions count differently: Velmar
 // and Quell type one count (Quell the applying office's, the delegate's when there is
 // one), Darnow the whole company's and the delegate's.
-#include "ConvertStaff.h"
+#include "convert/ConvertStaff.h"
 
-#include "GijutsushokuinSokatsuTables.h"
-#include "ListConversion.h"
-#include "MasterNames.h"
-#include "TXMLIniFile.h"
+#include "convert/ListConversion.h"
+#include "convert/MasterNames.h"
+#include "pagerows/GijutsushokuinSokatsuTables.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

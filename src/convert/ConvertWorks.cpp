@@ -1,12 +1,12 @@
 // Track records: every work passes row by row, its business type by name; the summary
 // block passes only between pages of the same form.
-#include "ConvertParts.h"
+#include "convert/ConvertParts.h"
 
-#include "JissekiLayout.h"
-#include "JissekiSummarySpec.h"
-#include "ListConversion.h"
-#include "MasterNames.h"
-#include "TXMLIniFile.h"
+#include "convert/ListConversion.h"
+#include "convert/MasterNames.h"
+#include "pagerows/JissekiLayout.h"
+#include "pagerows/JissekiSummarySpec.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "EntryConversion.h"
+#include "convert/EntryConversion.h"
 
-#include "ConvertParts.h"
-#include "DocTypes.h"
-#include "KvError.h"
-#include "PageTitles.h"
-#include "TVersion.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "convert/ConvertParts.h"
+#include "documents/DocTypes.h"
+#include "pagerows/PageTitles.h"
+#include "shell/KvError.h"
+#include "shell/TVersion.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ConversionNote.h"
-#include "Edition.h"
-#include "GyoshuCategory.h"
-#include "TXMLIniFile.h"
+#include "convert/ConversionNote.h"
+#include "shell/Edition.h"
+#include "shell/GyoshuCategory.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QList>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "Installations.h"
+#include "convert/Installations.h"
 
-#include "DocTypes.h"
-#include "ListItems.h"
-#include "ProgramLayout.h"
-#include "ReadOnlyStore.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "convert/ReadOnlyStore.h"
+#include "documents/DocTypes.h"
+#include "shell/ProgramLayout.h"
+#include "storage/ListItems.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "ListConversion.h"
+#include "convert/ListConversion.h"
 
-#include "ListSectionWriter.h"
-#include "TXMLIniFile.h"
+#include "storage/ListSectionWriter.h"
+#include "storage/TXMLIniFile.h"
 
 void writeItems(TXMLIniFile& target, const QString& listPath, const QList<ItemValues>& rows)
 {

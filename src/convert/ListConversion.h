@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConvertContext.h"
-#include "ReviewGrids.h"
+#include "convert/ConvertContext.h"
+#include "review/ReviewGrids.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "MasterNames.h"
+#include "convert/MasterNames.h"
 
-#include "ListItems.h"
-#include "TXMLIniFile.h"
+#include "storage/ListItems.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

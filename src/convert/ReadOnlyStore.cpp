@@ -1,8 +1,8 @@
-#include "ReadOnlyStore.h"
+#include "convert/ReadOnlyStore.h"
 
-#include "KvError.h"
-#include "RegularFile.h"
-#include "TXMLIniFile.h"
+#include "shell/KvError.h"
+#include "shell/RegularFile.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QFileInfo>
 

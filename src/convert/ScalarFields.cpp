@@ -1,7 +1,7 @@
-#include "ScalarFields.h"
+#include "convert/ScalarFields.h"
 
-#include "KibogyoshuKojiLayout.h"
-#include "ReviewPages.h"
+#include "pagerows/KibogyoshuKojiLayout.h"
+#include "review/ReviewPages.h"
 
 namespace {
 

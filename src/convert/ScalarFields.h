@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Edition.h"
-#include "GyoshuCategory.h"
-#include "PageRows.h"
+#include "pagerows/PageRows.h"
+#include "shell/Edition.h"
+#include "shell/GyoshuCategory.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "CanvasCompose.h"
+#include "documents/CanvasCompose.h"
 
 QStringList kvWrappedLines(const QString& text)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DocCompose.h"
-#include "KvTextFit.h"
+#include "documents/DocCompose.h"
+#include "documents/KvTextFit.h"
 
 // The older names of the text fitting routines, each a forward to KvTextFit.h; they go
 // when the last document that calls them has moved on.

@@ -1,4 +1,4 @@
-#include "ConsultantCategories.h"
+#include "documents/ConsultantCategories.h"
 
 namespace {
 

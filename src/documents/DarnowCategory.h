@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DocCompose.h"
+#include "documents/DocCompose.h"
 
 #include <QString>
 

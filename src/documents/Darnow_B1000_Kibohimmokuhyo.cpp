@@ -1,11 +1,11 @@
 // 物品等希望品目表: the desired goods items, nine marked items a page, each with its large
 // and small category, the goods handled, the business kinds and their share of sales. The
 // share of other business and the 100 % total stand on the last page only.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "LocalFunc.h"
-#include "TDoc_Darnow_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/TDoc_Darnow_marsk.h"
+#include "shell/LocalFunc.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QVariant>
 

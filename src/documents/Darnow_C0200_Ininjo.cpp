@@ -1,10 +1,10 @@
 // 委任状: the power of attorney, one A4 portrait page. The principal (委任者) is the company,
 // the agent (受任者) its delegate office; the delegation period comes from the master list
 // by the file's category.
-#include "DarnowCategory.h"
-#include "DocCompose.h"
-#include "TDoc_Darnow_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/DarnowCategory.h"
+#include "documents/DocCompose.h"
+#include "documents/TDoc_Darnow_marsk.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

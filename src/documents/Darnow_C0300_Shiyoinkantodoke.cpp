@@ -1,8 +1,8 @@
 // 使用印鑑届: the seal registration, one A4 portrait page, always in the company's own name.
-#include "DarnowCategory.h"
-#include "DocCompose.h"
-#include "TDoc_Darnow_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/DarnowCategory.h"
+#include "documents/DocCompose.h"
+#include "documents/TDoc_Darnow_marsk.h"
+#include "storage/TXMLIniFile.h"
 
 void TDoc_Darnow_marsk::C0300_Shiyoinkantodoke()
 {

@@ -1,9 +1,9 @@
 // 様式第１号: page 1 of every application set. The applicant with its contact, and the
 // registered office: the delegate office when there is one, else the applicant again.
-#include "DarnowCategory.h"
-#include "DocCompose.h"
-#include "TDoc_Darnow_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/DarnowCategory.h"
+#include "documents/DocCompose.h"
+#include "documents/TDoc_Darnow_marsk.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // 様式第１号の２: page 2 of every application set. The business figures, the staff counts of
 // the company and of its delegate office, and the certifications the office holds.
-#include "DarnowCategory.h"
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "TDoc_Darnow_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/DarnowCategory.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/TDoc_Darnow_marsk.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

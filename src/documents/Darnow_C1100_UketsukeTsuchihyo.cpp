@@ -1,12 +1,12 @@
 // 受付通知票: the acceptance notice, one A4 landscape page with two copies of one form side by
 // side, the municipality's (町控) and the applicant's, each with the checklist of the
 // documents of the file's category. The three checklists are data; the drawing is one.
-#include "DarnowCategory.h"
-#include "DocCompose.h"
-#include "KvFonts.h"
-#include "TDoc_Darnow_marsk.h"
-#include "TXMLIniFile.h"
-#include "TextLayout.h"
+#include "documents/DarnowCategory.h"
+#include "documents/DocCompose.h"
+#include "documents/KvFonts.h"
+#include "documents/TDoc_Darnow_marsk.h"
+#include "documents/TextLayout.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // A4個別フォルダ用ラベル: the label for the spine of the applicant's folder, one A4 portrait
 // page: the period's years, the receipt number box, the category and the trade name.
-#include "DarnowCategory.h"
-#include "DocCompose.h"
-#include "TDoc_Darnow_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/DarnowCategory.h"
+#include "documents/DocCompose.h"
+#include "documents/TDoc_Darnow_marsk.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

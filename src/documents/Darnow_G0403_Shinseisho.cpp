@@ -1,10 +1,10 @@
 // 様式第１号の３（測）: page 3 of the consultants' set. The registrations the applicant holds,
 // and the record of the two last business years by kind of service.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "TDoc_Darnow_marsk.h"
-#include "TXMLIniFile.h"
-#include "TorokuNames.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/TDoc_Darnow_marsk.h"
+#include "shell/TorokuNames.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

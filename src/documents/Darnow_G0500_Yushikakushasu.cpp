@@ -1,11 +1,11 @@
 // 有資格技術職員数（測）: the consultants' qualified staff counts, one page: twenty-three
 // qualifications on the left, the professional engineer's fields and others on the right,
 // each with the company's and the delegate office's count, and the two totals.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "LocalFunc.h"
-#include "TDoc_Darnow_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/TDoc_Darnow_marsk.h"
+#include "shell/LocalFunc.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QVariant>
 

@@ -1,11 +1,11 @@
 // 常勤技術者調べ of consultants (様式第４号－Ａ（測）) and goods (様式第４号（物）): one form
 // with three columns, 14 engineers a page. Consultants name the qualification by its code,
 // goods type it as text.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "LocalFunc.h"
-#include "TDoc_Darnow_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/TDoc_Darnow_marsk.h"
+#include "shell/LocalFunc.h"
+#include "storage/TXMLIniFile.h"
 
 const FormDescription& TDoc_Darnow_marsk::G0600_Form()
 {

@@ -1,8 +1,8 @@
 // 業務経歴書 of consultants (様式第６号（測）) and goods (様式第６号（物）): the services in
 // list order, 17 a page, without grouping.
-#include "DocListItems.h"
-#include "TDoc_Darnow_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/DocListItems.h"
+#include "documents/TDoc_Darnow_marsk.h"
+#include "storage/TXMLIniFile.h"
 
 const FormDescription& TDoc_Darnow_marsk::G0700_Form()
 {

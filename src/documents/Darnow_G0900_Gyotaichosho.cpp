@@ -1,11 +1,11 @@
 // 業態調書（測量）: the business form survey of consultants, one page of 58 kinds of service
 // in five groups, marked 登録 (registered) and 希望 (desired) from the business types page.
-#include "ConsultantCategories.h"
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "LocalFunc.h"
-#include "TDoc_Darnow_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/ConsultantCategories.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/TDoc_Darnow_marsk.h"
+#include "shell/LocalFunc.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

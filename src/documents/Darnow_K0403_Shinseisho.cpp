@@ -1,10 +1,10 @@
 // 様式第１号の３（建）: page 3 of the construction set. The 31 kinds of work in the order of
 // the construction business types page (the two sub-kinds of 管 at rows 10 and 11), the
 // desired ones marked, with their yearly average completed works.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "TDoc_Darnow_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/TDoc_Darnow_marsk.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // follows from its line (1–56, 57–112, 113–157), so a summary without some codes, or in
 // another order, still puts every figure on its own line; the certificate holders and the
 // totals always stand at the foot of page 3.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "LocalFunc.h"
-#include "StaffCountTable.h"
-#include "TDoc_Darnow_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/StaffCountTable.h"
+#include "documents/TDoc_Darnow_marsk.h"
+#include "shell/LocalFunc.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QMap>
 

@@ -1,11 +1,11 @@
 // 常勤技術者調べ（建）: the full-time engineers, 14 to a page in rows of 150 units: the
 // qualification with its number and date, the person, the supervising-engineer certificate,
 // the employment and the years of experience.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "LocalFunc.h"
-#include "TDoc_Darnow_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/TDoc_Darnow_marsk.h"
+#include "shell/LocalFunc.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

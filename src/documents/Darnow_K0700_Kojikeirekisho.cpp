@@ -1,12 +1,12 @@
 // 工事経歴書（建）: the record of works, 17 a page, every business type on pages of its own
 // in the text order of its code (1, 10, 11, 2), the works of a type in list order.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "FormStaging.h"
-#include "KvError.h"
-#include "TDoc_Darnow_marsk.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/FormStaging.h"
+#include "documents/TDoc_Darnow_marsk.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
 
 namespace {
 

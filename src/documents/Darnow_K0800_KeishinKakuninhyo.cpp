@@ -1,11 +1,11 @@
 // 経審確認表（建）: the management-examination check sheet on the shared check-sheet form,
 // with Darnow's header, capital caption and the average the applicant chose. The kinds fill
 // the rows by position; the two sub-kinds of 管 have no row of their own.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "KeishinCheckSheet.h"
-#include "TDoc_Darnow_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/KeishinCheckSheet.h"
+#include "documents/TDoc_Darnow_marsk.h"
+#include "storage/TXMLIniFile.h"
 
 void TDoc_Darnow_marsk::K0800_KeishinKakuninhyo()
 {

@@ -1,12 +1,12 @@
 // What the Darnow documents share: the category, the master lists' names, the page sets and
 // the fitted text boxes.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "KvFonts.h"
-#include "KvTextFit.h"
-#include "TDoc_Darnow_marsk.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/KvFonts.h"
+#include "documents/KvTextFit.h"
+#include "documents/TDoc_Darnow_marsk.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
 
 QString TDoc_Darnow_marsk::CategoryCode() const
 {

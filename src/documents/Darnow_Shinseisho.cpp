@@ -1,6 +1,6 @@
 // The application sets: pages 1 and 2 for every category, page 3 for construction and
 // consultants. A set always has all its pages, whatever the file holds.
-#include "TDoc_Darnow_marsk.h"
+#include "documents/TDoc_Darnow_marsk.h"
 
 void TDoc_Darnow_marsk::K0400_Shinseisho()
 {

@@ -1,8 +1,8 @@
-#include "DocCompose.h"
+#include "documents/DocCompose.h"
 
-#include "LocalFunc.h"
-#include "TXMLIniFile.h"
-#include "TextLayout.h"
+#include "documents/TextLayout.h"
+#include "shell/LocalFunc.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QHash>
 #include <QRegularExpression>

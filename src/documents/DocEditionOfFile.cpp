@@ -1,8 +1,8 @@
-#include "DocEditionOfFile.h"
+#include "documents/DocEditionOfFile.h"
 
-#include "DocTypes.h"
-#include "StoreFile.h"
-#include "TXMLIniFile.h"
+#include "documents/DocTypes.h"
+#include "storage/StoreFile.h"
+#include "storage/TXMLIniFile.h"
 
 QString DocEditionFolderOfFile(const QString& path)
 {

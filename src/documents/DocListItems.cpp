@@ -1,6 +1,6 @@
-#include "DocListItems.h"
+#include "documents/DocListItems.h"
 
-#include "ListItems.h"
+#include "storage/ListItems.h"
 
 namespace {
 

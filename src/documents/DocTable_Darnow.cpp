@@ -1,7 +1,7 @@
 // Darnow: DocIndex → document, and the rows of its three print pages (building
 // management prints nothing).
-#include "DocTables.h"
-#include "TDoc_Darnow_marsk.h"
+#include "documents/DocTables.h"
+#include "documents/TDoc_Darnow_marsk.h"
 
 namespace {
 

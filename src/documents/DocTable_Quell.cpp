@@ -1,7 +1,7 @@
 // Quell: DocIndex → document, and the rows of its three print pages (building
 // management prints nothing).
-#include "DocTables.h"
-#include "TDoc_quell_marsk.h"
+#include "documents/DocTables.h"
+#include "documents/TDoc_quell_marsk.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Velmar: DocIndex → document, and the rows of the four print pages.
-#include "DocTables.h"
-#include "TDoc_velmar_ostrel.h"
+#include "documents/DocTables.h"
+#include "documents/TDoc_velmar_ostrel.h"
 
 namespace {
 

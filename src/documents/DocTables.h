@@ -4,9 +4,9 @@
 // document routine, replace the null routine of its row with
 //     DocCall<TDoc_velmar_ostrel, &TDoc_velmar_ostrel::K0600_Shinseisho>
 
-#include "DocTypes.h"
-#include "KvError.h"
-#include "TKV_Docs_Base.h"
+#include "documents/DocTypes.h"
+#include "documents/TKV_Docs_Base.h"
+#include "shell/KvError.h"
 
 #include <QList>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "DocTypes.h"
+#include "documents/DocTypes.h"
 
 std::optional<DocEdition> DocEditionOf(const QString& ShinseikikanNo)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Edition.h"
-#include "KvCanvasTypes.h"
+#include "documents/KvCanvasTypes.h"
+#include "shell/Edition.h"
 
 #include <QList>
 #include <QString>

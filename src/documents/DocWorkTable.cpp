@@ -1,7 +1,7 @@
-#include "DocWorkTable.h"
+#include "documents/DocWorkTable.h"
 
-#include "KvError.h"
-#include "WorkDatabase.h"
+#include "shell/KvError.h"
+#include "storage/WorkDatabase.h"
 
 #include <QRegularExpression>
 

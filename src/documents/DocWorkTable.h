@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WorkRows.h"
+#include "storage/WorkRows.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "DocumentCatalog.h"
+#include "documents/DocumentCatalog.h"
 
-#include "DocTables.h"
-#include "KvCanvas.h"
-#include "TDoc_Darnow_marsk.h"
-#include "TDoc_quell_marsk.h"
-#include "TDoc_velmar_ostrel.h"
+#include "documents/DocTables.h"
+#include "documents/KvCanvas.h"
+#include "documents/TDoc_Darnow_marsk.h"
+#include "documents/TDoc_quell_marsk.h"
+#include "documents/TDoc_velmar_ostrel.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DocTypes.h"
+#include "documents/DocTypes.h"
 
 #include <QList>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "DocumentSet.h"
+#include "documents/DocumentSet.h"
 
-#include "DocumentCatalog.h"
-#include "KvError.h"
-#include "MeasureCanvas.h"
-#include "PageCanvas.h"
-#include "TKV_Docs_Base.h"
+#include "documents/DocumentCatalog.h"
+#include "documents/MeasureCanvas.h"
+#include "documents/PageCanvas.h"
+#include "documents/TKV_Docs_Base.h"
+#include "shell/KvError.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DocTypes.h"
-#include "KvFitObserver.h"
-#include "KvPage.h"
+#include "documents/DocTypes.h"
+#include "documents/KvFitObserver.h"
+#include "documents/KvPage.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "FormLayoutCheck.h"
+#include "documents/FormLayoutCheck.h"
 
-#include "FormPainter.h"
-#include "KvFonts.h"
-#include "ParagraphLayout.h"
-#include "TextLayout.h"
+#include "documents/FormPainter.h"
+#include "documents/KvFonts.h"
+#include "documents/ParagraphLayout.h"
+#include "documents/TextLayout.h"
 
 #include <QSize>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormDescription.h"
-#include "RecordingCanvas.h"
+#include "documents/FormDescription.h"
+#include "documents/RecordingCanvas.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
-#include "FormPainter.h"
+#include "documents/FormPainter.h"
 
-#include "DocCompose.h"
-#include "KvCanvas.h"
-#include "KvTextFit.h"
-#include "TextLayout.h"
+#include "documents/DocCompose.h"
+#include "documents/KvCanvas.h"
+#include "documents/KvTextFit.h"
+#include "documents/TextLayout.h"
 
 QString formFormat(const QString& value, FormFormat format)
 {

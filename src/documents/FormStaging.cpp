@@ -1,9 +1,9 @@
-#include "FormStaging.h"
+#include "documents/FormStaging.h"
 
-#include "DocWorkTable.h"
-#include "KvCanvas.h"
-#include "KvError.h"
-#include "WorkDatabase.h"
+#include "documents/DocWorkTable.h"
+#include "documents/KvCanvas.h"
+#include "shell/KvError.h"
+#include "storage/WorkDatabase.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormDescription.h"
+#include "documents/FormDescription.h"
 
 class KvCanvas;
 class WorkDatabase;

@@ -1,12 +1,12 @@
-#include "KeishinCheckSheet.h"
+#include "documents/KeishinCheckSheet.h"
 
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "KvCanvas.h"
-#include "KvFonts.h"
-#include "KvTextFit.h"
-#include "TXMLIniFile.h"
-#include "TextLayout.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/KvCanvas.h"
+#include "documents/KvFonts.h"
+#include "documents/KvTextFit.h"
+#include "documents/TextLayout.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "KvCanvas.h"
+#include "documents/KvCanvas.h"
 
-#include "KvError.h"
-#include "KvFonts.h"
-#include "TextLayout.h"
+#include "documents/KvFonts.h"
+#include "documents/TextLayout.h"
+#include "shell/KvError.h"
 
 #include <QHash>
 #include <cmath>

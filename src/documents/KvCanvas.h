@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KvCanvasTypes.h"
-#include "KvFitObserver.h"
+#include "documents/KvCanvasTypes.h"
+#include "documents/KvFitObserver.h"
 
 #include <QSize>
 #include <QStringList>

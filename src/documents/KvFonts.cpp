@@ -1,4 +1,4 @@
-#include "KvFonts.h"
+#include "documents/KvFonts.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

@@ -15,7 +15,7 @@ inline const QString PGothic = QStringLiteral("ＭＳ Ｐゴシック");
 // KvCanvasTypes.h defaults a font spec to one of the faces above, so it is included after
 // them; either header may come first.
 struct KvFontSpec;
-#include "KvCanvasTypes.h"
+#include "documents/KvCanvasTypes.h"
 
 // The forms name Windows faces; here they are set in the IPA faces of the same
 // design (fixed half/full widths for the non-P faces), so the layout is the same on

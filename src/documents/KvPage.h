@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KvCanvasTypes.h"
+#include "documents/KvCanvasTypes.h"
 
 #include <QFont>
 #include <QLineF>

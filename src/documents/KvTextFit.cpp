@@ -1,9 +1,9 @@
-#include "KvTextFit.h"
+#include "documents/KvTextFit.h"
 
-#include "DocCompose.h"
-#include "KvCanvas.h"
-#include "ParagraphLayout.h"
-#include "TextLayout.h"
+#include "documents/DocCompose.h"
+#include "documents/KvCanvas.h"
+#include "documents/ParagraphLayout.h"
+#include "documents/TextLayout.h"
 
 #include <QRegularExpression>
 

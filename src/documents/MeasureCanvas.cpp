@@ -1,6 +1,6 @@
-#include "MeasureCanvas.h"
+#include "documents/MeasureCanvas.h"
 
-#include "ParagraphLayout.h"
+#include "documents/ParagraphLayout.h"
 
 // Every operation still needs an open page, as on the other canvases, so that a document
 // that draws outside its pages fails here too.

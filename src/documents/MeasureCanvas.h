@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KvCanvas.h"
+#include "documents/KvCanvas.h"
 
 // A canvas that keeps nothing: it only lays wrapped text out (a document's next row depends
 // on where StringListOut ended). Drawing a document on it with a fit observer learns which

@@ -1,8 +1,8 @@
-#include "PageCanvas.h"
+#include "documents/PageCanvas.h"
 
-#include "KvFonts.h"
-#include "ParagraphLayout.h"
-#include "TextLayout.h"
+#include "documents/KvFonts.h"
+#include "documents/ParagraphLayout.h"
+#include "documents/TextLayout.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "KvCanvas.h"
-#include "KvPage.h"
-#include "TextLayout.h"
+#include "documents/KvCanvas.h"
+#include "documents/KvPage.h"
+#include "documents/TextLayout.h"
 
 #include <functional>
 #include <optional>

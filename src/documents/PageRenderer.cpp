@@ -1,7 +1,7 @@
-#include "PageRenderer.h"
+#include "documents/PageRenderer.h"
 
-#include "AtomicFile.h"
-#include "KvError.h"
+#include "shell/AtomicFile.h"
+#include "shell/KvError.h"
 
 #include <QBuffer>
 #include <QPageSize>

@@ -1,4 +1,4 @@
-#include "ParagraphLayout.h"
+#include "documents/ParagraphLayout.h"
 
 #include <algorithm>
 #include <cmath>

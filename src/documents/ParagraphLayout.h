@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextLayout.h"
+#include "documents/TextLayout.h"
 
 #include <QStringList>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "QuellDraw.h"
+#include "documents/QuellDraw.h"
 
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "FormDescription.h"
-#include "KvCanvas.h"
-#include "KvTextFit.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/FormDescription.h"
+#include "documents/KvCanvas.h"
+#include "documents/KvTextFit.h"
+#include "storage/TXMLIniFile.h"
 
 #include <limits>
 

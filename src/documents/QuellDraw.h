@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KvFonts.h"
+#include "documents/KvFonts.h"
 
 #include <QHash>
 #include <QList>
@@ -47,7 +47,7 @@ QStringList QuellJustRows(const QString& text, int charWidth, int maxWidth, int 
 void QuellAddTradeNameSlots(FormDescription& form, int X, int Y, int maxWidth, int rows);
 void QuellTradeNameValues(FormData& data, const TXMLIniFile& xml, int maxWidth, int rows);
 
-#include "FormDescription.h"
+#include "documents/FormDescription.h"
 
 // A list column with its caption lines (each centred over an even share of the heading)
 // and the value of its rows.

@@ -1,17 +1,17 @@
 // B1800: the goods application form, A4 landscape, always three pages: the applicant (the
 // shared first page), the goods wished for (marks by goods code, staged through the work
 // table ShinseiGyoshuJoho_Buppin_work) and the figures (track record, equity, ratios).
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "DocWorkTable.h"
-#include "KvError.h"
-#include "QuellDraw.h"
-#include "Quell_FirstPage.h"
-#include "Quell_PeriodEquity.h"
-#include "TDoc_quell_marsk.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
-#include "WorkDatabase.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/DocWorkTable.h"
+#include "documents/QuellDraw.h"
+#include "documents/Quell_FirstPage.h"
+#include "documents/Quell_PeriodEquity.h"
+#include "documents/TDoc_quell_marsk.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "storage/WorkDatabase.h"
 
 namespace {
 

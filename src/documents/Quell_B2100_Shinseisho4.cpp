@@ -1,14 +1,14 @@
 // 業務経歴書 (goods): the goods business record, A4 landscape, ten entries a page. The
 // entries are staged in the work table JissekiShosai and grouped by goods sub-kind (No2)
 // in text order; every sub-kind starts a page headed "[kind] sub-kind".
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "FormStaging.h"
-#include "KvError.h"
-#include "QuellDraw.h"
-#include "TDoc_quell_marsk.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/FormStaging.h"
+#include "documents/QuellDraw.h"
+#include "documents/TDoc_quell_marsk.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // 営業所一覧表: the list of offices, one A4 landscape page of ten ruled rows, printed by
 // every category. Only a delegate office is filled in (row 1); the applicant adds any
 // other office by hand.
-#include "DocCompose.h"
-#include "QuellDraw.h"
-#include "TDoc_quell_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/QuellDraw.h"
+#include "documents/TDoc_quell_marsk.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

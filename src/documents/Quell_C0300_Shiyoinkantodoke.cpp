@@ -1,9 +1,9 @@
 // 使用印鑑届: the seal registration, one A4 landscape page, the same for every category.
 // The company registers its own seals; no addressee is printed on this form.
-#include "DocCompose.h"
-#include "QuellDraw.h"
-#include "TDoc_quell_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/QuellDraw.h"
+#include "documents/TDoc_quell_marsk.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

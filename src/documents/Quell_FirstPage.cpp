@@ -1,8 +1,8 @@
-#include "Quell_FirstPage.h"
+#include "documents/Quell_FirstPage.h"
 
-#include "QuellDraw.h"
-#include "TDoc_quell_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/QuellDraw.h"
+#include "documents/TDoc_quell_marsk.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

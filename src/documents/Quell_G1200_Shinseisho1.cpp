@@ -1,15 +1,15 @@
 // G1200: the consultants' application form, A4 landscape, always three pages: the
 // applicant with its registrations (the shared first page), the track record and the
 // qualified staff by qualification, and the equity, accounts, ratios, years and staff.
-#include "CanvasCompose.h"
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "QuellDraw.h"
-#include "Quell_FirstPage.h"
-#include "Quell_PeriodEquity.h"
-#include "TDoc_quell_marsk.h"
-#include "TXMLIniFile.h"
-#include "TorokuNames.h"
+#include "documents/CanvasCompose.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/QuellDraw.h"
+#include "documents/Quell_FirstPage.h"
+#include "documents/Quell_PeriodEquity.h"
+#include "documents/TDoc_quell_marsk.h"
+#include "shell/TorokuNames.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QMap>
 

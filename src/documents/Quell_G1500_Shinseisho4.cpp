@@ -1,12 +1,12 @@
 // G1500 業態調書: the consultants' business form survey, one A4 landscape page: the TECRIS
 // company code and a table of the 58 kinds of business, marked where the applicant wishes
 // to bid (希望) and, for the kinds that have a registration, where it is registered (登録).
-#include "ConsultantCategories.h"
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "QuellDraw.h"
-#include "TDoc_quell_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/ConsultantCategories.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/QuellDraw.h"
+#include "documents/TDoc_quell_marsk.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QMap>
 

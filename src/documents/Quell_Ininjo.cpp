@@ -2,11 +2,11 @@
 // body; the forms differ only in their title and the fourth power. The principal is the
 // company, the agent its delegate office; the period comes from the master list by the
 // file's category.
-#include "DocCompose.h"
-#include "QuellDraw.h"
-#include "TDoc_quell_marsk.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "documents/DocCompose.h"
+#include "documents/QuellDraw.h"
+#include "documents/TDoc_quell_marsk.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
 
 namespace {
 

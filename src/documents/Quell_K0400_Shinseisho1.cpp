@@ -1,11 +1,11 @@
 // K0400: the construction application form, one A4 landscape page: the shared first page
 // (code boxes, title, declaration, addressee, applicant rows) with the contact, years in
 // business and the staff counts.
-#include "DocCompose.h"
-#include "QuellDraw.h"
-#include "Quell_FirstPage.h"
-#include "TDoc_quell_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/QuellDraw.h"
+#include "documents/Quell_FirstPage.h"
+#include "documents/TDoc_quell_marsk.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

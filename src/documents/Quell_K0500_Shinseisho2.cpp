@@ -1,13 +1,13 @@
 // K0500: the completed works of the business types applied for, one A4 portrait page of
 // 31 numbered rows and a total. Types not applied for leave no gap; more than 31 applied
 // types end in "ほか n 件" on the last row instead of running into the total.
-#include "CanvasCompose.h"
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "LocalFunc.h"
-#include "QuellDraw.h"
-#include "TDoc_quell_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/CanvasCompose.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/QuellDraw.h"
+#include "documents/TDoc_quell_marsk.h"
+#include "shell/LocalFunc.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // staff-count table. A figure's page follows from its line (1–56, 57–112, 113–142), so a
 // summary list without some codes, or in another order, still puts every figure on its own
 // line; the certificate holders and the totals always go to the foot of page 3.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "QuellDraw.h"
-#include "StaffCountTable.h"
-#include "TDoc_quell_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/QuellDraw.h"
+#include "documents/StaffCountTable.h"
+#include "documents/TDoc_quell_marsk.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QMap>
 

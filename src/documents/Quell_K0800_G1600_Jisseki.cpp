@@ -2,14 +2,14 @@
 // surveying, A4 landscape, eight works a page. One body: the works are staged in the work
 // table JissekiShosai, grouped by business type in text order (1, 10, 11, 2), and every
 // group starts a page of its own under its type's name.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "FormStaging.h"
-#include "KvError.h"
-#include "QuellDraw.h"
-#include "TDoc_quell_marsk.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/FormStaging.h"
+#include "documents/QuellDraw.h"
+#include "documents/TDoc_quell_marsk.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // 常勤技術者調べ（技術者経歴書）: the full-time engineers, A4 landscape, ten a page in list
 // order, each page numbered "k/n" at its foot. Business types and qualifications are the
 // master list's names of the codes the staff page stores.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "QuellDraw.h"
-#include "TDoc_quell_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/QuellDraw.h"
+#include "documents/TDoc_quell_marsk.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

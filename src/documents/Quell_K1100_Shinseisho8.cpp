@@ -1,11 +1,11 @@
 // K1100 経審確認表: the management-examination check sheet, one A4 portrait page on the
 // shared check-sheet form; the business types fill the rows in list order.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "KeishinCheckSheet.h"
-#include "QuellDraw.h"
-#include "TDoc_quell_marsk.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/KeishinCheckSheet.h"
+#include "documents/QuellDraw.h"
+#include "documents/TDoc_quell_marsk.h"
+#include "storage/TXMLIniFile.h"
 
 void TDoc_quell_marsk::K1100_Shinseisho8()
 {

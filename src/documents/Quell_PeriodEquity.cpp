@@ -1,9 +1,9 @@
-#include "Quell_PeriodEquity.h"
+#include "documents/Quell_PeriodEquity.h"
 
-#include "DocCompose.h"
-#include "KvCanvas.h"
-#include "QuellDraw.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/KvCanvas.h"
+#include "documents/QuellDraw.h"
+#include "storage/TXMLIniFile.h"
 
 void QuellDrawPeriodHeader(KvCanvas& c, TXMLIniFile& xml, const QuellPeriodHeader& header)
 {

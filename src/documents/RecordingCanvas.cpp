@@ -1,8 +1,8 @@
-#include "RecordingCanvas.h"
+#include "documents/RecordingCanvas.h"
 
-#include "KvFonts.h"
-#include "ParagraphLayout.h"
-#include "TextLayout.h"
+#include "documents/KvFonts.h"
+#include "documents/ParagraphLayout.h"
+#include "documents/TextLayout.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "StaffCountTable.h"
+#include "documents/StaffCountTable.h"
 
-#include "KvCanvas.h"
-#include "KvFonts.h"
-#include "KvTextFit.h"
-#include "TextLayout.h"
+#include "documents/KvCanvas.h"
+#include "documents/KvFonts.h"
+#include "documents/KvTextFit.h"
+#include "documents/TextLayout.h"
 
 namespace {
 

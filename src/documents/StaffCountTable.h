@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KvFonts.h"
+#include "documents/KvFonts.h"
 
 #include <QList>
 #include <QString>

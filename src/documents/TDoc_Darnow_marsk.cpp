@@ -1,4 +1,4 @@
-#include "TDoc_Darnow_marsk.h"
+#include "documents/TDoc_Darnow_marsk.h"
 
 TDoc_Darnow_marsk::TDoc_Darnow_marsk(Tfrm_DataModule1& dataModule) : TKV_Docs_Base(dataModule) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TKV_Docs_Base.h"
+#include "documents/TKV_Docs_Base.h"
 
 #include <QHash>
 

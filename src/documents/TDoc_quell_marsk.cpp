@@ -1,8 +1,8 @@
-#include "TDoc_quell_marsk.h"
+#include "documents/TDoc_quell_marsk.h"
 
-#include "DocCompose.h"
-#include "QuellDraw.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/QuellDraw.h"
+#include "storage/TXMLIniFile.h"
 
 TDoc_quell_marsk::TDoc_quell_marsk(Tfrm_DataModule1& dataModule) : TKV_Docs_Base(dataModule) {}
 

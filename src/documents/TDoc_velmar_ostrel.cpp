@@ -1,4 +1,4 @@
-#include "TDoc_velmar_ostrel.h"
+#include "documents/TDoc_velmar_ostrel.h"
 
 TDoc_velmar_ostrel::TDoc_velmar_ostrel(Tfrm_DataModule1& dataModule) : TKV_Docs_Base(dataModule) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TKV_Docs_Base.h"
+#include "documents/TKV_Docs_Base.h"
 
 // The document printer of the Velmar edition (Ostrel prefecture). Its document routines are
 // registered in the edition's dispatch table (DocTable_Velmar.cpp); those not built yet are listed

@@ -1,13 +1,13 @@
-#include "TKV_Docs_Base.h"
+#include "documents/TKV_Docs_Base.h"
 
-#include "DocCompose.h"
-#include "FormPainter.h"
-#include "KvError.h"
-#include "KvFonts.h"
-#include "KvTextFit.h"
-#include "ParagraphLayout.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "documents/DocCompose.h"
+#include "documents/FormPainter.h"
+#include "documents/KvFonts.h"
+#include "documents/KvTextFit.h"
+#include "documents/ParagraphLayout.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
 
 #include <QFileInfo>
 

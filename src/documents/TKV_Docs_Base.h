@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DocTypes.h"
-#include "FormDescription.h"
-#include "KvCanvas.h"
+#include "documents/DocTypes.h"
+#include "documents/FormDescription.h"
+#include "documents/KvCanvas.h"
 
 #include <QString>
 #include <QStringList>

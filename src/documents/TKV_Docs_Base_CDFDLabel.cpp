@@ -1,11 +1,11 @@
 // The CD/FD label: a dashed cut-out label with the examining agency, the period, the
 // category and the applicant's name, for the sleeve of the data medium.
-#include "DocCompose.h"
-#include "KvFonts.h"
-#include "TKV_Docs_Base.h"
-#include "TXMLIniFile.h"
-#include "TextLayout.h"
-#include "Tfrm_DataModule1.h"
+#include "documents/DocCompose.h"
+#include "documents/KvFonts.h"
+#include "documents/TKV_Docs_Base.h"
+#include "documents/TextLayout.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "TextLayout.h"
+#include "documents/TextLayout.h"
 
 #include <QFontMetricsF>
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "VelmarFormBlocks.h"
+#include "documents/VelmarFormBlocks.h"
 
-#include "DocCompose.h"
-#include "KvTextFit.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/KvTextFit.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

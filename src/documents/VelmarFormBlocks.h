@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DocCompose.h"
-#include "KvCanvas.h"
+#include "documents/DocCompose.h"
+#include "documents/KvCanvas.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,11 +1,11 @@
 // B1800 物品購入等競争入札参加資格審査申請書: the goods application, always three A4
 // portrait pages: the application, the categories wished for, and the company with its
 // main contracts and seals.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "TDoc_velmar_ostrel.h"
-#include "TXMLIniFile.h"
-#include "VelmarFormBlocks.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/TDoc_velmar_ostrel.h"
+#include "documents/VelmarFormBlocks.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // 使用印鑑届: the seal registration, one A4 portrait page. The company's own data are
 // printed even when a delegate office is registered; the note at the foot tells the
 // applicant to press the delegate's seals then.
-#include "DocCompose.h"
-#include "TDoc_velmar_ostrel.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/TDoc_velmar_ostrel.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // 委任状: the power of attorney, one A4 portrait page. The principal is the company, the
 // agent its delegate office; the delegation period comes from the master list by the
 // file's category.
-#include "DocCompose.h"
-#include "TDoc_velmar_ostrel.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "documents/DocCompose.h"
+#include "documents/TDoc_velmar_ostrel.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
 
 #include <QPoint>
 

@@ -1,8 +1,8 @@
 // 主観的事項調査票 (ＩＳＯ取得状況): the applicant and its two ISO certifications, under
 // a fixed example. One A4 portrait page.
-#include "DocCompose.h"
-#include "TDoc_velmar_ostrel.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/TDoc_velmar_ostrel.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

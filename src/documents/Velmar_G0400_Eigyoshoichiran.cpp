@@ -1,5 +1,5 @@
 // The consultant print page's office list: the same list as the construction page's.
-#include "TDoc_velmar_ostrel.h"
+#include "documents/TDoc_velmar_ostrel.h"
 
 void TDoc_velmar_ostrel::G0400_Eigyoshoichiran()
 {

@@ -1,11 +1,11 @@
 // G1100 測量・建設コンサルタント等競争入札参加資格審査申請書: the consultants' application
 // form, one A4 portrait page with the applicant, the delegate office, the services applied
 // for and the registrations held.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "TDoc_velmar_ostrel.h"
-#include "TXMLIniFile.h"
-#include "VelmarFormBlocks.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/TDoc_velmar_ostrel.h"
+#include "documents/VelmarFormBlocks.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

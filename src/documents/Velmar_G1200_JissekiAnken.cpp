@@ -1,15 +1,15 @@
 // G1200 業務経歴書: the record of services, A4 landscape, the services of each type on pages
 // of their own, 14 to a page. The record of works' shape with one more column, the scale
 // of each service.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "FormStaging.h"
-#include "KvError.h"
-#include "TDoc_velmar_ostrel.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
-#include "VelmarFormBlocks.h"
-#include "WorkDatabase.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/FormStaging.h"
+#include "documents/TDoc_velmar_ostrel.h"
+#include "documents/VelmarFormBlocks.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "storage/WorkDatabase.h"
 
 #include <QHash>
 

@@ -1,11 +1,11 @@
 // G1300 技術職員名簿（総括表）: the consultants' staff summary, one A4 portrait page with
 // the results per service type, the own capital, the years in business and the qualified
 // staff by qualification, whose counts add up into the grade sums ① … ⑨.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "TDoc_velmar_ostrel.h"
-#include "TXMLIniFile.h"
-#include "VelmarFormBlocks.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/TDoc_velmar_ostrel.h"
+#include "documents/VelmarFormBlocks.h"
+#include "storage/TXMLIniFile.h"
 
 #include <array>
 

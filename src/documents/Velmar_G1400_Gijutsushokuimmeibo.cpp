@@ -1,10 +1,10 @@
 // G1400 技術職員名簿: the consultants' technical staff list, A4 portrait, 20 staff to a
 // page, with a circle under 測量士, 測量士補 and 浄化槽設備士 for the staff who hold them.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "TDoc_velmar_ostrel.h"
-#include "TXMLIniFile.h"
-#include "VelmarFormBlocks.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/TDoc_velmar_ostrel.h"
+#include "documents/VelmarFormBlocks.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

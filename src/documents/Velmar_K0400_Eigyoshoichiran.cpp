@@ -1,13 +1,13 @@
 // 営業所一覧: the list of offices, one A4 portrait page of 15 ruled rows. The construction
 // and the consultant print pages each have a row for it; both draw this same list. Only
 // a delegate office is filled in (the first row); the applicant adds others by hand.
-#include "CanvasCompose.h"
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "KvCanvas.h"
-#include "TDoc_velmar_ostrel.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "documents/CanvasCompose.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/KvCanvas.h"
+#include "documents/TDoc_velmar_ostrel.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // K0600 建設工事競争入札参加資格審査申請書: the construction application form, one A4
 // portrait page with the applicant, the permit, the permitted and applied trades and the
 // past orders.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "TDoc_velmar_ostrel.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/TDoc_velmar_ostrel.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // K0700 経審確認表: the management-examination check sheet, one A4 portrait page with the
 // applicant, the permit and the examination figures of every trade.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "TDoc_velmar_ostrel.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/TDoc_velmar_ostrel.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // their own, 14 to a page. The works are staged in the work table JissekiShosai so that
 // they can be grouped by trade (in the text order of the trade code, as the municipality's
 // own listing sorts them) and kept in list order.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "FormStaging.h"
-#include "KvError.h"
-#include "TDoc_velmar_ostrel.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/FormStaging.h"
+#include "documents/TDoc_velmar_ostrel.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
 
 #include <QHash>
 

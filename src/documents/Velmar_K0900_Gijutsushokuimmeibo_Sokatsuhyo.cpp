@@ -1,9 +1,9 @@
 // K0900 技術職員名簿（総括表）: the technical staff summary, one A4 portrait page with the
 // number of qualified staff per qualification.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "TDoc_velmar_ostrel.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/TDoc_velmar_ostrel.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QHash>
 

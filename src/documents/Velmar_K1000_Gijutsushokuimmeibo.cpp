@@ -1,9 +1,9 @@
 // K1000 技術職員名簿: the technical staff list, A4 portrait, 30 staff to a page, with the
 // number of supervising-engineer certificate holders after the last row.
-#include "DocListItems.h"
-#include "KvCanvas.h"
-#include "TDoc_velmar_ostrel.h"
-#include "TXMLIniFile.h"
+#include "documents/DocListItems.h"
+#include "documents/KvCanvas.h"
+#include "documents/TDoc_velmar_ostrel.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

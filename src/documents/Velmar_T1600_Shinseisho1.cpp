@@ -1,15 +1,15 @@
 // T1600 建築物管理業務競争入札参加資格審査申請書1: the building-management application,
 // always five A4 portrait pages: the application, founding / staff / seals, the types
 // applied for, the sales by type and the main contracts.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "DocWorkTable.h"
-#include "KvError.h"
-#include "TDoc_velmar_ostrel.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
-#include "VelmarFormBlocks.h"
-#include "WorkDatabase.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/DocWorkTable.h"
+#include "documents/TDoc_velmar_ostrel.h"
+#include "documents/VelmarFormBlocks.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "storage/WorkDatabase.h"
 
 #include <QHash>
 

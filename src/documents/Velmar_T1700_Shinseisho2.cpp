@@ -1,15 +1,15 @@
 // T1700 建築物管理業務競争入札参加資格審査申請書2: A4 landscape; page 1 the staff of the
 // head office and the delegate office by business type, then the qualified staff, ten to
 // a page, with a mark in the column of each qualification a person holds.
-#include "DocCompose.h"
-#include "DocListItems.h"
-#include "DocWorkTable.h"
-#include "KvError.h"
-#include "TDoc_velmar_ostrel.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
-#include "VelmarFormBlocks.h"
-#include "WorkDatabase.h"
+#include "documents/DocCompose.h"
+#include "documents/DocListItems.h"
+#include "documents/DocWorkTable.h"
+#include "documents/TDoc_velmar_ostrel.h"
+#include "documents/VelmarFormBlocks.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "storage/WorkDatabase.h"
 
 #include <QHash>
 #include <QSet>

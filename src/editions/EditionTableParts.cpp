@@ -1,6 +1,6 @@
-#include "EditionTableParts.h"
+#include "editions/EditionTableParts.h"
 
-#include "PageTitles.h"
+#include "pagerows/PageTitles.h"
 
 namespace editionparts {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditionTables.h"
+#include "wizard/EditionTables.h"
 
 // Pieces the three editions' tables share.
 namespace editionparts {

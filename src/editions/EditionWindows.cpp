@@ -1,8 +1,8 @@
-#include "EditionWindows.h"
+#include "editions/EditionWindows.h"
 
-#include "Tfrm_Main_Darnow_Marsk.h"
-#include "Tfrm_Main_Quell_Marsk.h"
-#include "Tfrm_Main_Velmar_Ostrel.h"
+#include "editions/Tfrm_Main_Darnow_Marsk.h"
+#include "editions/Tfrm_Main_Quell_Marsk.h"
+#include "editions/Tfrm_Main_Velmar_Ostrel.h"
 
 TMainFrame* createEditionWindow(const QString& ShinseikikanNo)
 {

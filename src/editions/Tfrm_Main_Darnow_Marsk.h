@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TMainFrame.h"
+#include "wizard/TMainFrame.h"
 
 // The Darnow edition's main window: the frame with Darnow's tables.
 class Tfrm_Main_Darnow_Marsk : public TMainFrame

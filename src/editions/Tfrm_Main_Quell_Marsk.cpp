@@ -1,12 +1,12 @@
-#include "Tfrm_Main_Quell_Marsk.h"
+#include "editions/Tfrm_Main_Quell_Marsk.h"
 
-#include "CommonPages.h"
-#include "EditionTableParts.h"
-#include "EigyoyoKikaikiguPage.h"
-#include "JissekiPages.h"
-#include "KibogyoshuKojiPage.h"
-#include "OtherPageMakers.h"
-#include "StaffPageMakers.h"
+#include "editions/EditionTableParts.h"
+#include "pages/CommonPages.h"
+#include "pages/EigyoyoKikaikiguPage.h"
+#include "pages/JissekiPages.h"
+#include "pages/KibogyoshuKojiPage.h"
+#include "pages/OtherPageMakers.h"
+#include "pages/StaffPageMakers.h"
 
 using namespace editionparts;
 using S = WizardSection;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TMainFrame.h"
+#include "wizard/TMainFrame.h"
 
 // The Quell edition's main window: the frame with Quell's tables.
 class Tfrm_Main_Quell_Marsk : public TMainFrame

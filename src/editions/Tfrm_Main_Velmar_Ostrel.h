@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TMainFrame.h"
+#include "wizard/TMainFrame.h"
 
 // The Velmar edition's main window: the frame with Velmar's tables.
 class Tfrm_Main_Velmar_Ostrel : public TMainFrame

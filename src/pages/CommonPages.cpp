@@ -1,9 +1,9 @@
-#include "CommonPages.h"
+#include "pages/CommonPages.h"
 
-#include "EditionTables.h"
-#include "HontenPage.h"
-#include "KaishajohoPage.h"
-#include "ShitenPage.h"
+#include "pages/HontenPage.h"
+#include "pages/KaishajohoPage.h"
+#include "pages/ShitenPage.h"
+#include "wizard/EditionTables.h"
 
 void addCommonPages(EditionTables& tables)
 {

@@ -1,10 +1,10 @@
-#include "DescribedPage.h"
+#include "pages/DescribedPage.h"
 
-#include "KvError.h"
-#include "PageBuilder.h"
-#include "PageStyle.h"
-#include "TMainFrame.h"
-#include "Tfrm_DataModule1.h"
+#include "pages/PageBuilder.h"
+#include "pages/PageStyle.h"
+#include "shell/KvError.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "wizard/TMainFrame.h"
 
 #include <QScrollArea>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "PageBinder.h"
-#include "PageForm.h"
-#include "PageRows.h"
-#include "WizardPage.h"
+#include "pagerows/PageRows.h"
+#include "pages/PageBinder.h"
+#include "pages/PageForm.h"
+#include "wizard/WizardPage.h"
 
 // An entry page made from a row table: the builder lays the rows out for the window's
 // edition, the binder reads and writes the page's one section. A page adds by hand

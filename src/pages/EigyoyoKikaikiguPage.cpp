@@ -1,14 +1,14 @@
-#include "EigyoyoKikaikiguPage.h"
+#include "pages/EigyoyoKikaikiguPage.h"
 
-#include "EditionTables.h"
-#include "GridHeadingBand.h"
-#include "GridTables.h"
-#include "KvError.h"
-#include "KvGrid.h"
-#include "ListItems.h"
-#include "PageStyle.h"
-#include "TMainFrame.h"
-#include "TXMLIniFile.h"
+#include "pagerows/GridTables.h"
+#include "pages/GridHeadingBand.h"
+#include "pages/PageStyle.h"
+#include "shell/KvError.h"
+#include "storage/ListItems.h"
+#include "storage/TXMLIniFile.h"
+#include "widgets/KvGrid.h"
+#include "wizard/EditionTables.h"
+#include "wizard/TMainFrame.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

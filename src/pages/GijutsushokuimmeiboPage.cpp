@@ -1,14 +1,14 @@
-#include "GijutsushokuimmeiboPage.h"
+#include "pages/GijutsushokuimmeiboPage.h"
 
-#include "AmountText.h"
-#include "CalcEdit.h"
-#include "KvError.h"
-#include "KvGrid.h"
-#include "StaffCaptionStrip.h"
-#include "StaffLists.h"
-#include "StaffSectionIo.h"
-#include "TMainFrame.h"
-#include "TXMLIniFile.h"
+#include "pages/StaffCaptionStrip.h"
+#include "pages/StaffLists.h"
+#include "pages/StaffSectionIo.h"
+#include "shell/AmountText.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "widgets/CalcEdit.h"
+#include "widgets/KvGrid.h"
+#include "wizard/TMainFrame.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GijutsushokuimmeiboTables.h"
-#include "GridColumn.h"
-#include "WizardPage.h"
+#include "pagerows/GijutsushokuimmeiboTables.h"
+#include "pagerows/GridColumn.h"
+#include "wizard/WizardPage.h"
 
 class CalcEdit;
 class KvGrid;

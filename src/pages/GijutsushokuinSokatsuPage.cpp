@@ -1,13 +1,13 @@
-#include "GijutsushokuinSokatsuPage.h"
+#include "pages/GijutsushokuinSokatsuPage.h"
 
-#include "CalcEdit.h"
-#include "KvError.h"
-#include "KvGrid.h"
-#include "StaffCaptionStrip.h"
-#include "StaffLists.h"
-#include "StaffSectionIo.h"
-#include "TMainFrame.h"
-#include "TXMLIniFile.h"
+#include "pages/StaffCaptionStrip.h"
+#include "pages/StaffLists.h"
+#include "pages/StaffSectionIo.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "widgets/CalcEdit.h"
+#include "widgets/KvGrid.h"
+#include "wizard/TMainFrame.h"
 
 #include <QGridLayout>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "GridHeadingBand.h"
+#include "pages/GridHeadingBand.h"
 
-#include "KvGrid.h"
+#include "widgets/KvGrid.h"
 
 #include <QHeaderView>
 #include <QPainter>

@@ -1,12 +1,12 @@
-#include "HontenPage.h"
+#include "pages/HontenPage.h"
 
-#include "PageStyle.h"
-#include "PageTables.h"
-#include "PostcodeLookup.h"
-#include "TMainFrame.h"
-#include "TVersion.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "pagerows/PageTables.h"
+#include "pages/PageStyle.h"
+#include "pages/PostcodeLookup.h"
+#include "shell/TVersion.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "wizard/TMainFrame.h"
 
 #include <QComboBox>
 #include <QFrame>

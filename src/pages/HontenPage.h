@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DescribedPage.h"
+#include "pages/DescribedPage.h"
 
 class QLabel;
 

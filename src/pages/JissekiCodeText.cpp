@@ -1,4 +1,4 @@
-#include "JissekiCodeText.h"
+#include "pages/JissekiCodeText.h"
 
 namespace jissekicode {
 

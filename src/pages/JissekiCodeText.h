@@ -1,9 +1,9 @@
 #pragma once
 
-#include "JissekiLayout.h"
-#include "ListItems.h"
-#include "ListSectionWriter.h"
-#include "TXMLIniFile.h"
+#include "pagerows/JissekiLayout.h"
+#include "storage/ListItems.h"
+#include "storage/ListSectionWriter.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QString>
 

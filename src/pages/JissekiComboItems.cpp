@@ -1,10 +1,10 @@
-#include "JissekiComboItems.h"
+#include "pages/JissekiComboItems.h"
 
-#include "JissekiCodeText.h"
-#include "ListItems.h"
-#include "LocalFunc.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "pages/JissekiCodeText.h"
+#include "shell/LocalFunc.h"
+#include "storage/ListItems.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
 
 #include <QFileInfo>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JissekiLayout.h"
+#include "pagerows/JissekiLayout.h"
 
 #include <QString>
 #include <QStringList>

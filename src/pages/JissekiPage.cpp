@@ -1,16 +1,16 @@
-#include "JissekiPage.h"
+#include "pages/JissekiPage.h"
 
-#include "JissekiCodeText.h"
-#include "JissekiComboItems.h"
-#include "JissekiSummary.h"
-#include "KvError.h"
-#include "KvGrid.h"
-#include "ListItems.h"
-#include "ListSectionWriter.h"
-#include "PageStyle.h"
-#include "TMainFrame.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "pages/JissekiCodeText.h"
+#include "pages/JissekiComboItems.h"
+#include "pages/JissekiSummary.h"
+#include "pages/PageStyle.h"
+#include "shell/KvError.h"
+#include "storage/ListItems.h"
+#include "storage/ListSectionWriter.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "widgets/KvGrid.h"
+#include "wizard/TMainFrame.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JissekiLayout.h"
-#include "WizardPage.h"
+#include "pagerows/JissekiLayout.h"
+#include "wizard/WizardPage.h"
 
 class JissekiSummary;
 class KvGrid;

@@ -1,6 +1,6 @@
-#include "JissekiPages.h"
+#include "pages/JissekiPages.h"
 
-#include "JissekiPage.h"
+#include "pages/JissekiPage.h"
 
 void addJissekiPages(EditionTables& tables)
 {

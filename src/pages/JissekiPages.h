@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditionTables.h"
+#include "wizard/EditionTables.h"
 
 // Plugs the edition's track record pages (tbshtJisseki_<Cat>) into its tables; the
 // edition is taken from the tables' class name. A category the edition does not offer

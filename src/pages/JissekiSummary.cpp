@@ -1,10 +1,10 @@
-#include "JissekiSummary.h"
+#include "pages/JissekiSummary.h"
 
-#include "CalcEdit.h"
-#include "DateEdit.h"
-#include "ListItems.h"
-#include "LocalFunc.h"
-#include "TXMLIniFile.h"
+#include "shell/LocalFunc.h"
+#include "storage/ListItems.h"
+#include "storage/TXMLIniFile.h"
+#include "widgets/CalcEdit.h"
+#include "widgets/DateEdit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JissekiSummarySpec.h"
+#include "pagerows/JissekiSummarySpec.h"
 
 #include <QHash>
 #include <QWidget>

@@ -1,14 +1,14 @@
-#include "KaishajohoPage.h"
+#include "pages/KaishajohoPage.h"
 
-#include "CalcEdit.h"
-#include "DateEdit.h"
-#include "KvError.h"
-#include "LocalFunc.h"
-#include "Messages.h"
-#include "PageStyle.h"
-#include "PageTables.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "pagerows/PageTables.h"
+#include "pages/PageStyle.h"
+#include "shell/KvError.h"
+#include "shell/LocalFunc.h"
+#include "shell/Messages.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "widgets/CalcEdit.h"
+#include "widgets/DateEdit.h"
 
 #include <QFileInfo>
 #include <QFocusEvent>

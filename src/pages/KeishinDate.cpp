@@ -1,6 +1,6 @@
-#include "KeishinDate.h"
+#include "pages/KeishinDate.h"
 
-#include "LocalFunc.h"
+#include "shell/LocalFunc.h"
 
 #include <cmath>
 #include <cstdlib>

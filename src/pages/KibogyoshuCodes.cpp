@@ -1,7 +1,7 @@
-#include "KibogyoshuCodes.h"
+#include "pages/KibogyoshuCodes.h"
 
-#include "LocalFunc.h"
-#include "MasterKinds.h"
+#include "pagerows/MasterKinds.h"
+#include "shell/LocalFunc.h"
 
 namespace kibogyoshucodes {
 

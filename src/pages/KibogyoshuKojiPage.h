@@ -1,9 +1,9 @@
 #pragma once
 
-#include "KibogyoshuKojiLayout.h"
-#include "PageBinder.h"
-#include "PageForm.h"
-#include "WizardPage.h"
+#include "pagerows/KibogyoshuKojiLayout.h"
+#include "pages/PageBinder.h"
+#include "pages/PageForm.h"
+#include "wizard/WizardPage.h"
 
 class CalcEdit;
 class DateEdit;

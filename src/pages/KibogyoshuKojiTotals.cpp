@@ -1,7 +1,7 @@
-#include "KibogyoshuKojiTotals.h"
+#include "pages/KibogyoshuKojiTotals.h"
 
-#include "CalcEdit.h"
-#include "KvGrid.h"
+#include "widgets/CalcEdit.h"
+#include "widgets/KvGrid.h"
 
 #include <QLabel>
 

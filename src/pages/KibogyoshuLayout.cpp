@@ -1,4 +1,4 @@
-#include "KibogyoshuLayout.h"
+#include "pages/KibogyoshuLayout.h"
 
 using Rule = kibogyoshucodes::Rule;
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "GridColumn.h"
-#include "GridHeadingBand.h"
-#include "GridTables.h"
-#include "KibogyoshuCodes.h"
-#include "KvGrid.h"
-#include "PageRows.h"
-#include "WizardTypes.h"
+#include "pagerows/GridColumn.h"
+#include "pagerows/GridTables.h"
+#include "pagerows/PageRows.h"
+#include "pagerows/WizardTypes.h"
+#include "pages/GridHeadingBand.h"
+#include "pages/KibogyoshuCodes.h"
+#include "widgets/KvGrid.h"
 
 #include <QList>
 #include <QString>

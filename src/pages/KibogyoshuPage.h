@@ -1,8 +1,8 @@
 #pragma once
 
-#include "KibogyoshuLayout.h"
-#include "MasterKinds.h"
-#include "WizardPage.h"
+#include "pagerows/MasterKinds.h"
+#include "pages/KibogyoshuLayout.h"
+#include "wizard/WizardPage.h"
 
 class GridHeadingBand;
 class KvGrid;

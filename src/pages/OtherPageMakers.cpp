@@ -1,8 +1,8 @@
-#include "OtherPageMakers.h"
+#include "pages/OtherPageMakers.h"
 
-#include "KibogyoshuPage.h"
-#include "RingyoJohoPage.h"
-#include "TorokuKyokaNoPage.h"
+#include "pages/KibogyoshuPage.h"
+#include "pages/RingyoJohoPage.h"
+#include "pages/TorokuKyokaNoPage.h"
 
 QHash<QString, PageMaker> otherCategoryPageMakers(Edition edition)
 {

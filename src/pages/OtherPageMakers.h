@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditionTables.h"
+#include "wizard/EditionTables.h"
 
 #include <QHash>
 #include <QString>

@@ -1,12 +1,12 @@
-#include "PageBinder.h"
+#include "pages/PageBinder.h"
 
-#include "CalcEdit.h"
-#include "DateEdit.h"
-#include "KanaEdit.h"
-#include "KvError.h"
-#include "ListItems.h"
-#include "PostalCodeEdit.h"
-#include "TXMLIniFile.h"
+#include "shell/KvError.h"
+#include "storage/ListItems.h"
+#include "storage/TXMLIniFile.h"
+#include "widgets/CalcEdit.h"
+#include "widgets/DateEdit.h"
+#include "widgets/KanaEdit.h"
+#include "widgets/PostalCodeEdit.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageForm.h"
+#include "pages/PageForm.h"
 
 #include <QHash>
 #include <QString>

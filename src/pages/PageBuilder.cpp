@@ -1,13 +1,13 @@
-#include "PageBuilder.h"
+#include "pages/PageBuilder.h"
 
-#include "CalcEdit.h"
-#include "DateEdit.h"
-#include "DigitInput.h"
-#include "ImeMode.h"
-#include "KanaEdit.h"
-#include "KatakanaEdit.h"
-#include "PageStyle.h"
-#include "PostalCodeEdit.h"
+#include "pages/PageStyle.h"
+#include "widgets/ApplyImeMode.h"
+#include "widgets/CalcEdit.h"
+#include "widgets/DateEdit.h"
+#include "widgets/DigitInput.h"
+#include "widgets/KanaEdit.h"
+#include "widgets/KatakanaEdit.h"
+#include "widgets/PostalCodeEdit.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

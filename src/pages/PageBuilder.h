@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PageForm.h"
-#include "PageRows.h"
+#include "pagerows/PageRows.h"
+#include "pages/PageForm.h"
 
 class QGridLayout;
 class QWidget;

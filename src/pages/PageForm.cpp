@@ -1,4 +1,4 @@
-#include "PageForm.h"
+#include "pages/PageForm.h"
 
 #include <QLabel>
 #include <QWidget>

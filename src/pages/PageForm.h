@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageRows.h"
+#include "pagerows/PageRows.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "PageStyle.h"
+#include "pages/PageStyle.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "PostcodeLookup.h"
+#include "pages/PostcodeLookup.h"
 
-#include "PageForm.h"
-#include "PostalCodeEdit.h"
-#include "PostcodeAddressFill.h"
-#include "WizardPage.h"
+#include "pages/PageForm.h"
+#include "widgets/PostalCodeEdit.h"
+#include "widgets/PostcodeAddressFill.h"
+#include "wizard/WizardPage.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -1,15 +1,15 @@
-#include "RingyoJohoPage.h"
+#include "pages/RingyoJohoPage.h"
 
-#include "GridHeadingBand.h"
-#include "KvError.h"
-#include "KvGrid.h"
-#include "ListItems.h"
-#include "PageBuilder.h"
-#include "PageStyle.h"
-#include "RingyoJohoRows.h"
-#include "TMainFrame.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "pagerows/RingyoJohoRows.h"
+#include "pages/GridHeadingBand.h"
+#include "pages/PageBuilder.h"
+#include "pages/PageStyle.h"
+#include "shell/KvError.h"
+#include "storage/ListItems.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "widgets/KvGrid.h"
+#include "wizard/TMainFrame.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PageBinder.h"
-#include "PageForm.h"
-#include "WizardPage.h"
+#include "pages/PageBinder.h"
+#include "pages/PageForm.h"
+#include "wizard/WizardPage.h"
 
 class GridHeadingBand;
 class KvGrid;

@@ -1,6 +1,6 @@
-#include "SalesRatioDelegate.h"
+#include "pages/SalesRatioDelegate.h"
 
-#include "SalesRatio.h"
+#include "pagerows/SalesRatio.h"
 
 #include <QLineEdit>
 #include <QPersistentModelIndex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GridDelegate.h"
+#include "widgets/GridDelegate.h"
 
 // Darnow goods: the ratio editor laid over a share-of-sales cell. Every change of its
 // text writes the clamped value into the cell at once (SalesRatio::fromEditor), so the

@@ -1,11 +1,11 @@
-#include "ShitenPage.h"
+#include "pages/ShitenPage.h"
 
-#include "HontenPage.h"
-#include "PageStyle.h"
-#include "PageTables.h"
-#include "PostcodeLookup.h"
-#include "TMainFrame.h"
-#include "Tfrm_DataModule1.h"
+#include "pagerows/PageTables.h"
+#include "pages/HontenPage.h"
+#include "pages/PageStyle.h"
+#include "pages/PostcodeLookup.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "wizard/TMainFrame.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DescribedPage.h"
+#include "pages/DescribedPage.h"
 
 // The delegate office page (tbshtShiten, section XMLINI_ReadSub2/XMLINI_WriteSub2).
 // Its flag is kept in the data module (FDairininFlag) after every read and write, for

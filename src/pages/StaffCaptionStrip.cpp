@@ -1,6 +1,6 @@
-#include "StaffCaptionStrip.h"
+#include "pages/StaffCaptionStrip.h"
 
-#include "KvGrid.h"
+#include "widgets/KvGrid.h"
 
 #include <QLabel>
 

@@ -1,9 +1,9 @@
-#include "StaffLists.h"
+#include "pages/StaffLists.h"
 
-#include "ListItems.h"
-#include "LocalFunc.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "shell/LocalFunc.h"
+#include "storage/ListItems.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
 
 #include <QFileInfo>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "StaffPageMakers.h"
+#include "pages/StaffPageMakers.h"
 
-#include "GijutsushokuimmeiboPage.h"
-#include "GijutsushokuinSokatsuPage.h"
+#include "pages/GijutsushokuimmeiboPage.h"
+#include "pages/GijutsushokuinSokatsuPage.h"
 
 void addStaffPageMakers(EditionTables& tables)
 {

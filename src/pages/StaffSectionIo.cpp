@@ -1,8 +1,8 @@
-#include "StaffSectionIo.h"
+#include "pages/StaffSectionIo.h"
 
-#include "ListSectionWriter.h"
-#include "LocalFunc.h"
-#include "TXMLIniFile.h"
+#include "shell/LocalFunc.h"
+#include "storage/ListSectionWriter.h"
+#include "storage/TXMLIniFile.h"
 
 namespace staffio {
 

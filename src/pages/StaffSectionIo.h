@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GridColumn.h"
+#include "pagerows/GridColumn.h"
 
 #include <QList>
 #include <QSet>

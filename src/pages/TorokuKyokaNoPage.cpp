@@ -1,14 +1,14 @@
-#include "TorokuKyokaNoPage.h"
+#include "pages/TorokuKyokaNoPage.h"
 
-#include "GridHeadingBand.h"
-#include "GridTables.h"
-#include "KvError.h"
-#include "KvGrid.h"
-#include "ListItems.h"
-#include "PageStyle.h"
-#include "TMainFrame.h"
-#include "TXMLIniFile.h"
-#include "TorokuNames.h"
+#include "pagerows/GridTables.h"
+#include "pages/GridHeadingBand.h"
+#include "pages/PageStyle.h"
+#include "shell/KvError.h"
+#include "shell/TorokuNames.h"
+#include "storage/ListItems.h"
+#include "storage/TXMLIniFile.h"
+#include "widgets/KvGrid.h"
+#include "wizard/TMainFrame.h"
 
 #include <QGridLayout>
 #include <QScrollArea>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GridColumn.h"
-#include "WizardPage.h"
+#include "pagerows/GridColumn.h"
+#include "wizard/WizardPage.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 // kv_postcode_compile DATADIR OUT: compiles Japan Post's postcode data, as the set-up
 // fetched it into DATADIR (json/NNN.json, one file per first three digits, and SOURCE
 // naming the package), into the lookup file the program installs (PostcodeBook).
-#include "AtomicFile.h"
-#include "KvError.h"
-#include "PostcodeBook.h"
-#include "RegularFile.h"
+#include "shell/AtomicFile.h"
+#include "shell/KvError.h"
+#include "shell/RegularFile.h"
+#include "storage/PostcodeBook.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "CupsPrinting.h"
+#include "printing/CupsPrinting.h"
 
-#include "KvError.h"
+#include "shell/KvError.h"
 
 #include <algorithm>
 #include <cups/cups.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintRequest.h"
+#include "printing/PrintRequest.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "PrintJob.h"
+#include "printing/PrintJob.h"
 
-#include "KvError.h"
-#include "PageRenderer.h"
+#include "documents/PageRenderer.h"
+#include "shell/KvError.h"
 
 kvcups::SubmittedJob printPages(const std::vector<KvPage>& pages, const PrintRequest& request,
                                 int fromPage, int toPage)

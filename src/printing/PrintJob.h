@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CupsPrinting.h"
-#include "KvPage.h"
+#include "documents/KvPage.h"
+#include "printing/CupsPrinting.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
-#include "EntryReview.h"
+#include "review/EntryReview.h"
 
-#include "JisCharacters.h"
-#include "JissekiSummarySpec.h"
-#include "KibogyoshuKojiLayout.h"
-#include "ListItems.h"
-#include "PageTitles.h"
-#include "ReviewGrids.h"
-#include "ReviewPages.h"
-#include "TXMLIniFile.h"
+#include "pagerows/JissekiSummarySpec.h"
+#include "pagerows/KibogyoshuKojiLayout.h"
+#include "pagerows/PageTitles.h"
+#include "review/JisCharacters.h"
+#include "review/ReviewGrids.h"
+#include "review/ReviewPages.h"
+#include "storage/ListItems.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QDate>
 #include <QFileInfo>

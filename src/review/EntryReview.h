@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PageRows.h"
-#include "PrintedLengths.h"
-#include "ReviewFinding.h"
+#include "pagerows/PageRows.h"
+#include "review/PrintedLengths.h"
+#include "review/ReviewFinding.h"
 
 #include <QHash>
 #include <QList>
@@ -29,7 +29,6 @@ struct ReviewMasters
 QList<ReviewFinding> reviewEntry(const TXMLIniFile& entry, Edition edition,
                                  const ReviewMasters& masters,
                                  const QList<PrintedText>& printed = {});
-
 
 // One finding as the tool prints it: page, field, message, value, tab-separated.
 QString reviewLine(const ReviewFinding& finding);

@@ -1,4 +1,4 @@
-#include "JisCharacters.h"
+#include "review/JisCharacters.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "PrintedLengths.h"
+#include "review/PrintedLengths.h"
 
-#include "TXMLIniFile.h"
-#include "XmlIniText.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/XmlIniText.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReviewFinding.h"
+#include "review/ReviewFinding.h"
 
 #include <QList>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "ReviewGrids.h"
+#include "review/ReviewGrids.h"
 
-#include "GijutsushokuimmeiboTables.h"
-#include "GijutsushokuinSokatsuTables.h"
-#include "GridTables.h"
-#include "JissekiLayout.h"
-#include "KibogyoshuKojiLayout.h"
-#include "TorokuNames.h"
+#include "pagerows/GijutsushokuimmeiboTables.h"
+#include "pagerows/GijutsushokuinSokatsuTables.h"
+#include "pagerows/GridTables.h"
+#include "pagerows/JissekiLayout.h"
+#include "pagerows/KibogyoshuKojiLayout.h"
+#include "shell/TorokuNames.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Edition.h"
-#include "GyoshuCategory.h"
+#include "shell/Edition.h"
+#include "shell/GyoshuCategory.h"
 
 #include <QList>
 #include <QString>

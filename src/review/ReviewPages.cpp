@@ -1,7 +1,7 @@
-#include "ReviewPages.h"
+#include "review/ReviewPages.h"
 
-#include "KibogyoshuKojiLayout.h"
-#include "PageTables.h"
+#include "pagerows/KibogyoshuKojiLayout.h"
+#include "pagerows/PageTables.h"
 
 #include <QSet>
 

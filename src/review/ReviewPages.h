@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GyoshuCategory.h"
-#include "PageRows.h"
+#include "pagerows/PageRows.h"
+#include "shell/GyoshuCategory.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "AmountText.h"
+#include "shell/AmountText.h"
 
-#include "LocalFunc.h"
+#include "shell/LocalFunc.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "AtomicFile.h"
+#include "shell/AtomicFile.h"
 
-#include "KvError.h"
+#include "shell/KvError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "DateInput.h"
+#include "shell/DateInput.h"
 
-#include "JapaneseCalendar.h"
+#include "shell/JapaneseCalendar.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "DigitText.h"
+#include "shell/DigitText.h"
 
 namespace {
 

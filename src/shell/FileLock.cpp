@@ -1,4 +1,4 @@
-#include "FileLock.h"
+#include "shell/FileLock.h"
 
 #include <QFile>
 

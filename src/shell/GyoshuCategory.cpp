@@ -1,4 +1,4 @@
-#include "GyoshuCategory.h"
+#include "shell/GyoshuCategory.h"
 
 QString gyoshuCode(GyoshuCategory category)
 {

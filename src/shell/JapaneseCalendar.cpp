@@ -1,4 +1,4 @@
-#include "JapaneseCalendar.h"
+#include "shell/JapaneseCalendar.h"
 
 #include <QList>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "LocalFunc.h"
+#include "shell/LocalFunc.h"
 
-#include "AmountText.h"
-#include "JapaneseCalendar.h"
+#include "shell/AmountText.h"
+#include "shell/JapaneseCalendar.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "Messages.h"
+#include "shell/Messages.h"
 
 #include <cstdio>
 

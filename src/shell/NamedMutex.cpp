@@ -1,6 +1,6 @@
-#include "NamedMutex.h"
+#include "shell/NamedMutex.h"
 
-#include "KvError.h"
+#include "shell/KvError.h"
 
 #include <QDir>
 #include <QFile>

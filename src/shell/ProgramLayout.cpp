@@ -1,6 +1,6 @@
-#include "ProgramLayout.h"
+#include "shell/ProgramLayout.h"
 
-#include "LocalFunc.h"
+#include "shell/LocalFunc.h"
 
 #include <QDir>
 #include <QFileInfo>

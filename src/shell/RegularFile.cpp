@@ -1,6 +1,6 @@
-#include "RegularFile.h"
+#include "shell/RegularFile.h"
 
-#include "KvError.h"
+#include "shell/KvError.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "TFileLogger.h"
+#include "shell/TFileLogger.h"
 
-#include "KvError.h"
+#include "shell/KvError.h"
 
 #include <QDateTime>
 

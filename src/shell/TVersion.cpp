@@ -1,4 +1,4 @@
-#include "TVersion.h"
+#include "shell/TVersion.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "TWaitClass.h"
+#include "shell/TWaitClass.h"
 
-#include "KvError.h"
-#include "NamedMutex.h"
+#include "shell/KvError.h"
+#include "shell/NamedMutex.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

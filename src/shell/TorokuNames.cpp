@@ -1,4 +1,4 @@
-#include "TorokuNames.h"
+#include "shell/TorokuNames.h"
 
 const QStringList& offeredRegistrationNames()
 {

@@ -1,4 +1,4 @@
-#include "XmlChars.h"
+#include "shell/XmlChars.h"
 
 bool kvIsXmlChar(char32_t c)
 {

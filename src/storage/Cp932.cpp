@@ -1,6 +1,6 @@
-#include "Cp932.h"
+#include "storage/Cp932.h"
 
-#include "KvError.h"
+#include "shell/KvError.h"
 
 #include <cerrno>
 #include <cstring>

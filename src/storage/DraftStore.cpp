@@ -1,13 +1,13 @@
-#include "DraftStore.h"
+#include "storage/DraftStore.h"
 
-#include "AtomicFile.h"
-#include "FileLock.h"
-#include "GyoshuCategory.h"
-#include "KvError.h"
-#include "ListItems.h"
-#include "LocalFunc.h"
-#include "RegularFile.h"
-#include "TXMLIniFile.h"
+#include "shell/AtomicFile.h"
+#include "shell/FileLock.h"
+#include "shell/GyoshuCategory.h"
+#include "shell/KvError.h"
+#include "shell/LocalFunc.h"
+#include "shell/RegularFile.h"
+#include "storage/ListItems.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>

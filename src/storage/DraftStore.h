@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EntrySummary.h"
+#include "storage/EntrySummary.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "EntrySummary.h"
+#include "storage/EntrySummary.h"
 
-#include "LocalFunc.h"
-#include "RegularFile.h"
-#include "TXMLIniFile.h"
+#include "shell/LocalFunc.h"
+#include "shell/RegularFile.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QFileInfo>
 

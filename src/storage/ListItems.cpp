@@ -1,8 +1,8 @@
-#include "ListItems.h"
+#include "storage/ListItems.h"
 
-#include "ListSectionWriter.h"
-#include "TXMLIniFile.h"
-#include "XmlIniText.h"
+#include "storage/ListSectionWriter.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/XmlIniText.h"
 
 #include <QHash>
 #include <utility>

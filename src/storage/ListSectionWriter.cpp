@@ -1,7 +1,7 @@
-#include "ListSectionWriter.h"
+#include "storage/ListSectionWriter.h"
 
-#include "KvError.h"
-#include "XmlIniText.h"
+#include "shell/KvError.h"
+#include "storage/XmlIniText.h"
 
 #include <QAnyStringView>
 #include <charconv>

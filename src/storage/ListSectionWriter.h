@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QString>
 #include <QVector>

@@ -1,12 +1,12 @@
-#include "NextPeriodFile.h"
+#include "storage/NextPeriodFile.h"
 
-#include "AtomicFile.h"
-#include "KvError.h"
-#include "Messages.h"
-#include "StoreFile.h"
-#include "TVersion.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "shell/AtomicFile.h"
+#include "shell/KvError.h"
+#include "shell/Messages.h"
+#include "shell/TVersion.h"
+#include "storage/StoreFile.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "PostcodeBook.h"
+#include "storage/PostcodeBook.h"
 
-#include "DigitText.h"
-#include "KvError.h"
-#include "RegularFile.h"
-#include "Tfrm_DataModule1.h"
+#include "shell/DigitText.h"
+#include "shell/KvError.h"
+#include "shell/RegularFile.h"
+#include "storage/Tfrm_DataModule1.h"
 
 #include <QFileInfo>
 #include <QHash>

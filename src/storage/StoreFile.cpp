@@ -1,8 +1,8 @@
-#include "StoreFile.h"
+#include "storage/StoreFile.h"
 
-#include "KvError.h"
-#include "RegularFile.h"
-#include "TXMLIniFile.h"
+#include "shell/KvError.h"
+#include "shell/RegularFile.h"
+#include "storage/TXMLIniFile.h"
 
 std::unique_ptr<TXMLIniFile> readStoreFile(const QString& path)
 {

@@ -1,10 +1,10 @@
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
-#include "AtomicFile.h"
-#include "Cp932.h"
-#include "KvError.h"
-#include "RegularFile.h"
-#include "StoreFile.h"
+#include "shell/AtomicFile.h"
+#include "shell/KvError.h"
+#include "shell/RegularFile.h"
+#include "storage/Cp932.h"
+#include "storage/StoreFile.h"
 
 #include <QFile>
 #include <QFileInfo>

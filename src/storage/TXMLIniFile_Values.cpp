@@ -1,9 +1,9 @@
 // The value operations of the XML ini store: each value is one element below its parent,
 // its text the value's text form and its "Type" attribute the kind.
-#include "KvError.h"
-#include "TXMLIniFile.h"
-#include "XmlChars.h"
-#include "XmlIniText.h"
+#include "shell/KvError.h"
+#include "shell/XmlChars.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/XmlIniText.h"
 
 TXMLIniFile::Node TXMLIniFile::findValue(const QString& TagName, Node ParentNode) const
 {

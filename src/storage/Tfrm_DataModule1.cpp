@@ -1,10 +1,10 @@
-#include "Tfrm_DataModule1.h"
+#include "storage/Tfrm_DataModule1.h"
 
-#include "KvError.h"
-#include "LocalFunc.h"
-#include "Messages.h"
-#include "ProgramLayout.h"
-#include "TXMLIniFile.h"
+#include "shell/KvError.h"
+#include "shell/LocalFunc.h"
+#include "shell/Messages.h"
+#include "shell/ProgramLayout.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TFileLogger.h"
-#include "WorkDatabase.h"
+#include "shell/TFileLogger.h"
+#include "storage/WorkDatabase.h"
 
 #include <QString>
 #include <memory>

@@ -1,12 +1,12 @@
 // The data module's routines around the submission data file: creating a fresh
 // working copy, checking a file against the installation, and list lookups.
-#include "Tfrm_DataModule1.h"
+#include "storage/Tfrm_DataModule1.h"
 
-#include "KvError.h"
-#include "LocalFunc.h"
-#include "Messages.h"
-#include "TVersion.h"
-#include "TXMLIniFile.h"
+#include "shell/KvError.h"
+#include "shell/LocalFunc.h"
+#include "shell/Messages.h"
+#include "shell/TVersion.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "WorkDatabase.h"
+#include "storage/WorkDatabase.h"
 
-#include "KvError.h"
-#include "LocalFunc.h"
+#include "shell/KvError.h"
+#include "shell/LocalFunc.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "WorkRows.h"
-#include "WorkStatement.h"
+#include "storage/WorkRows.h"
+#include "storage/WorkStatement.h"
 
 #include <QList>
 #include <QString>

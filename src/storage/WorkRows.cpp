@@ -1,6 +1,6 @@
-#include "WorkRows.h"
+#include "storage/WorkRows.h"
 
-#include "KvError.h"
+#include "shell/KvError.h"
 
 WorkRows::WorkRows(QStringList columns, QList<QStringList> rows)
     : m_columns(std::move(columns)), m_rows(std::move(rows))

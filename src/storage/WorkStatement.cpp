@@ -1,7 +1,7 @@
-#include "WorkStatement.h"
+#include "storage/WorkStatement.h"
 
-#include "KvError.h"
-#include "LocalFunc.h"
+#include "shell/KvError.h"
+#include "shell/LocalFunc.h"
 
 #include <sqlite3.h>
 

@@ -1,11 +1,11 @@
-#include "WorkingCopyClaim.h"
+#include "storage/WorkingCopyClaim.h"
 
-#include "AtomicFile.h"
-#include "FileLock.h"
-#include "KvError.h"
-#include "LocalFunc.h"
-#include "RegularFile.h"
-#include "TXMLIniFile.h"
+#include "shell/AtomicFile.h"
+#include "shell/FileLock.h"
+#include "shell/KvError.h"
+#include "shell/LocalFunc.h"
+#include "shell/RegularFile.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "XmlIniText.h"
+#include "storage/XmlIniText.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,12 +1,12 @@
 // check FILE [--systemdata DIR]: the file check that opening a file for correction or
 // printing runs, against the installation. Exit 0 when the file would be accepted, 2 when
 // it is read and refused (see ToolExit).
-#include "KvError.h"
-#include "Messages.h"
-#include "ToolCommand.h"
-#include "ToolInstallation.h"
-#include "ToolOutput.h"
-#include "ToolStore.h"
+#include "shell/KvError.h"
+#include "shell/Messages.h"
+#include "tool/ToolCommand.h"
+#include "tool/ToolInstallation.h"
+#include "tool/ToolOutput.h"
+#include "tool/ToolStore.h"
 
 #include <QFileInfo>
 #include <memory>

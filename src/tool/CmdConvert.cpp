@@ -3,15 +3,15 @@
 // one line per part carried, left out or still to enter (outcome, page, field, reason,
 // value). Exit 0 when nothing was left out, 1 when something was (or the conversion
 // failed), 2 when FILE is no entry the tool can read. FILE is never written.
-#include "AtomicFile.h"
-#include "ConvertFile.h"
-#include "ConvertOutputCheck.h"
-#include "KvError.h"
-#include "ReadOnlyStore.h"
-#include "TXMLIniFile.h"
-#include "ToolCommand.h"
-#include "ToolDocSession.h"
-#include "ToolOutput.h"
+#include "convert/ConvertFile.h"
+#include "convert/ReadOnlyStore.h"
+#include "shell/AtomicFile.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "tool/ConvertOutputCheck.h"
+#include "tool/ToolCommand.h"
+#include "tool/ToolDocSession.h"
+#include "tool/ToolOutput.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -2,11 +2,11 @@
 // installation's edition: DocIndex, preview orientation, title, and whether the
 // document is hidden on the print page, disabled there (the power of attorney of an entry
 // without a delegate) or listed without a routine.
-#include "DocumentCatalog.h"
-#include "DocumentSet.h"
-#include "ToolCommand.h"
-#include "ToolDocSession.h"
-#include "ToolOutput.h"
+#include "documents/DocumentCatalog.h"
+#include "documents/DocumentSet.h"
+#include "tool/ToolCommand.h"
+#include "tool/ToolDocSession.h"
+#include "tool/ToolOutput.h"
 
 int runDocs(const QStringList& arguments)
 {

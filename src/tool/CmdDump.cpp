@@ -1,7 +1,7 @@
 // dump FILE: prints the whole document as UTF-8 text.
-#include "ToolCommand.h"
-#include "ToolOutput.h"
-#include "ToolStore.h"
+#include "tool/ToolCommand.h"
+#include "tool/ToolOutput.h"
+#include "tool/ToolStore.h"
 
 int runDump(const QStringList& arguments)
 {

@@ -1,7 +1,7 @@
 // get FILE XPATH KEY: prints the value as the store reads it.
-#include "ToolCommand.h"
-#include "ToolOutput.h"
-#include "ToolStore.h"
+#include "tool/ToolCommand.h"
+#include "tool/ToolOutput.h"
+#include "tool/ToolStore.h"
 
 int runGet(const QStringList& arguments)
 {

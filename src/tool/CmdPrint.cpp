@@ -2,12 +2,12 @@
 // prints what render draws through the system's print service, as one job on A4 paper, on
 // the named printer or the user's default one. Prints the job's name ("printer-12") once
 // the service has accepted it; a refusal ends with the service's reason and exit code 1.
-#include "CupsPrinting.h"
-#include "PrintJob.h"
-#include "ToolCommand.h"
-#include "ToolDocJob.h"
-#include "ToolDocSession.h"
-#include "ToolOutput.h"
+#include "printing/CupsPrinting.h"
+#include "printing/PrintJob.h"
+#include "tool/ToolCommand.h"
+#include "tool/ToolDocJob.h"
+#include "tool/ToolDocSession.h"
+#include "tool/ToolOutput.h"
 
 #include <QFileInfo>
 

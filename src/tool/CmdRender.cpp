@@ -2,14 +2,14 @@
 // draws document N of the installation's edition from FILE as the program would and
 // writes it as PDF and/or one PNG per page. With --all instead of --doc: every document
 // the file's print page offers, in the page's order, as one set.
-#include "KvError.h"
-#include "LocalFunc.h"
-#include "PageRenderer.h"
-#include "ToolCommand.h"
-#include "ToolDocJob.h"
-#include "ToolDocSession.h"
-#include "ToolOutput.h"
-#include "ToolOutputPath.h"
+#include "documents/PageRenderer.h"
+#include "shell/KvError.h"
+#include "shell/LocalFunc.h"
+#include "tool/ToolCommand.h"
+#include "tool/ToolDocJob.h"
+#include "tool/ToolDocSession.h"
+#include "tool/ToolOutput.h"
+#include "tool/ToolOutputPath.h"
 
 #include <QDir>
 

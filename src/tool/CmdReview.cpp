@@ -3,15 +3,15 @@
 // finding, 1 with any, 2 when the file (or the installation) cannot be read. The documents
 // the file's print page offers are drawn (on a canvas that keeps nothing) to find the
 // values they cannot show.
-#include "DocumentCatalog.h"
-#include "DocumentSet.h"
-#include "EntryReview.h"
-#include "KvError.h"
-#include "TKV_Docs_Base.h"
-#include "TXMLIniFile.h"
-#include "ToolCommand.h"
-#include "ToolDocSession.h"
-#include "ToolOutput.h"
+#include "documents/DocumentCatalog.h"
+#include "documents/DocumentSet.h"
+#include "documents/TKV_Docs_Base.h"
+#include "review/EntryReview.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "tool/ToolCommand.h"
+#include "tool/ToolDocSession.h"
+#include "tool/ToolOutput.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 // set FILE XPATH KEY VALUE: writes a text value, creating the section, and saves.
-#include "ToolCommand.h"
-#include "ToolStore.h"
+#include "tool/ToolCommand.h"
+#include "tool/ToolStore.h"
 
 int runSet(const QStringList& arguments)
 {

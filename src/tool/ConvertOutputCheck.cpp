@@ -1,4 +1,4 @@
-#include "ConvertOutputCheck.h"
+#include "tool/ConvertOutputCheck.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ToolApplication.h"
+#include "tool/ToolApplication.h"
 
 #include <QFile>
 #include <QGuiApplication>

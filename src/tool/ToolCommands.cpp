@@ -1,4 +1,4 @@
-#include "ToolCommand.h"
+#include "tool/ToolCommand.h"
 
 int runGet(const QStringList& arguments);
 int runSet(const QStringList& arguments);

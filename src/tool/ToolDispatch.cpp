@@ -1,6 +1,6 @@
-#include "KvError.h"
-#include "ToolCommand.h"
-#include "ToolOutput.h"
+#include "shell/KvError.h"
+#include "tool/ToolCommand.h"
+#include "tool/ToolOutput.h"
 
 #include <new>
 

@@ -1,14 +1,14 @@
-#include "ToolDocJob.h"
+#include "tool/ToolDocJob.h"
 
-#include "DocumentCatalog.h"
-#include "DocumentSet.h"
-#include "PageCanvas.h"
-#include "TKV_Docs_Base.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
-#include "ToolCommand.h"
-#include "ToolDocSession.h"
-#include "ToolOutput.h"
+#include "documents/DocumentCatalog.h"
+#include "documents/DocumentSet.h"
+#include "documents/PageCanvas.h"
+#include "documents/TKV_Docs_Base.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "tool/ToolCommand.h"
+#include "tool/ToolDocSession.h"
+#include "tool/ToolOutput.h"
 
 #include <QGuiApplication>
 

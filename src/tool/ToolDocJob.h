@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KvPage.h"
+#include "documents/KvPage.h"
 
 #include <QString>
 #include <vector>

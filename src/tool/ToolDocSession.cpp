@@ -1,13 +1,13 @@
-#include "ToolDocSession.h"
+#include "tool/ToolDocSession.h"
 
-#include "DocEditionOfFile.h"
-#include "KvError.h"
-#include "LocalFunc.h"
-#include "ProgramLayout.h"
-#include "TXMLIniFile.h"
-#include "ToolCommand.h"
-#include "ToolOutput.h"
-#include "ToolStore.h"
+#include "documents/DocEditionOfFile.h"
+#include "shell/KvError.h"
+#include "shell/LocalFunc.h"
+#include "shell/ProgramLayout.h"
+#include "storage/TXMLIniFile.h"
+#include "tool/ToolCommand.h"
+#include "tool/ToolOutput.h"
+#include "tool/ToolStore.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DocTypes.h"
-#include "ToolInstallation.h"
+#include "documents/DocTypes.h"
+#include "tool/ToolInstallation.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,7 +1,7 @@
-#include "ToolInstallation.h"
+#include "tool/ToolInstallation.h"
 
-#include "KvError.h"
-#include "LocalFunc.h"
+#include "shell/KvError.h"
+#include "shell/LocalFunc.h"
 
 #include <QCoreApplication>
 #include <QDir>

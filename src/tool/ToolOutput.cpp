@@ -1,4 +1,4 @@
-#include "ToolOutput.h"
+#include "tool/ToolOutput.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "ToolOutputPath.h"
+#include "tool/ToolOutputPath.h"
 
 #include <QDir>
 #include <QFile>

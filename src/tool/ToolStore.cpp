@@ -1,8 +1,8 @@
-#include "ToolStore.h"
+#include "tool/ToolStore.h"
 
-#include "KvError.h"
-#include "ToolCommand.h"
-#include "ToolOutput.h"
+#include "shell/KvError.h"
+#include "tool/ToolCommand.h"
+#include "tool/ToolOutput.h"
 
 #include <QFile>
 #include <QFileInfo>

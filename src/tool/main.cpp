@@ -1,6 +1,6 @@
 // KV_QX9Tool: checks, dumps and edits data files from the command line; no window.
-#include "ToolApplication.h"
-#include "ToolCommand.h"
+#include "tool/ToolApplication.h"
+#include "tool/ToolCommand.h"
 
 int main(int argc, char** argv)
 {

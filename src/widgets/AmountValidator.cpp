@@ -1,6 +1,6 @@
-#include "AmountValidator.h"
+#include "widgets/AmountValidator.h"
 
-#include "DigitText.h"
+#include "shell/DigitText.h"
 
 AmountValidator::AmountValidator(int maxChars, QObject* parent)
     : QValidator(parent), m_maxChars(maxChars)

@@ -1,8 +1,8 @@
-#include "CalcEdit.h"
+#include "widgets/CalcEdit.h"
 
-#include "AmountText.h"
-#include "AmountValidator.h"
-#include "ImeMode.h"
+#include "shell/AmountText.h"
+#include "widgets/AmountValidator.h"
+#include "widgets/ApplyImeMode.h"
 
 #include <QFocusEvent>
 

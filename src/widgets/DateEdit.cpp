@@ -1,10 +1,10 @@
-#include "DateEdit.h"
+#include "widgets/DateEdit.h"
 
-#include "DateInput.h"
-#include "DigitInput.h"
-#include "FieldWarning.h"
-#include "ImeMode.h"
-#include "LocalFunc.h"
+#include "shell/DateInput.h"
+#include "shell/LocalFunc.h"
+#include "widgets/ApplyImeMode.h"
+#include "widgets/DigitInput.h"
+#include "widgets/FieldWarning.h"
 
 #include <QCalendarWidget>
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
-#include "DigitInput.h"
+#include "widgets/DigitInput.h"
 
-#include "DigitText.h"
+#include "shell/DigitText.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

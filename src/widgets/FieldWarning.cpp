@@ -1,6 +1,6 @@
-#include "FieldWarning.h"
+#include "widgets/FieldWarning.h"
 
-#include "StatusNote.h"
+#include "widgets/StatusNote.h"
 
 namespace fieldwarning {
 

@@ -1,4 +1,4 @@
-#include "GridComboBox.h"
+#include "widgets/GridComboBox.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>

@@ -1,10 +1,11 @@
-#include "GridComboDelegate.h"
+#include "widgets/GridComboDelegate.h"
 
-#include "FieldWarning.h"
-#include "GridColumn.h"
-#include "GridComboBox.h"
-#include "GridValues.h"
-#include "KvGrid.h"
+#include "pagerows/GridColumn.h"
+#include "widgets/ApplyImeMode.h"
+#include "widgets/FieldWarning.h"
+#include "widgets/GridComboBox.h"
+#include "widgets/GridValues.h"
+#include "widgets/KvGrid.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GridDelegate.h"
+#include "widgets/GridDelegate.h"
 
 // Editor of the pick-list and code-combo columns: an editable combo box. A pick list
 // writes the text as it stands; a code combo writes its leading code characters.

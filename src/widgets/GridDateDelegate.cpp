@@ -1,10 +1,10 @@
-#include "GridDateDelegate.h"
+#include "widgets/GridDateDelegate.h"
 
-#include "FieldWarning.h"
-#include "GridColumn.h"
-#include "GridDateEditor.h"
-#include "GridValues.h"
-#include "KvGrid.h"
+#include "pagerows/GridColumn.h"
+#include "widgets/FieldWarning.h"
+#include "widgets/GridDateEditor.h"
+#include "widgets/GridValues.h"
+#include "widgets/KvGrid.h"
 
 QWidget* GridDateDelegate::makeEditor(QWidget* parent, const QModelIndex& index) const
 {

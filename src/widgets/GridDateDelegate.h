@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GridDelegate.h"
+#include "widgets/GridDelegate.h"
 
 // Editor of the date columns (GridDateEditor): writes "yyyy/mm/dd", or an empty cell
 // for an empty, unparsable or zero date.

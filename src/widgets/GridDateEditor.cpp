@@ -1,8 +1,8 @@
-#include "GridDateEditor.h"
+#include "widgets/GridDateEditor.h"
 
-#include "DigitInput.h"
-#include "GridValues.h"
-#include "ImeMode.h"
+#include "widgets/ApplyImeMode.h"
+#include "widgets/DigitInput.h"
+#include "widgets/GridValues.h"
 
 #include <QAction>
 #include <QCalendarWidget>

@@ -1,8 +1,9 @@
-#include "GridDelegate.h"
+#include "widgets/GridDelegate.h"
 
-#include "DigitInput.h"
-#include "GridColumn.h"
-#include "KvGrid.h"
+#include "pagerows/GridColumn.h"
+#include "widgets/ApplyImeMode.h"
+#include "widgets/DigitInput.h"
+#include "widgets/KvGrid.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "GridModel.h"
+#include "widgets/GridModel.h"
 
-#include "FieldWarning.h"
-#include "GridValues.h"
+#include "widgets/FieldWarning.h"
+#include "widgets/GridValues.h"
 
 #include <QApplication>
 #include <QBrush>

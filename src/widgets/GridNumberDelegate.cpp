@@ -1,8 +1,8 @@
-#include "GridNumberDelegate.h"
+#include "widgets/GridNumberDelegate.h"
 
-#include "AmountValidator.h"
-#include "GridColumn.h"
-#include "GridValues.h"
+#include "pagerows/GridColumn.h"
+#include "widgets/AmountValidator.h"
+#include "widgets/GridValues.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GridDelegate.h"
+#include "widgets/GridDelegate.h"
 
 // Editor of the number columns: a right-aligned line edit of at most 17 characters
 // that shows the cell without separators and writes "#,##0" back (text that is no

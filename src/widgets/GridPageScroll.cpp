@@ -1,4 +1,4 @@
-#include "GridPageScroll.h"
+#include "widgets/GridPageScroll.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

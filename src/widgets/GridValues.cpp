@@ -1,8 +1,8 @@
-#include "GridValues.h"
+#include "widgets/GridValues.h"
 
-#include "AmountText.h"
-#include "DateInput.h"
-#include "LocalFunc.h"
+#include "shell/AmountText.h"
+#include "shell/DateInput.h"
+#include "shell/LocalFunc.h"
 
 #include <QDate>
 

@@ -1,6 +1,6 @@
-#include "GuiMessages.h"
+#include "widgets/GuiMessages.h"
 
-#include "Messages.h"
+#include "shell/Messages.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,7 @@
-#include "KanaEdit.h"
+#include "widgets/KanaEdit.h"
 
-#include "KanaText.h"
+#include "widgets/ApplyImeMode.h"
+#include "widgets/KanaText.h"
 
 #include <QInputMethodEvent>
 

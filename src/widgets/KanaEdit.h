@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImeMode.h"
+#include "pagerows/ImeMode.h"
 
 #include <QLineEdit>
 #include <QPointer>

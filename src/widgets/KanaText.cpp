@@ -1,4 +1,4 @@
-#include "KanaText.h"
+#include "widgets/KanaText.h"
 
 namespace {
 

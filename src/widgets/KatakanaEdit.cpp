@@ -1,6 +1,6 @@
-#include "KatakanaEdit.h"
+#include "widgets/KatakanaEdit.h"
 
-#include "KanaText.h"
+#include "widgets/KanaText.h"
 
 #include <QFocusEvent>
 

@@ -1,15 +1,15 @@
-#include "KvGrid.h"
+#include "widgets/KvGrid.h"
 
-#include "GridComboBox.h"
-#include "GridComboDelegate.h"
-#include "GridDateDelegate.h"
-#include "GridDateEditor.h"
-#include "GridDelegate.h"
-#include "GridModel.h"
-#include "GridNumberDelegate.h"
-#include "GridPageScroll.h"
-#include "KvError.h"
-#include "Messages.h"
+#include "shell/KvError.h"
+#include "shell/Messages.h"
+#include "widgets/GridComboBox.h"
+#include "widgets/GridComboDelegate.h"
+#include "widgets/GridDateDelegate.h"
+#include "widgets/GridDateEditor.h"
+#include "widgets/GridDelegate.h"
+#include "widgets/GridModel.h"
+#include "widgets/GridNumberDelegate.h"
+#include "widgets/GridPageScroll.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // KvGrid as a spreadsheet: which cells take a value, where Enter and Tab go, the keys a
 // selected cell takes, finding a row and duplicating one.
-#include "KvGrid.h"
+#include "widgets/KvGrid.h"
 
-#include "GridDateEditor.h"
-#include "GridModel.h"
-#include "StatusNote.h"
+#include "widgets/GridDateEditor.h"
+#include "widgets/GridModel.h"
+#include "widgets/StatusNote.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>

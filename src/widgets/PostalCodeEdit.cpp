@@ -1,7 +1,7 @@
-#include "PostalCodeEdit.h"
+#include "widgets/PostalCodeEdit.h"
 
-#include "DigitInput.h"
-#include "ImeMode.h"
+#include "widgets/ApplyImeMode.h"
+#include "widgets/DigitInput.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "PostcodeAddressFill.h"
+#include "widgets/PostcodeAddressFill.h"
 
-#include "DigitText.h"
-#include "PostalCodeEdit.h"
-#include "StatusNote.h"
+#include "shell/DigitText.h"
+#include "widgets/PostalCodeEdit.h"
+#include "widgets/StatusNote.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PostcodeBook.h"
+#include "storage/PostcodeBook.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "StatusNote.h"
+#include "widgets/StatusNote.h"
 
 #include <QMainWindow>
 #include <QStatusBar>

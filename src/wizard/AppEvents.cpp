@@ -1,8 +1,8 @@
-#include "AppEvents.h"
+#include "wizard/AppEvents.h"
 
-#include "TMainFrame.h"
-#include "WizardPage.h"
-#include "XmlChars.h"
+#include "shell/XmlChars.h"
+#include "wizard/TMainFrame.h"
+#include "wizard/WizardPage.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

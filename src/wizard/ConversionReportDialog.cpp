@@ -1,7 +1,7 @@
-#include "ConversionReportDialog.h"
+#include "wizard/ConversionReportDialog.h"
 
-#include "ListDialogParts.h"
-#include "ReviewDialog.h"
+#include "wizard/ListDialogParts.h"
+#include "wizard/ReviewDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConversionNote.h"
+#include "convert/ConversionNote.h"
 
 #include <QDialog>
 #include <QList>

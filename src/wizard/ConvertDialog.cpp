@@ -1,9 +1,9 @@
-#include "ConvertDialog.h"
+#include "wizard/ConvertDialog.h"
 
-#include "EntryConversion.h"
-#include "EntrySummary.h"
-#include "ListDialogParts.h"
-#include "Tfrm_DataModule1.h"
+#include "convert/EntryConversion.h"
+#include "storage/EntrySummary.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "wizard/ListDialogParts.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GyoshuCategory.h"
-#include "Installations.h"
+#include "convert/Installations.h"
+#include "shell/GyoshuCategory.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "DraftListDialog.h"
+#include "wizard/DraftListDialog.h"
 
-#include "KvError.h"
-#include "ListDialogParts.h"
-#include "Messages.h"
+#include "shell/KvError.h"
+#include "shell/Messages.h"
+#include "wizard/ListDialogParts.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

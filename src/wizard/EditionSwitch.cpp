@@ -1,4 +1,4 @@
-#include "EditionSwitch.h"
+#include "wizard/EditionSwitch.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "EditionTables.h"
+#include "wizard/EditionTables.h"
 
 QString PageSpec::suffix() const
 {

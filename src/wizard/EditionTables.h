@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Edition.h"
-#include "WizardTypes.h"
+#include "pagerows/WizardTypes.h"
+#include "shell/Edition.h"
 
 #include <QHash>
 #include <QList>

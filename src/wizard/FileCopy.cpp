@@ -1,9 +1,9 @@
-#include "FileCopy.h"
+#include "wizard/FileCopy.h"
 
-#include "AtomicFile.h"
-#include "KvError.h"
-#include "RegularFile.h"
-#include "StoreFile.h"
+#include "shell/AtomicFile.h"
+#include "shell/KvError.h"
+#include "shell/RegularFile.h"
+#include "storage/StoreFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ListDialogParts.h"
+#include "wizard/ListDialogParts.h"
 
 #include <QHeaderView>
 #include <QPushButton>

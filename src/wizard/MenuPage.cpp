@@ -1,4 +1,4 @@
-#include "MenuPage.h"
+#include "wizard/MenuPage.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "PlaceholderPage.h"
+#include "wizard/PlaceholderPage.h"
 
 PlaceholderPage::PlaceholderPage(TMainFrame& frame, const PageSpec& spec) : WizardPage(frame, spec)
 {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WizardPage.h"
+#include "wizard/WizardPage.h"
 
 // An entry page whose fields are not built yet: it keeps its index, its title and
 // its scroll box, so that page lists and TabPosition are right, and owns no section.

@@ -1,6 +1,6 @@
-#include "PreviewPageView.h"
+#include "wizard/PreviewPageView.h"
 
-#include "PageRenderer.h"
+#include "documents/PageRenderer.h"
 
 #include <QKeyEvent>
 #include <QPainter>

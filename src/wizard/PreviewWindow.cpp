@@ -1,11 +1,11 @@
-#include "PreviewWindow.h"
+#include "wizard/PreviewWindow.h"
 
-#include "KvError.h"
-#include "Messages.h"
-#include "PageRenderer.h"
-#include "PrintChoice.h"
-#include "PreviewPageView.h"
-#include "PrintSeams.h"
+#include "documents/PageRenderer.h"
+#include "shell/KvError.h"
+#include "shell/Messages.h"
+#include "wizard/PreviewPageView.h"
+#include "wizard/PrintChoice.h"
+#include "wizard/PrintSeams.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,11 +1,11 @@
-#include "PrintChoice.h"
+#include "wizard/PrintChoice.h"
 
-#include "CupsPrinting.h"
-#include "KvError.h"
-#include "Messages.h"
-#include "PrintSeams.h"
-#include "PrintSettings.h"
-#include "Tfrm_DataModule1.h"
+#include "printing/CupsPrinting.h"
+#include "shell/KvError.h"
+#include "shell/Messages.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "wizard/PrintSeams.h"
+#include "wizard/PrintSettings.h"
 
 #include <QPrintEngine>
 #include <QPrinter>

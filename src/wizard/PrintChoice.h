@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KvPage.h"
-#include "PrintRequest.h"
+#include "documents/KvPage.h"
+#include "printing/PrintRequest.h"
 
 #include <QPageRanges>
 #include <optional>

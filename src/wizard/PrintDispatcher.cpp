@@ -1,15 +1,15 @@
-#include "PrintDispatcher.h"
+#include "wizard/PrintDispatcher.h"
 
-#include "DocumentCatalog.h"
-#include "KvError.h"
-#include "Messages.h"
-#include "PreviewWindow.h"
-#include "PrintChoice.h"
-#include "PrintSeams.h"
-#include "SetPdfExport.h"
-#include "SetPrint.h"
-#include "TKV_Docs_Base.h"
-#include "Tfrm_DataModule1.h"
+#include "documents/DocumentCatalog.h"
+#include "documents/TKV_Docs_Base.h"
+#include "shell/KvError.h"
+#include "shell/Messages.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "wizard/PreviewWindow.h"
+#include "wizard/PrintChoice.h"
+#include "wizard/PrintSeams.h"
+#include "wizard/SetPdfExport.h"
+#include "wizard/SetPrint.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DocTypes.h"
-#include "PageCanvas.h"
+#include "documents/DocTypes.h"
+#include "documents/PageCanvas.h"
 
 #include <QObject>
 #include <memory>

@@ -1,11 +1,11 @@
-#include "PrintPage.h"
+#include "wizard/PrintPage.h"
 
-#include "DocumentCatalog.h"
-#include "DocumentSet.h"
-#include "PrintDispatcher.h"
-#include "SavePage.h"
-#include "TMainFrame.h"
-#include "Tfrm_DataModule1.h"
+#include "documents/DocumentCatalog.h"
+#include "documents/DocumentSet.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "wizard/PrintDispatcher.h"
+#include "wizard/SavePage.h"
+#include "wizard/TMainFrame.h"
 
 #include <QDir>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DocTypes.h"
-#include "WizardPage.h"
+#include "documents/DocTypes.h"
+#include "wizard/WizardPage.h"
 
 #include <QList>
 

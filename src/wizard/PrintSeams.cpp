@@ -1,7 +1,7 @@
-#include "PrintSeams.h"
+#include "wizard/PrintSeams.h"
 
-#include "PreviewWindow.h"
-#include "PrintJob.h"
+#include "printing/PrintJob.h"
+#include "wizard/PreviewWindow.h"
 
 #include <QAbstractPrintDialog>
 #include <QPrintDialog>

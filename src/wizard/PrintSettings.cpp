@@ -1,8 +1,8 @@
-#include "PrintSettings.h"
+#include "wizard/PrintSettings.h"
 
-#include "CupsPrinting.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
+#include "printing/CupsPrinting.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
 
 #include <QFileInfo>
 #include <QPageLayout>

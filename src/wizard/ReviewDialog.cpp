@@ -1,6 +1,6 @@
-#include "ReviewDialog.h"
+#include "wizard/ReviewDialog.h"
 
-#include "ListDialogParts.h"
+#include "wizard/ListDialogParts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

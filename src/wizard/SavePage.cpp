@@ -1,6 +1,6 @@
-#include "SavePage.h"
+#include "wizard/SavePage.h"
 
-#include "TMainFrame.h"
+#include "wizard/TMainFrame.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "SaveTarget.h"
+#include "wizard/SaveTarget.h"
 
-#include "EntrySummary.h"
-#include "LocalFunc.h"
+#include "shell/LocalFunc.h"
+#include "storage/EntrySummary.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GyoshuCategory.h"
+#include "shell/GyoshuCategory.h"
 
 #include <QString>
 

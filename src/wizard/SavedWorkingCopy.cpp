@@ -1,9 +1,9 @@
-#include "SavedWorkingCopy.h"
+#include "wizard/SavedWorkingCopy.h"
 
-#include "AtomicFile.h"
-#include "KvError.h"
-#include "RegularFile.h"
-#include "TXMLIniFile.h"
+#include "shell/AtomicFile.h"
+#include "shell/KvError.h"
+#include "shell/RegularFile.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QFileInfo>
 

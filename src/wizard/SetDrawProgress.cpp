@@ -1,7 +1,7 @@
-#include "SetDrawProgress.h"
+#include "wizard/SetDrawProgress.h"
 
-#include "KvError.h"
-#include "TKV_Docs_Base.h"
+#include "documents/TKV_Docs_Base.h"
+#include "shell/KvError.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DocumentSet.h"
+#include "documents/DocumentSet.h"
 
 #include <QProgressDialog>
 

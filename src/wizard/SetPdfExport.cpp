@@ -1,12 +1,12 @@
-#include "SetPdfExport.h"
+#include "wizard/SetPdfExport.h"
 
-#include "DocumentSet.h"
-#include "KvError.h"
-#include "Messages.h"
-#include "PageRenderer.h"
-#include "SetDrawProgress.h"
-#include "ShellDialogs.h"
-#include "TKV_Docs_Base.h"
+#include "documents/DocumentSet.h"
+#include "documents/PageRenderer.h"
+#include "documents/TKV_Docs_Base.h"
+#include "shell/KvError.h"
+#include "shell/Messages.h"
+#include "wizard/SetDrawProgress.h"
+#include "wizard/ShellDialogs.h"
 
 #include <QFileInfo>
 

@@ -1,13 +1,13 @@
-#include "SetPrint.h"
+#include "wizard/SetPrint.h"
 
-#include "DocumentCatalog.h"
-#include "DocumentSet.h"
-#include "KvError.h"
-#include "Messages.h"
-#include "PrintChoice.h"
-#include "PrintSeams.h"
-#include "SetDrawProgress.h"
-#include "TKV_Docs_Base.h"
+#include "documents/DocumentCatalog.h"
+#include "documents/DocumentSet.h"
+#include "documents/TKV_Docs_Base.h"
+#include "shell/KvError.h"
+#include "shell/Messages.h"
+#include "wizard/PrintChoice.h"
+#include "wizard/PrintSeams.h"
+#include "wizard/SetDrawProgress.h"
 
 SetPrint::SetPrint(TKV_Docs_Base& printer, QWidget* parent) : m_printer(printer), m_parent(parent)
 {}

@@ -1,4 +1,4 @@
-#include "ShellDialogs.h"
+#include "wizard/ShellDialogs.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "StartGeometry.h"
+#include "wizard/StartGeometry.h"
 
 StartGeometry startGeometry(const QRect& available, const QSize& wanted, const QMargins& frame)
 {

@@ -2,19 +2,19 @@
 // new entry becomes a draft of its company in the installation of that municipality and
 // opens on its first page with the report of what was carried; an entry for another
 // edition hands this window over to that edition's (EditionSwitch.h).
-#include "TMainFrame.h"
+#include "wizard/TMainFrame.h"
 
-#include "AtomicFile.h"
-#include "ConversionReportDialog.h"
-#include "ConvertDialog.h"
-#include "ConvertFile.h"
-#include "DraftStore.h"
-#include "EditionSwitch.h"
-#include "KvError.h"
-#include "LocalFunc.h"
-#include "MenuPage.h"
-#include "Messages.h"
-#include "Tfrm_DataModule1.h"
+#include "convert/ConvertFile.h"
+#include "shell/AtomicFile.h"
+#include "shell/KvError.h"
+#include "shell/LocalFunc.h"
+#include "shell/Messages.h"
+#include "storage/DraftStore.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "wizard/ConversionReportDialog.h"
+#include "wizard/ConvertDialog.h"
+#include "wizard/EditionSwitch.h"
+#include "wizard/MenuPage.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,19 +1,19 @@
 // Keeping every client's work: the working copy claimed and marked while an entry is
 // worked on, the recovery of an entry a crash left in it, suspension into one draft per
 // company and category, and resumption from the list of drafts.
-#include "TMainFrame.h"
+#include "wizard/TMainFrame.h"
 
-#include "DraftListDialog.h"
-#include "DraftStore.h"
-#include "EntrySummary.h"
-#include "KvError.h"
-#include "MenuPage.h"
-#include "Messages.h"
-#include "SavePage.h"
-#include "SaveTarget.h"
-#include "SavedWorkingCopy.h"
-#include "Tfrm_DataModule1.h"
-#include "WorkingCopyClaim.h"
+#include "shell/KvError.h"
+#include "shell/Messages.h"
+#include "storage/DraftStore.h"
+#include "storage/EntrySummary.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "storage/WorkingCopyClaim.h"
+#include "wizard/DraftListDialog.h"
+#include "wizard/MenuPage.h"
+#include "wizard/SavePage.h"
+#include "wizard/SaveTarget.h"
+#include "wizard/SavedWorkingCopy.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,19 +1,19 @@
 // The check before handing in, on the save page: the report before 保存, the jump from a
 // finding to its field and the one-click replacement.
-#include "DocumentCatalog.h"
-#include "DocumentSet.h"
-#include "EntryReview.h"
-#include "KvError.h"
-#include "KvGrid.h"
-#include "ListItems.h"
-#include "Messages.h"
-#include "ReviewDialog.h"
-#include "SavePage.h"
-#include "TKV_Docs_Base.h"
-#include "TMainFrame.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
-#include "WizardPage.h"
+#include "documents/DocumentCatalog.h"
+#include "documents/DocumentSet.h"
+#include "documents/TKV_Docs_Base.h"
+#include "review/EntryReview.h"
+#include "shell/KvError.h"
+#include "shell/Messages.h"
+#include "storage/ListItems.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "widgets/KvGrid.h"
+#include "wizard/ReviewDialog.h"
+#include "wizard/SavePage.h"
+#include "wizard/TMainFrame.h"
+#include "wizard/WizardPage.h"
 
 #include <QFileInfo>
 #include <QRadioButton>

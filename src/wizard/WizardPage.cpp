@@ -1,6 +1,6 @@
-#include "WizardPage.h"
+#include "wizard/WizardPage.h"
 
-#include "KvError.h"
+#include "shell/KvError.h"
 
 #include <QGridLayout>
 #include <QLabel>

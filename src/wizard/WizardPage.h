@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EditionTables.h"
-#include "WizardTypes.h"
+#include "pagerows/WizardTypes.h"
+#include "wizard/EditionTables.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,6 +1,6 @@
 // Qt's own dialogs and menus speak Japanese once start-up has loaded Qt's catalogue.
-#include "PrintSeams.h"
-#include "QtTranslations.h"
+#include "app/QtTranslations.h"
+#include "wizard/PrintSeams.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "ConvertFixtures.h"
-#include "TestPaths.h"
+#include "support/TestPaths.h"
 
-#include "ReadOnlyStore.h"
-#include "TXMLIniFile.h"
+#include "convert/ReadOnlyStore.h"
+#include "storage/TXMLIniFile.h"
 
 QList<CompleteEntry> completeEntries()
 {

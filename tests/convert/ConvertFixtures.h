@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Edition.h"
-#include "EntryConversion.h"
-#include "GyoshuCategory.h"
-#include "Installations.h"
-#include "ListItems.h"
+#include "convert/EntryConversion.h"
+#include "convert/Installations.h"
+#include "shell/Edition.h"
+#include "shell/GyoshuCategory.h"
+#include "storage/ListItems.h"
 
 #include <QList>
 #include <QString>

@@ -2,18 +2,18 @@
 // entries: every value both pages keep arrives, every code becomes the target's item of
 // the same name, an item the target does not know is named in the report, and the new
 // entry is one the target installation accepts and prints.
-#include "ConvertFile.h"
 #include "ConvertFixtures.h"
-#include "DocInstallation.h"
-#include "DocumentCatalog.h"
-#include "DocumentSet.h"
-#include "GijutsushokuimmeiboTables.h"
-#include "JissekiLayout.h"
-#include "MasterNames.h"
-#include "RecordingCanvas.h"
-#include "ScalarFields.h"
-#include "TKV_Docs_Base.h"
-#include "TXMLIniFile.h"
+#include "convert/ConvertFile.h"
+#include "convert/MasterNames.h"
+#include "convert/ScalarFields.h"
+#include "documents/DocumentCatalog.h"
+#include "documents/DocumentSet.h"
+#include "documents/RecordingCanvas.h"
+#include "documents/TKV_Docs_Base.h"
+#include "pagerows/GijutsushokuimmeiboTables.h"
+#include "pagerows/JissekiLayout.h"
+#include "storage/TXMLIniFile.h"
+#include "support/DocInstallation.h"
 
 #include <gtest/gtest.h>
 

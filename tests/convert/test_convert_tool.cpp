@@ -1,7 +1,7 @@
 // KV_QX9Tool convert, run as a program: the report and its exit code, the new entry that
 // the target installation's check accepts, and a source file that is never written.
-#include "TXMLIniFile.h"
-#include "TestPaths.h"
+#include "storage/TXMLIniFile.h"
+#include "support/TestPaths.h"
 
 #include <QCryptographicHash>
 #include <QDir>

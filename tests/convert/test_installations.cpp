@@ -1,8 +1,8 @@
 // Which installations a program can make entries for: the editions of an installed
 // program, or the program folders beside a program folder, each known by its agency
 // number.
-#include "Installations.h"
-#include "TestPaths.h"
+#include "convert/Installations.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>

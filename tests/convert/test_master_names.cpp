@@ -1,7 +1,7 @@
 // Items of master lists are recognised by name, whatever the width of their characters
 // and their blanks; a name several items share is told apart by its parent or not at all.
-#include "MasterNames.h"
-#include "TXMLIniFile.h"
+#include "convert/MasterNames.h"
+#include "storage/TXMLIniFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // A round trip through another municipality keeps what all three keep: Velmar → Quell →
 // Velmar for every value the three editions share, and Velmar → Darnow → Velmar for the
 // staff list, which Darnow keeps one qualification a row.
-#include "ConvertFile.h"
 #include "ConvertFixtures.h"
-#include "JissekiLayout.h"
-#include "MasterNames.h"
-#include "ScalarFields.h"
-#include "TXMLIniFile.h"
+#include "convert/ConvertFile.h"
+#include "convert/MasterNames.h"
+#include "convert/ScalarFields.h"
+#include "pagerows/JissekiLayout.h"
+#include "storage/TXMLIniFile.h"
 
 #include <gtest/gtest.h>
 

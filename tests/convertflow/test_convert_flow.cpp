@@ -1,14 +1,14 @@
 // 「他の自治体用に作成」 driven from the top page of a Velmar program folder that has the
 // Quell and Darnow program folders beside it.
-#include "ConversionReportDialog.h"
-#include "ConvertDialog.h"
-#include "DraftStore.h"
-#include "EditionSwitch.h"
-#include "KvGrid.h"
-#include "MenuPage.h"
-#include "TestPaths.h"
-#include "Tfrm_Main_Quell_Marsk.h"
-#include "WizardFixture.h"
+#include "editions/Tfrm_Main_Quell_Marsk.h"
+#include "storage/DraftStore.h"
+#include "support/TestPaths.h"
+#include "widgets/KvGrid.h"
+#include "wizard/ConversionReportDialog.h"
+#include "wizard/ConvertDialog.h"
+#include "wizard/EditionSwitch.h"
+#include "wizard/MenuPage.h"
+#include "wizard/WizardFixture.h"
 
 #include <QApplication>
 #include <QComboBox>

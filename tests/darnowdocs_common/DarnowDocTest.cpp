@@ -1,6 +1,6 @@
 #include "DarnowDocTest.h"
 
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QFile>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DarnowEntry.h"
-#include "DocInstallation.h"
-#include "Printers.h"
-#include "RecordingCanvas.h"
-#include "TDoc_Darnow_marsk.h"
+#include "darnowdocs_entry/DarnowEntry.h"
+#include "documents/RecordingCanvas.h"
+#include "documents/TDoc_Darnow_marsk.h"
+#include "support/DocInstallation.h"
+#include "support/Printers.h"
 
 #include <QList>
 #include <functional>

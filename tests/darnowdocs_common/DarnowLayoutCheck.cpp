@@ -1,7 +1,7 @@
 #include "DarnowLayoutCheck.h"
 
-#include "KvFonts.h"
-#include "TextLayout.h"
+#include "documents/KvFonts.h"
+#include "documents/TextLayout.h"
 
 #include <QHash>
 #include <QRectF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordingCanvas.h"
+#include "documents/RecordingCanvas.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 // The committed Darnow entries are the generator's output and files a Darnow installation
 // accepts (the layout check over every fixture renders them).
-#include "DarnowEntry.h"
-#include "DocInstallation.h"
-#include "TestPaths.h"
+#include "darnowdocs_entry/DarnowEntry.h"
+#include "support/DocInstallation.h"
+#include "support/TestPaths.h"
 
 #include <QFile>
 #include <QTemporaryDir>

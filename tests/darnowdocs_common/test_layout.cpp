@@ -3,8 +3,8 @@
 // sheet, no text written over another.
 #include "DarnowDocTest.h"
 #include "DarnowLayoutCheck.h"
-#include "DocTables.h"
-#include "Tfrm_DataModule1.h"
+#include "documents/DocTables.h"
+#include "storage/Tfrm_DataModule1.h"
 
 namespace {
 

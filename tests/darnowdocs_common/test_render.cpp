@@ -1,7 +1,7 @@
 // The Darnow entries through KV_QX9Tool: the documents each category offers, their pages
 // and paper orientation as printed, and the mark only outside print-from-file mode.
-#include "TestPaths.h"
-#include "ToolRunner.h"
+#include "support/TestPaths.h"
+#include "support/ToolRunner.h"
 
 #include <QRegularExpression>
 #include <QStandardPaths>

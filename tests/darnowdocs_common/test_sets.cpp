@@ -2,7 +2,7 @@
 // delegate flag, the business figures and certifications, the construction kinds and the
 // consultants' registrations and record.
 #include "DarnowDocTest.h"
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QFile>
 

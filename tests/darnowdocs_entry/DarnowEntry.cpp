@@ -1,7 +1,7 @@
 #include "DarnowEntry.h"
 
-#include "EntryWriting.h"
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
+#include "support/EntryWriting.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // Writes the Darnow entries into a folder: darnowdocs_fixture OUTDIR
 // (darnow_koji.qx9, darnow_gyomu.qx9, darnow_buppin.qx9 and their darnow_*_max.qx9).
 #include "DarnowEntry.h"
-#include "KvError.h"
+#include "shell/KvError.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // 有資格技術職員数 and 経審確認表 of construction: figures by the line of their code on three
 // pages whatever the summary holds, sums and totals; the check sheet's rows by position.
-#include "DarnowDocTest.h"
-#include "ListItems.h"
-#include "TXMLIniFile.h"
+#include "darnowdocs_common/DarnowDocTest.h"
+#include "storage/ListItems.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // 物品等希望品目表 and 業態調書: marked items only, nine a page, the ratio cells once on the
 // last page; the survey's marks on the rows their numbers name.
-#include "DarnowDocTest.h"
-#include "TXMLIniFile.h"
+#include "darnowdocs_common/DarnowDocTest.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // 工事経歴書 and 業務経歴書: 17 a page, construction a page set per business type in the text
 // order of the codes, services in list order; wrapped names kept in their rows.
-#include "DarnowDocTest.h"
-#include "TXMLIniFile.h"
+#include "darnowdocs_common/DarnowDocTest.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 // 常勤技術者調べ of the three categories: 14 engineers a page, the qualification named from
 // the master by its number (goods as typed), the page numbers, the empty list.
-#include "DarnowDocTest.h"
-#include "TXMLIniFile.h"
+#include "darnowdocs_common/DarnowDocTest.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "KvError.h"
-#include "LocalFunc.h"
-#include "MessageRecorder.h"
-#include "Messages.h"
-#include "Printers.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_DataModule1.h"
-#include "WorkDatabase.h"
+#include "shell/KvError.h"
+#include "shell/LocalFunc.h"
+#include "shell/Messages.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "storage/WorkDatabase.h"
+#include "support/MessageRecorder.h"
+#include "support/Printers.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Where system data and user data live: beside the program, or for an installed program
 // its read-only share folder and the user's data folder.
-#include "ProgramLayout.h"
-#include "Tfrm_DataModule1.h"
+#include "shell/ProgramLayout.h"
+#include "storage/Tfrm_DataModule1.h"
 
 #include <QDir>
 #include <QFile>

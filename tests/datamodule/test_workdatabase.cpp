@@ -1,6 +1,6 @@
-#include "KvError.h"
-#include "Printers.h"
-#include "WorkDatabase.h"
+#include "shell/KvError.h"
+#include "storage/WorkDatabase.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 

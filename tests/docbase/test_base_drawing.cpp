@@ -1,10 +1,10 @@
 // The base's drawing: MyTextRectJust, the confirmation mark on every page of the
 // skeleton, and the shared compositions that draw.
-#include "DocInstallation.h"
-#include "KvError.h"
-#include "RecordingCanvas.h"
-#include "TKV_Docs_Base.h"
-#include "TXMLIniFile.h"
+#include "documents/RecordingCanvas.h"
+#include "documents/TKV_Docs_Base.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "support/DocInstallation.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The editions' dispatch tables: what each DocIndex draws, and which rows have no routine.
-#include "DocInstallation.h"
-#include "DocumentCatalog.h"
-#include "RecordingCanvas.h"
-#include "TKV_Docs_Base.h"
+#include "documents/DocumentCatalog.h"
+#include "documents/RecordingCanvas.h"
+#include "documents/TKV_Docs_Base.h"
+#include "support/DocInstallation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The CD/FD label: frame, agency line, category name sizes, the four name rows, with
 // and without the working copy and the master list.
-#include "DocInstallation.h"
-#include "KvFonts.h"
-#include "RecordingCanvas.h"
-#include "TDoc_velmar_ostrel.h"
-#include "TextLayout.h"
+#include "documents/KvFonts.h"
+#include "documents/RecordingCanvas.h"
+#include "documents/TDoc_velmar_ostrel.h"
+#include "documents/TextLayout.h"
+#include "support/DocInstallation.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

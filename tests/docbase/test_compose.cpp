@@ -1,6 +1,6 @@
 // The texts the documents compose from the working copy and the master list.
-#include "DocCompose.h"
-#include "TXMLIniFile.h"
+#include "documents/DocCompose.h"
+#include "storage/TXMLIniFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The whole set of a print page as one run of pages: which documents, in which order,
 // and that the set holds exactly the pages each document draws on its own.
-#include "DocInstallation.h"
-#include "DocumentCatalog.h"
-#include "DocumentSet.h"
-#include "PageCanvas.h"
-#include "TKV_Docs_Base.h"
+#include "documents/DocumentCatalog.h"
+#include "documents/DocumentSet.h"
+#include "documents/PageCanvas.h"
+#include "documents/TKV_Docs_Base.h"
+#include "support/DocInstallation.h"
 
 #include <gtest/gtest.h>
 

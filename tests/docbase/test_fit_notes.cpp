@@ -1,12 +1,12 @@
 // The texts a set of documents cannot show legibly (DocumentSet::NotFitting), and that
 // every document draws the same whether anyone watches its texts or not.
-#include "DocInstallation.h"
-#include "DocumentCatalog.h"
-#include "DocumentSet.h"
-#include "RecordingCanvas.h"
-#include "TKV_Docs_Base.h"
-#include "TXMLIniFile.h"
-#include "TestPaths.h"
+#include "documents/DocumentCatalog.h"
+#include "documents/DocumentSet.h"
+#include "documents/RecordingCanvas.h"
+#include "documents/TKV_Docs_Base.h"
+#include "storage/TXMLIniFile.h"
+#include "support/DocInstallation.h"
+#include "support/TestPaths.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // KV_QX9Tool render and docs, run as a user runs them.
-#include "DocInstallation.h"
-#include "TestPaths.h"
-#include "ToolRunner.h"
+#include "support/DocInstallation.h"
+#include "support/TestPaths.h"
+#include "support/ToolRunner.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // Staging a list section into a work table and reading it back by group.
-#include "DocInstallation.h"
-#include "DocListItems.h"
-#include "DocWorkTable.h"
-#include "KvError.h"
-#include "ListItems.h"
-#include "TXMLIniFile.h"
+#include "documents/DocListItems.h"
+#include "documents/DocWorkTable.h"
+#include "shell/KvError.h"
+#include "storage/ListItems.h"
+#include "storage/TXMLIniFile.h"
+#include "support/DocInstallation.h"
 
 #include <gtest/gtest.h>
 

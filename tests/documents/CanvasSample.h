@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KvCanvas.h"
+#include "documents/KvCanvas.h"
 
 #include <QRect>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageCanvas.h"
+#include "documents/PageCanvas.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 #include "CanvasTestUtil.h"
-#include "TextLayout.h"
+#include "documents/TextLayout.h"
 
 #include <QFont>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "CanvasTestUtil.h"
-#include "KvError.h"
-#include "RecordingCanvas.h"
+#include "documents/RecordingCanvas.h"
+#include "shell/KvError.h"
 
 #include <gtest/gtest.h>
 

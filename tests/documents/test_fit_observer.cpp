@@ -2,10 +2,10 @@
 // text operation and the fitting routines; the same reports from the canvas that only
 // measures; and the same drawing with an observer as without one.
 #include "CanvasTestUtil.h"
-#include "KvFitObserver.h"
-#include "KvTextFit.h"
-#include "MeasureCanvas.h"
-#include "RecordingCanvas.h"
+#include "documents/KvFitObserver.h"
+#include "documents/KvTextFit.h"
+#include "documents/MeasureCanvas.h"
+#include "documents/RecordingCanvas.h"
 
 #include <functional>
 #include <gtest/gtest.h>

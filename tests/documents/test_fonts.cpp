@@ -1,5 +1,5 @@
-#include "KvCanvasTypes.h"
-#include "KvFonts.h"
+#include "documents/KvCanvasTypes.h"
+#include "documents/KvFonts.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

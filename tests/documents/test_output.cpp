@@ -1,7 +1,7 @@
 #include "CanvasSample.h"
 #include "CanvasTestUtil.h"
-#include "KvError.h"
-#include "PageRenderer.h"
+#include "documents/PageRenderer.h"
+#include "shell/KvError.h"
 
 #include <QBuffer>
 #include <QDir>

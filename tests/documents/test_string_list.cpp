@@ -1,5 +1,5 @@
 #include "CanvasTestUtil.h"
-#include "RecordingCanvas.h"
+#include "documents/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 #include <map>

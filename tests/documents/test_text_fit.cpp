@@ -1,9 +1,9 @@
 // Setting a value into its box: one line fitted at its anchor or point, wrapped rows from the
 // top or centred, set smaller when asked, by the row rule or the glyph rule.
 #include "CanvasTestUtil.h"
-#include "KvTextFit.h"
-#include "RecordingCanvas.h"
-#include "TextLayout.h"
+#include "documents/KvTextFit.h"
+#include "documents/RecordingCanvas.h"
+#include "documents/TextLayout.h"
 
 #include <cmath>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Printers.h"
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
+#include "support/Printers.h"
 
 #include <QDir>
 #include <QFileInfo>

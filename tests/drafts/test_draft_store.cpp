@@ -1,9 +1,9 @@
 // The drafts of an installation: one per company and category, the others kept beside
 // them, the earlier version's suspended copy listed where it lies.
-#include "DraftStore.h"
 #include "DraftTestFiles.h"
-#include "GyoshuCategory.h"
-#include "KvError.h"
+#include "shell/GyoshuCategory.h"
+#include "shell/KvError.h"
+#include "storage/DraftStore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // The working copy of a running program: held against every other running program,
 // marked while an entry is worked on, found again after a run that did not end normally.
 #include "DraftTestFiles.h"
-#include "GyoshuCategory.h"
-#include "WorkingCopyClaim.h"
+#include "shell/GyoshuCategory.h"
+#include "storage/WorkingCopyClaim.h"
 
 #include <QFile>
 #include <QTemporaryDir>

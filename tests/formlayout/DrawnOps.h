@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KvFitObserver.h"
-#include "RecordingCanvas.h"
+#include "documents/KvFitObserver.h"
+#include "documents/RecordingCanvas.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "DrawnRecording.h"
 
-#include "AtomicFile.h"
-#include "KvError.h"
-#include "RegularFile.h"
+#include "shell/AtomicFile.h"
+#include "shell/KvError.h"
+#include "shell/RegularFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>

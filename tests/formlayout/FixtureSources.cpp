@@ -1,9 +1,9 @@
 #include "FixtureSources.h"
-#include "TestPaths.h"
+#include "support/TestPaths.h"
 
-#include "AtomicFile.h"
-#include "RegularFile.h"
-#include "TXMLIniFile.h"
+#include "shell/AtomicFile.h"
+#include "shell/RegularFile.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -25,16 +25,16 @@
 // routine as text into DIR; one by hand (a 4-byte length, then zlib):
 //     tail -c +5 tests/formlayout/drawn/Velmar/K0600_Shinseisho.ops.z |
 //         python3 -c 'import sys,zlib; print(zlib.decompress(sys.stdin.buffer.read()).decode())'
-#include "DocInstallation.h"
-#include "DocumentCatalog.h"
 #include "DrawnOps.h"
 #include "DrawnRecording.h"
 #include "FixtureSources.h"
-#include "FormLayoutCheck.h"
-#include "KvFonts.h"
-#include "RecordingCanvas.h"
-#include "TKV_Docs_Base.h"
-#include "TestPaths.h"
+#include "documents/DocumentCatalog.h"
+#include "documents/FormLayoutCheck.h"
+#include "documents/KvFonts.h"
+#include "documents/RecordingCanvas.h"
+#include "documents/TKV_Docs_Base.h"
+#include "support/DocInstallation.h"
+#include "support/TestPaths.h"
 
 #include <QSet>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 // The recording every document is compared with: what one case keeps of a drawing, and that
 // a routine drawn differently than recorded is found, named and recorded anew only on request.
-#include "AtomicFile.h"
 #include "DrawnOps.h"
 #include "DrawnRecording.h"
-#include "RecordingCanvas.h"
-#include "RegularFile.h"
+#include "documents/RecordingCanvas.h"
+#include "shell/AtomicFile.h"
+#include "shell/RegularFile.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

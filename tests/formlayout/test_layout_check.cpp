@@ -1,13 +1,13 @@
 // The layout check itself: what it finds wrong in a description and in what was drawn.
 // It runs over every description and every document of every edition drawn from every
 // fixture entry in test_drawn_documents.cpp.
-#include "CanvasCompose.h"
-#include "DocInstallation.h"
-#include "FormLayoutCheck.h"
-#include "KvFonts.h"
-#include "RecordingCanvas.h"
-#include "TextLayout.h"
-#include "VelmarFormBlocks.h"
+#include "documents/CanvasCompose.h"
+#include "documents/FormLayoutCheck.h"
+#include "documents/KvFonts.h"
+#include "documents/RecordingCanvas.h"
+#include "documents/TextLayout.h"
+#include "documents/VelmarFormBlocks.h"
+#include "support/DocInstallation.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
 // The list engine: rows per page, a new page per group, the footer, the capped list's
 // "ほか n 件", the one page an empty list prints in each mode, rows parted into boxes with
 // their own fonts and sub-rules, and the per-page values hook.
-#include "DocInstallation.h"
-#include "FormPainter.h"
-#include "RecordingCanvas.h"
-#include "TKV_Docs_Base.h"
+#include "documents/FormPainter.h"
+#include "documents/RecordingCanvas.h"
+#include "documents/TKV_Docs_Base.h"
+#include "support/DocInstallation.h"
 
 #include <gtest/gtest.h>
 

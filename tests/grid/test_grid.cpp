@@ -1,12 +1,12 @@
 // The editable grid of the entry pages, driven through a real widget: rows, editors,
 // write-back, keys, input method, scrolling.
-#include "GridComboBox.h"
-#include "GridDateEditor.h"
-#include "GridValues.h"
-#include "KvGrid.h"
-#include "MessageRecorder.h"
-#include "Messages.h"
-#include "TypeKeys.h"
+#include "shell/Messages.h"
+#include "support/MessageRecorder.h"
+#include "support/TypeKeys.h"
+#include "widgets/GridComboBox.h"
+#include "widgets/GridDateEditor.h"
+#include "widgets/GridValues.h"
+#include "widgets/KvGrid.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

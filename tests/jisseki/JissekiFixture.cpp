@@ -1,12 +1,12 @@
 #include "JissekiFixture.h"
-#include "TestPaths.h"
+#include "support/TestPaths.h"
 
-#include "JissekiPages.h"
-#include "KvGrid.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_Main_Darnow_Marsk.h"
-#include "Tfrm_Main_Quell_Marsk.h"
-#include "Tfrm_Main_Velmar_Ostrel.h"
+#include "editions/Tfrm_Main_Darnow_Marsk.h"
+#include "editions/Tfrm_Main_Quell_Marsk.h"
+#include "editions/Tfrm_Main_Velmar_Ostrel.h"
+#include "pages/JissekiPages.h"
+#include "storage/TXMLIniFile.h"
+#include "widgets/KvGrid.h"
 
 #include <QApplication>
 #include <QDir>

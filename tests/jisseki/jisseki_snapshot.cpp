@@ -1,19 +1,19 @@
 // Not a test: draws every track record page of every edition with a few rows filled and
 // an editor open, one PNG per page, so that the layout can be looked at.
 //   jisseki_snapshot <output folder>
-#include "CalcEdit.h"
-#include "DateEdit.h"
-#include "JissekiPage.h"
-#include "JissekiPages.h"
-#include "JissekiSummary.h"
-#include "KvGrid.h"
-#include "Messages.h"
-#include "TMainFrame.h"
-#include "TestPaths.h"
-#include "Tfrm_DataModule1.h"
-#include "Tfrm_Main_Darnow_Marsk.h"
-#include "Tfrm_Main_Quell_Marsk.h"
-#include "Tfrm_Main_Velmar_Ostrel.h"
+#include "editions/Tfrm_Main_Darnow_Marsk.h"
+#include "editions/Tfrm_Main_Quell_Marsk.h"
+#include "editions/Tfrm_Main_Velmar_Ostrel.h"
+#include "pages/JissekiPage.h"
+#include "pages/JissekiPages.h"
+#include "pages/JissekiSummary.h"
+#include "shell/Messages.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "support/TestPaths.h"
+#include "widgets/CalcEdit.h"
+#include "widgets/DateEdit.h"
+#include "widgets/KvGrid.h"
+#include "wizard/TMainFrame.h"
 
 #include <QApplication>
 #include <QComboBox>

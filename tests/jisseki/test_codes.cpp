@@ -1,7 +1,7 @@
 // The business-type code between grid cell and file, for every rule.
-#include "JissekiCodeText.h"
 #include "JissekiFixture.h"
-#include "TXMLIniFile.h"
+#include "pages/JissekiCodeText.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The construction code combo of Quell and Darnow: the business types chosen in the
 // working copy, looked up in the master list, each time the combo opens.
-#include "JissekiComboItems.h"
 #include "JissekiFixture.h"
-#include "KibogyoshuKojiPage.h"
-#include "KvGrid.h"
-#include "MenuPage.h"
-#include "TXMLIniFile.h"
+#include "pages/JissekiComboItems.h"
+#include "pages/KibogyoshuKojiPage.h"
+#include "storage/TXMLIniFile.h"
+#include "widgets/KvGrid.h"
+#include "wizard/MenuPage.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,13 +1,13 @@
 // A whole entry as a user makes it: start, walk to the track record page, fill it, walk
 // on to the save page, save, open the saved file for correction, walk back to the page.
-#include "CalcEdit.h"
 #include "JissekiFixture.h"
-#include "JissekiSummary.h"
-#include "KvGrid.h"
-#include "MenuPage.h"
-#include "ReviewAnswer.h"
-#include "SavePage.h"
-#include "ShellDialogs.h"
+#include "pages/JissekiSummary.h"
+#include "support/ReviewAnswer.h"
+#include "widgets/CalcEdit.h"
+#include "widgets/KvGrid.h"
+#include "wizard/MenuPage.h"
+#include "wizard/SavePage.h"
+#include "wizard/ShellDialogs.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 // Each track record page of each edition: rows and summaries saved into the working copy
 // and loaded again, with the code and amount rules between cell and file.
-#include "CalcEdit.h"
-#include "DateEdit.h"
 #include "JissekiFixture.h"
-#include "JissekiSummary.h"
-#include "KvError.h"
-#include "KvGrid.h"
-#include "TXMLIniFile.h"
+#include "pages/JissekiSummary.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "widgets/CalcEdit.h"
+#include "widgets/DateEdit.h"
+#include "widgets/KvGrid.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

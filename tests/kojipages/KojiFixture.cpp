@@ -1,13 +1,13 @@
 #include "KojiFixture.h"
-#include "TestPaths.h"
+#include "support/TestPaths.h"
 
-#include "EigyoyoKikaikiguPage.h"
-#include "KibogyoshuKojiPage.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_Main_Darnow_Marsk.h"
-#include "Tfrm_Main_Quell_Marsk.h"
-#include "Tfrm_Main_Velmar_Ostrel.h"
-#include "WizardTypes.h"
+#include "editions/Tfrm_Main_Darnow_Marsk.h"
+#include "editions/Tfrm_Main_Quell_Marsk.h"
+#include "editions/Tfrm_Main_Velmar_Ostrel.h"
+#include "pagerows/WizardTypes.h"
+#include "pages/EigyoyoKikaikiguPage.h"
+#include "pages/KibogyoshuKojiPage.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "EditionTables.h"
-#include "MessageRecorder.h"
-#include "Messages.h"
-#include "PageRows.h"
-#include "Printers.h"
-#include "TMainFrame.h"
-#include "Tfrm_DataModule1.h"
+#include "pagerows/PageRows.h"
+#include "shell/Messages.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "support/MessageRecorder.h"
+#include "support/Printers.h"
+#include "wizard/EditionTables.h"
+#include "wizard/TMainFrame.h"
 
 #include <QList>
 #include <QPointer>

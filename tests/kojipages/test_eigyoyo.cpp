@@ -1,10 +1,10 @@
 // The business machinery page of Quell and Darnow: its list, its pick list and its
 // section in the whole file.
-#include "EigyoyoKikaikiguPage.h"
 #include "KojiFixture.h"
-#include "KvError.h"
-#include "KvGrid.h"
-#include "TXMLIniFile.h"
+#include "pages/EigyoyoKikaikiguPage.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "widgets/KvGrid.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // The construction business types page as a user fills it: keyboard and mouse, the
 // editors over their cells, and what the save keeps.
-#include "CalcEdit.h"
-#include "DateEdit.h"
-#include "KibogyoshuKojiPage.h"
 #include "KojiFixture.h"
-#include "KvGrid.h"
+#include "pages/KibogyoshuKojiPage.h"
+#include "widgets/CalcEdit.h"
+#include "widgets/DateEdit.h"
+#include "widgets/KvGrid.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,13 +1,13 @@
 // The construction business types page in the window of each edition: set-up, the
 // read rules, the write rule and the whole-file round trip.
-#include "CalcEdit.h"
-#include "DateEdit.h"
-#include "KaishajohoPage.h"
-#include "KibogyoshuKojiPage.h"
 #include "KojiFixture.h"
-#include "KvError.h"
-#include "KvGrid.h"
-#include "TXMLIniFile.h"
+#include "pages/KaishajohoPage.h"
+#include "pages/KibogyoshuKojiPage.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "widgets/CalcEdit.h"
+#include "widgets/DateEdit.h"
+#include "widgets/KvGrid.h"
 
 #include <QApplication>
 #include <QComboBox>

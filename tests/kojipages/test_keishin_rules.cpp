@@ -1,9 +1,9 @@
 // The rules of the construction business types page that need no window: the kind
 // texts of column 2, the no-date value, the validity months and the edition layouts.
-#include "KeishinDate.h"
-#include "KibogyoshuKojiLayout.h"
-#include "KibogyoshuKojiRows.h"
-#include "Printers.h"
+#include "pagerows/KibogyoshuKojiLayout.h"
+#include "pagerows/KibogyoshuKojiRows.h"
+#include "pages/KeishinDate.h"
+#include "support/Printers.h"
 
 #include <QDate>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The construction pages as the wizard reaches them: a new construction entry walked
 // with 次へ, the working copy written on every page change.
-#include "CalcEdit.h"
-#include "EigyoyoKikaikiguPage.h"
-#include "KibogyoshuKojiPage.h"
 #include "KojiFixture.h"
-#include "KvGrid.h"
-#include "MenuPage.h"
-#include "WizardTypes.h"
+#include "pagerows/WizardTypes.h"
+#include "pages/EigyoyoKikaikiguPage.h"
+#include "pages/KibogyoshuKojiPage.h"
+#include "widgets/CalcEdit.h"
+#include "widgets/KvGrid.h"
+#include "wizard/MenuPage.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "DraftListAnswer.h"
-#include "EditionTables.h"
-#include "MessageRecorder.h"
-#include "Messages.h"
-#include "Printers.h"
-#include "ReviewAnswer.h"
-#include "ShellDialogs.h"
-#include "TMainFrame.h"
-#include "Tfrm_DataModule1.h"
+#include "shell/Messages.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "support/DraftListAnswer.h"
+#include "support/MessageRecorder.h"
+#include "support/Printers.h"
+#include "support/ReviewAnswer.h"
+#include "wizard/EditionTables.h"
+#include "wizard/ShellDialogs.h"
+#include "wizard/TMainFrame.h"
 
 #include <QList>
 #include <QPointer>

@@ -4,11 +4,11 @@
 // categories.
 #include "OtherPagesFixture.h"
 
-#include "KibogyoshuPage.h"
-#include "KvGrid.h"
-#include "MenuPage.h"
-#include "TXMLIniFile.h"
-#include "TorokuKyokaNoPage.h"
+#include "pages/KibogyoshuPage.h"
+#include "pages/TorokuKyokaNoPage.h"
+#include "storage/TXMLIniFile.h"
+#include "widgets/KvGrid.h"
+#include "wizard/MenuPage.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

@@ -3,10 +3,10 @@
 // a saved file holds.
 #include "OtherPagesFixture.h"
 
-#include "GridColumn.h"
-#include "KibogyoshuPage.h"
-#include "KvGrid.h"
-#include "TXMLIniFile.h"
+#include "pagerows/GridColumn.h"
+#include "pages/KibogyoshuPage.h"
+#include "storage/TXMLIniFile.h"
+#include "widgets/KvGrid.h"
 
 #include <QApplication>
 #include <QLineEdit>

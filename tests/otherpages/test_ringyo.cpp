@@ -2,10 +2,10 @@
 // Velmar's building-management save from the state its set-up left, never read.
 #include "OtherPagesFixture.h"
 
-#include "KvGrid.h"
-#include "PageForm.h"
-#include "RingyoJohoPage.h"
-#include "TXMLIniFile.h"
+#include "pages/PageForm.h"
+#include "pages/RingyoJohoPage.h"
+#include "storage/TXMLIniFile.h"
+#include "widgets/KvGrid.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -3,12 +3,12 @@
 // KV_SNAPSHOT_DIR set, the pages are also written there as PNG files to look at.
 #include "OtherPagesFixture.h"
 
-#include "GridHeadingBand.h"
-#include "KibogyoshuPage.h"
-#include "KvGrid.h"
-#include "RingyoJohoPage.h"
-#include "TorokuKyokaNoPage.h"
-#include "WizardPage.h"
+#include "pages/GridHeadingBand.h"
+#include "pages/KibogyoshuPage.h"
+#include "pages/RingyoJohoPage.h"
+#include "pages/TorokuKyokaNoPage.h"
+#include "widgets/KvGrid.h"
+#include "wizard/WizardPage.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // The registration numbers page: its default rows, what it saves and what it reads.
 #include "OtherPagesFixture.h"
 
-#include "KvGrid.h"
-#include "TXMLIniFile.h"
-#include "TorokuKyokaNoPage.h"
+#include "pages/TorokuKyokaNoPage.h"
+#include "storage/TXMLIniFile.h"
+#include "widgets/KvGrid.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // The value rules of the business types pages: codes between cell and file, the
 // share-of-sales arithmetic, the heading band's vertical captions.
-#include "GridHeadingBand.h"
-#include "KibogyoshuCodes.h"
-#include "MasterKinds.h"
-#include "SalesRatio.h"
+#include "pagerows/MasterKinds.h"
+#include "pagerows/SalesRatio.h"
+#include "pages/GridHeadingBand.h"
+#include "pages/KibogyoshuCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "PageValues.h"
 
-#include "CalcEdit.h"
-#include "DateEdit.h"
-#include "PostalCodeEdit.h"
+#include "widgets/CalcEdit.h"
+#include "widgets/DateEdit.h"
+#include "widgets/PostalCodeEdit.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include "PagesFixture.h"
-#include "TestPaths.h"
+#include "support/TestPaths.h"
 
-#include "CommonPages.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_Main_Darnow_Marsk.h"
-#include "Tfrm_Main_Quell_Marsk.h"
-#include "Tfrm_Main_Velmar_Ostrel.h"
+#include "editions/Tfrm_Main_Darnow_Marsk.h"
+#include "editions/Tfrm_Main_Quell_Marsk.h"
+#include "editions/Tfrm_Main_Velmar_Ostrel.h"
+#include "pages/CommonPages.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "EditionTables.h"
-#include "HontenPage.h"
-#include "KaishajohoPage.h"
-#include "MessageRecorder.h"
-#include "Messages.h"
-#include "Printers.h"
-#include "ShitenPage.h"
-#include "TMainFrame.h"
-#include "Tfrm_DataModule1.h"
+#include "pages/HontenPage.h"
+#include "pages/KaishajohoPage.h"
+#include "pages/ShitenPage.h"
+#include "shell/Messages.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "support/MessageRecorder.h"
+#include "support/Printers.h"
+#include "wizard/EditionTables.h"
+#include "wizard/TMainFrame.h"
 
 #include <QPointer>
 #include <QTemporaryDir>

@@ -2,11 +2,11 @@
 // page, the file header and the section routines' error texts.
 #include "PagesFixture.h"
 
-#include "KanaEdit.h"
-#include "KvError.h"
-#include "TVersion.h"
-#include "TXMLIniFile.h"
-#include "WizardTypes.h"
+#include "pagerows/WizardTypes.h"
+#include "shell/KvError.h"
+#include "shell/TVersion.h"
+#include "storage/TXMLIniFile.h"
+#include "widgets/KanaEdit.h"
 
 #include <QApplication>
 #include <QComboBox>

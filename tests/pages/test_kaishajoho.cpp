@@ -2,10 +2,10 @@
 // Darnow's years in business, Velmar's hidden figures and its sales figure hand-over.
 #include "PagesFixture.h"
 
-#include "CalcEdit.h"
-#include "DateEdit.h"
-#include "PageStyle.h"
-#include "WizardTypes.h"
+#include "pagerows/WizardTypes.h"
+#include "pages/PageStyle.h"
+#include "widgets/CalcEdit.h"
+#include "widgets/DateEdit.h"
 
 #include <QApplication>
 #include <QImage>

@@ -3,8 +3,8 @@
 // With KV_PAGES_SHOTS set to a folder, each page is also saved there as PNG images.
 #include "PagesFixture.h"
 
-#include "DateEdit.h"
-#include "WizardTypes.h"
+#include "pagerows/WizardTypes.h"
+#include "widgets/DateEdit.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // not know, stored codes outside the mappings, empty values.
 #include "PagesFixture.h"
 
-#include "DateEdit.h"
-#include "WizardTypes.h"
+#include "pagerows/WizardTypes.h"
+#include "widgets/DateEdit.h"
 
 #include <QComboBox>
 #include <QFile>

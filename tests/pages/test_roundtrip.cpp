@@ -4,7 +4,7 @@
 #include "PageValues.h"
 #include "PagesFixture.h"
 
-#include "WizardTypes.h"
+#include "pagerows/WizardTypes.h"
 
 #include <QFile>
 #include <QLineEdit>

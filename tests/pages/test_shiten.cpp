@@ -2,7 +2,7 @@
 // clears them, and is kept in the data module.
 #include "PagesFixture.h"
 
-#include "WizardTypes.h"
+#include "pagerows/WizardTypes.h"
 
 #include <QComboBox>
 #include <QLineEdit>

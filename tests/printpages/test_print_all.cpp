@@ -1,17 +1,17 @@
 // 「すべて印刷」 of the print pages: one question, one print dialog, one job; a cancel while
 // the documents are drawn leaves no job; and, through the print service's throw-away PDF
 // printer, each edition's set comes out of the printer as it was drawn.
-#include "DocumentCatalog.h"
-#include "DocumentSet.h"
-#include "PageRenderer.h"
-#include "PreviewWindow.h"
-#include "PrintPage.h"
-#include "PrintSeams.h"
-#include "PrintedPdf.h"
-#include "TKV_Docs_Base.h"
-#include "TXMLIniFile.h"
-#include "TestPaths.h"
-#include "WizardFixture.h"
+#include "documents/DocumentCatalog.h"
+#include "documents/DocumentSet.h"
+#include "documents/PageRenderer.h"
+#include "documents/TKV_Docs_Base.h"
+#include "storage/TXMLIniFile.h"
+#include "support/PrintedPdf.h"
+#include "support/TestPaths.h"
+#include "wizard/PreviewWindow.h"
+#include "wizard/PrintPage.h"
+#include "wizard/PrintSeams.h"
+#include "wizard/WizardFixture.h"
 
 #include <QApplication>
 #include <QDir>

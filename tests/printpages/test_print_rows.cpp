@@ -1,6 +1,6 @@
-#include "DocumentCatalog.h"
-#include "PrintPage.h"
-#include "WizardFixture.h"
+#include "documents/DocumentCatalog.h"
+#include "wizard/PrintPage.h"
+#include "wizard/WizardFixture.h"
 
 #include <QLabel>
 #include <QPushButton>

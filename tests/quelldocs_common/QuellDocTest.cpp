@@ -1,6 +1,6 @@
 #include "QuellDocTest.h"
 
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 QuellDocTest::QuellDocTest() : m_install(QStringLiteral("quell")), m_printer(m_install.dm())
 {

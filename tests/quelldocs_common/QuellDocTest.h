@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DocInstallation.h"
 #include "QuellEntry.h"
-#include "RecordingCanvas.h"
-#include "TDoc_quell_marsk.h"
+#include "documents/RecordingCanvas.h"
+#include "documents/TDoc_quell_marsk.h"
+#include "support/DocInstallation.h"
 
 #include <QList>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "QuellEntry.h"
 
-#include "StaffCountTable.h"
-#include "EntryWriting.h"
-#include "TXMLIniFile.h"
+#include "documents/StaffCountTable.h"
+#include "storage/TXMLIniFile.h"
+#include "support/EntryWriting.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // Writes the filled and the maximal Quell entries:
 // quelldocs_fixture FILLED.qx9 MAXIMAL.qx9
-#include "KvError.h"
 #include "QuellEntry.h"
+#include "shell/KvError.h"
 
 #include <QCoreApplication>
 #include <cstdio>

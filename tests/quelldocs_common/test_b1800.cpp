@@ -1,7 +1,7 @@
 // The goods application form: three pages always, the marks of page 2 by goods code, the
 // figures of page 3.
 #include "QuellDocTest.h"
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

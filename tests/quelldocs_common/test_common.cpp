@@ -1,7 +1,7 @@
 // The documents every Quell category prints: the powers of attorney, the list of offices
 // and the seal registration.
 #include "QuellDocTest.h"
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QFile>
 

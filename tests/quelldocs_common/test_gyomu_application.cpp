@@ -1,7 +1,7 @@
 // The consultants' application form and business form survey, and the construction check
 // sheet.
 #include "QuellDocTest.h"
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

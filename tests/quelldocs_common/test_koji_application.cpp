@@ -1,7 +1,7 @@
 // The construction application set: the application form, the completed works and the
 // qualified staff counts.
 #include "QuellDocTest.h"
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 #include <algorithm>
 #include <random>

@@ -1,7 +1,7 @@
 // The list documents: pages per capacity and per group, group order, the empty list, the
 // values of a row.
 #include "QuellDocTest.h"
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The filled entry through KV_QX9Tool render: every Quell document prints its pages in
 // its orientation.
-#include "TestPaths.h"
-#include "ToolRunner.h"
+#include "support/TestPaths.h"
+#include "support/ToolRunner.h"
 
 #include <QRegularExpression>
 #include <QStandardPaths>

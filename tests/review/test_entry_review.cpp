@@ -1,11 +1,11 @@
 // The check before handing in: a table of entries and the findings an examiner would
 // send back, and the same findings through KV_QX9Tool review.
-#include "EntryReview.h"
-#include "ListItems.h"
-#include "Printers.h"
-#include "QuellEntry.h"
-#include "TXMLIniFile.h"
-#include "TestPaths.h"
+#include "quelldocs_common/QuellEntry.h"
+#include "review/EntryReview.h"
+#include "storage/ListItems.h"
+#include "storage/TXMLIniFile.h"
+#include "support/Printers.h"
+#include "support/TestPaths.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,5 +1,5 @@
 // Which characters a municipality's system takes, and the stand-ins offered.
-#include "JisCharacters.h"
+#include "review/JisCharacters.h"
 
 #include <QList>
 #include <QString>

@@ -1,13 +1,13 @@
 // Values the printed forms cannot show: the documents of an entry's print page drawn as
 // the save page draws them, and the check naming the field to shorten.
-#include "DocInstallation.h"
-#include "DocumentCatalog.h"
-#include "DocumentSet.h"
-#include "EntryReview.h"
-#include "Printers.h"
-#include "TKV_Docs_Base.h"
-#include "TXMLIniFile.h"
-#include "TestPaths.h"
+#include "documents/DocumentCatalog.h"
+#include "documents/DocumentSet.h"
+#include "documents/TKV_Docs_Base.h"
+#include "review/EntryReview.h"
+#include "storage/TXMLIniFile.h"
+#include "support/DocInstallation.h"
+#include "support/Printers.h"
+#include "support/TestPaths.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

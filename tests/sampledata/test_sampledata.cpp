@@ -2,11 +2,11 @@
 // number, year and name of their edition, their lists hold what the pages and documents
 // look up, and they are exactly what the readable sources under data/src produce.
 
-#include "KvError.h"
-#include "SampleDataSource.h"
-#include "SampleDataWriter.h"
-#include "TXMLIniFile.h"
-#include "TestPaths.h"
+#include "mkdata/SampleDataSource.h"
+#include "mkdata/SampleDataWriter.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Dates as users type them: the Western year, or an era date read with the Japanese
 // calendar, which must lie inside its era.
-#include "DateInput.h"
+#include "shell/DateInput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "LocalFunc.h"
-#include "Printers.h"
+#include "shell/LocalFunc.h"
+#include "support/Printers.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // Reading a whole file that must be a regular file, capped by the bytes that arrive.
-#include "KvError.h"
-#include "RegularFile.h"
+#include "shell/KvError.h"
+#include "shell/RegularFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "KvError.h"
-#include "Printers.h"
-#include "TFileLogger.h"
-#include "TVersion.h"
+#include "shell/KvError.h"
+#include "shell/TFileLogger.h"
+#include "shell/TVersion.h"
+#include "support/Printers.h"
 
 #include <QDate>
 #include <QDir>

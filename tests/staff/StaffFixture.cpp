@@ -1,12 +1,12 @@
 #include "StaffFixture.h"
-#include "TestPaths.h"
+#include "support/TestPaths.h"
 
-#include "KvGrid.h"
-#include "StaffPageMakers.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_Main_Darnow_Marsk.h"
-#include "Tfrm_Main_Quell_Marsk.h"
-#include "Tfrm_Main_Velmar_Ostrel.h"
+#include "editions/Tfrm_Main_Darnow_Marsk.h"
+#include "editions/Tfrm_Main_Quell_Marsk.h"
+#include "editions/Tfrm_Main_Velmar_Ostrel.h"
+#include "pages/StaffPageMakers.h"
+#include "storage/TXMLIniFile.h"
+#include "widgets/KvGrid.h"
 
 #include <QApplication>
 #include <QDir>

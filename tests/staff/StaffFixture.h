@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Edition.h"
-#include "EditionTables.h"
-#include "GridColumn.h"
-#include "MessageRecorder.h"
-#include "Messages.h"
-#include "Printers.h"
-#include "TMainFrame.h"
-#include "Tfrm_DataModule1.h"
+#include "pagerows/GridColumn.h"
+#include "shell/Edition.h"
+#include "shell/Messages.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "support/MessageRecorder.h"
+#include "support/Printers.h"
+#include "wizard/EditionTables.h"
+#include "wizard/TMainFrame.h"
 
 #include <QList>
 #include <QPointer>

@@ -2,12 +2,12 @@
 // the certificate-holder count, the combos filled from the working copy, many rows.
 #include "StaffFixture.h"
 
-#include "CalcEdit.h"
-#include "GijutsushokuimmeiboPage.h"
-#include "GridComboBox.h"
-#include "KvError.h"
-#include "KvGrid.h"
-#include "TXMLIniFile.h"
+#include "pages/GijutsushokuimmeiboPage.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "widgets/CalcEdit.h"
+#include "widgets/GridComboBox.h"
+#include "widgets/KvGrid.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,12 +2,12 @@
 // counts between cell and file, codes matched against the master list, the totals.
 #include "StaffFixture.h"
 
-#include "CalcEdit.h"
-#include "GijutsushokuinSokatsuPage.h"
-#include "KvError.h"
-#include "KvGrid.h"
-#include "StaffLists.h"
-#include "TXMLIniFile.h"
+#include "pages/GijutsushokuinSokatsuPage.h"
+#include "pages/StaffLists.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "widgets/CalcEdit.h"
+#include "widgets/KvGrid.h"
 
 #include <QApplication>
 #include <QDir>

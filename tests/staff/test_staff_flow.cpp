@@ -3,10 +3,10 @@
 // their edition's whole-file order.
 #include "StaffFixture.h"
 
-#include "GijutsushokuimmeiboPage.h"
-#include "GijutsushokuinSokatsuPage.h"
-#include "KvGrid.h"
-#include "ShellDialogs.h"
+#include "pages/GijutsushokuimmeiboPage.h"
+#include "pages/GijutsushokuinSokatsuPage.h"
+#include "widgets/KvGrid.h"
+#include "wizard/ShellDialogs.h"
 
 #include <QApplication>
 #include <QFile>

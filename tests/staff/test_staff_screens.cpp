@@ -3,11 +3,11 @@
 // PNG with a few rows filled and an editor open, for a look by eye.
 #include "StaffFixture.h"
 
-#include "CalcEdit.h"
-#include "GijutsushokuimmeiboPage.h"
-#include "GijutsushokuinSokatsuPage.h"
-#include "KvGrid.h"
-#include "StaffCaptionStrip.h"
+#include "pages/GijutsushokuimmeiboPage.h"
+#include "pages/GijutsushokuinSokatsuPage.h"
+#include "pages/StaffCaptionStrip.h"
+#include "widgets/CalcEdit.h"
+#include "widgets/KvGrid.h"
 
 #include <QApplication>
 #include <QDir>

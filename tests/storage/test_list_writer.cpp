@@ -1,7 +1,7 @@
 // A list section written in place comes out exactly as deleting and re-creating it would
 // make it, and leaves alone the items that already hold their values.
-#include "ListSectionWriter.h"
-#include "TXMLIniFile.h"
+#include "storage/ListSectionWriter.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QStringList>
 #include <functional>

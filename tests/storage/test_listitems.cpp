@@ -1,8 +1,8 @@
 // The one list reader and writer: which elements are items, how their fields read, and
 // that a rewritten list reads back as it was written.
-#include "KvError.h"
-#include "ListItems.h"
-#include "TXMLIniFile.h"
+#include "shell/KvError.h"
+#include "storage/ListItems.h"
+#include "storage/TXMLIniFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // A new entry from an earlier period's submission data file.
-#include "KvError.h"
-#include "MessageRecorder.h"
-#include "Messages.h"
-#include "NextPeriodFile.h"
-#include "TVersion.h"
-#include "TXMLIniFile.h"
+#include "shell/KvError.h"
+#include "shell/Messages.h"
+#include "shell/TVersion.h"
+#include "storage/NextPeriodFile.h"
+#include "storage/TXMLIniFile.h"
+#include "support/MessageRecorder.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Japan Post's postcodes as the program keeps them: the compiled file, read back and
 // looked up, damaged files refused, and the data the build compiled.
-#include "KvError.h"
-#include "PostcodeBook.h"
-#include "TestPaths.h"
+#include "shell/KvError.h"
+#include "storage/PostcodeBook.h"
+#include "support/TestPaths.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>

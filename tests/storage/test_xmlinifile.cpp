@@ -1,7 +1,7 @@
 // The XML ini store in memory: value kinds and their text forms, escaping, binary data,
 // path rules and node access.
-#include "KvError.h"
-#include "TXMLIniFile.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
 
 #include <gtest/gtest.h>
 #include <limits>

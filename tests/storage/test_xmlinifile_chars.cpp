@@ -1,7 +1,7 @@
 // What the store lets into a document: characters XML cannot carry, values written
 // under values, the UTF-8 form's declaration, and the characters CP932 folds.
-#include "KvError.h"
-#include "TXMLIniFile.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The XML ini store on disk: creation, saving, encodings and refused files.
-#include "Cp932.h"
-#include "KvError.h"
-#include "StoreFile.h"
-#include "TXMLIniFile.h"
+#include "shell/KvError.h"
+#include "storage/Cp932.h"
+#include "storage/StoreFile.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QDir>
 #include <QFile>

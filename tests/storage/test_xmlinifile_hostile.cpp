@@ -1,9 +1,9 @@
 // The store against a hostile disk: a full filesystem, FIFOs and devices in place of a
 // data file, and temporary copies a killed save left behind.
-#include "AtomicFile.h"
-#include "KvError.h"
-#include "TXMLIniFile.h"
-#include "TmpfsMount.h"
+#include "shell/AtomicFile.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
+#include "support/TmpfsMount.h"
 
 #include <QDir>
 #include <QFile>

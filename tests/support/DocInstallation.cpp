@@ -1,7 +1,7 @@
 #include "DocInstallation.h"
 
-#include "TXMLIniFile.h"
 #include "TestPaths.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QDir>
 #include <QFile>

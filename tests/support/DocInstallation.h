@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tfrm_DataModule1.h"
+#include "storage/Tfrm_DataModule1.h"
 
 #include <QList>
 #include <QPair>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Messages.h"
+#include "shell/Messages.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // KV_QX9Tool as a user runs it: arguments in, text and exit code out.
-#include "Printers.h"
-#include "TXMLIniFile.h"
-#include "TestPaths.h"
-#include "TmpfsMount.h"
+#include "storage/TXMLIniFile.h"
+#include "support/Printers.h"
+#include "support/TestPaths.h"
+#include "support/TmpfsMount.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 // KV_QX9Tool check: the same verdict as opening the file in the program.
-#include "TXMLIniFile.h"
-#include "TestPaths.h"
+#include "storage/TXMLIniFile.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,7 +1,7 @@
 // KV_QX9Tool print as a script runs it, through the print service's throw-away PDF
 // printers: what comes out of the printer is compared with what render draws.
-#include "PrintedPdf.h"
-#include "TestPaths.h"
+#include "support/PrintedPdf.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "VelmarDocTest.h"
 
-#include "KojiEntry.h"
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
+#include "velmardocs_koji/KojiEntry.h"
 
 VelmarDocTest::VelmarDocTest() : m_install(QStringLiteral("velmar")), m_printer(m_install.dm())
 {

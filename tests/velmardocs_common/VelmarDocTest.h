@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DocInstallation.h"
-#include "RecordingCanvas.h"
-#include "TDoc_velmar_ostrel.h"
+#include "documents/RecordingCanvas.h"
+#include "documents/TDoc_velmar_ostrel.h"
+#include "support/DocInstallation.h"
 
 #include <QList>
 #include <QPoint>

@@ -1,7 +1,7 @@
 // 委任状: the fixed form, the principal and agent blocks, the delegation period by the
 // file's category.
-#include "TXMLIniFile.h"
 #include "VelmarDocTest.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // 営業所一覧 (construction K0400 and consultants G0400): 15 ruled rows under a thick
 // frame, the notes, and the delegate office in the first row.
-#include "TXMLIniFile.h"
 #include "VelmarDocTest.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QFile>
 

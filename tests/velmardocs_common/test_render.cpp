@@ -1,8 +1,8 @@
 // The common documents as the tool prints them: a fully filled construction entry and an
 // empty one, each to PDF, checked with pdfinfo and pdftotext.
-#include "DocInstallation.h"
-#include "TestPaths.h"
-#include "ToolRunner.h"
+#include "support/DocInstallation.h"
+#include "support/TestPaths.h"
+#include "support/ToolRunner.h"
 
 #include <QRegularExpression>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 #include "CategoryEntry.h"
 
-#include "KojiEntry.h"
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
+#include "velmardocs_koji/KojiEntry.h"
 
 namespace {
 

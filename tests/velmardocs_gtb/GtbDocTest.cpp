@@ -1,6 +1,6 @@
 #include "GtbDocTest.h"
 
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 GtbDocTest::GtbDocTest() : m_install(QStringLiteral("velmar")), m_printer(m_install.dm())
 {

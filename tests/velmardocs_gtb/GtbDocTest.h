@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CategoryEntry.h"
-#include "DocInstallation.h"
-#include "RecordingCanvas.h"
-#include "TDoc_velmar_ostrel.h"
+#include "documents/RecordingCanvas.h"
+#include "documents/TDoc_velmar_ostrel.h"
+#include "support/DocInstallation.h"
 
 #include <QStringList>
 #include <functional>

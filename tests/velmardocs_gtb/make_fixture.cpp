@@ -1,7 +1,7 @@
 // Writes the filled and the maximal entries of the three categories into OUTDIR:
 // velmardocs_gtb_fixture OUTDIR
 #include "CategoryEntry.h"
-#include "KvError.h"
+#include "shell/KvError.h"
 
 #include <QCoreApplication>
 #include <QDir>

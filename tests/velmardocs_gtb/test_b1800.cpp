@@ -1,7 +1,7 @@
 // B1800 申請書 (goods): three pages whatever the data; the categories wished for with their
 // business kinds, the company figures and the main contracts.
 #include "GtbDocTest.h"
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QFile>
 

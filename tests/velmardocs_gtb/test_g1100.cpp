@@ -1,7 +1,7 @@
 // G1100 申請書 (consultants): the applicant and delegate blocks, the services applied for with
 // the blank-pick rule, the registrations with "ほか n 件", and values printed unescaped.
 #include "GtbDocTest.h"
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QFile>
 

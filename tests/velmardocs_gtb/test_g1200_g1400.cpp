@@ -1,7 +1,7 @@
 // G1200 業務経歴書 and G1400 技術職員名簿: the two consultant lists on the list engine, at
 // their page capacity and one past it.
 #include "GtbDocTest.h"
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

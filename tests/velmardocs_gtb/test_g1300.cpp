@@ -1,7 +1,7 @@
 // G1300 技術職員名簿（総括表）: results per service type, the grade sums made of the
 // qualification counts, own capital and years in business.
 #include "GtbDocTest.h"
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

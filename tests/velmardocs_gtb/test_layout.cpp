@@ -1,9 +1,9 @@
 // The documents of the three categories as a whole: every print-page row leads to a built
 // document, the listed orientation is the drawn one, and nothing drawn from the maximal
 // entries leaves its box.
-#include "DocumentCatalog.h"
-#include "FormLayoutCheck.h"
 #include "GtbDocTest.h"
+#include "documents/DocumentCatalog.h"
+#include "documents/FormLayoutCheck.h"
 
 namespace {
 

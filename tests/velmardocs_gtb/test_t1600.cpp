@@ -2,7 +2,7 @@
 // blocks, the founding and staff figures, the ticked types, the sales by type and the main
 // contracts of the first two types.
 #include "GtbDocTest.h"
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // T1700 申請書2 (building management, landscape): the staff by office and type, and the
 // qualified staff ten to a page with each person's own marks.
 #include "GtbDocTest.h"
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

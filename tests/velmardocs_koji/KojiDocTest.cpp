@@ -1,6 +1,6 @@
 #include "KojiDocTest.h"
 
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 KojiDocTest::KojiDocTest() : m_install(QStringLiteral("velmar")), m_printer(m_install.dm())
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DocInstallation.h"
 #include "KojiEntry.h"
-#include "RecordingCanvas.h"
-#include "TDoc_velmar_ostrel.h"
+#include "documents/RecordingCanvas.h"
+#include "documents/TDoc_velmar_ostrel.h"
+#include "support/DocInstallation.h"
 
 #include <QStringList>
 #include <functional>

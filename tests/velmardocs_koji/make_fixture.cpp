@@ -3,7 +3,7 @@
 // (regenerate fixtures/velmar_koji_full.qx9 and fixtures/velmar_koji_maximal.qx9 with it
 // after changing KojiEntry.cpp).
 #include "KojiEntry.h"
-#include "KvError.h"
+#include "shell/KvError.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // The committed construction entries are the generator's output and files the program accepts.
-#include "DocInstallation.h"
 #include "KojiEntry.h"
-#include "TXMLIniFile.h"
-#include "TestPaths.h"
+#include "storage/TXMLIniFile.h"
+#include "support/DocInstallation.h"
+#include "support/TestPaths.h"
 
 #include <QFile>
 #include <QTemporaryDir>

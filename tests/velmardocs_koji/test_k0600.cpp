@@ -1,7 +1,7 @@
 // K0600 申請書: the applicant's values in their boxes, the trade marks, the postcode cells,
 // the delegate line and the past orders.
 #include "KojiDocTest.h"
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QFile>
 #include <set>

@@ -1,7 +1,7 @@
 // K0700 経審確認表: header values, every figure of a trade row at its column, totals and
 // scores, numbers with separators and other texts as stored.
 #include "KojiDocTest.h"
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

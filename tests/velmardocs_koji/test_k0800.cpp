@@ -1,8 +1,8 @@
 // K0800 工事経歴書: works grouped by trade through the work table, 14 to a page, a new page
 // for every trade; values in their columns; quotes in group values and names.
 #include "KojiDocTest.h"
-#include "TXMLIniFile.h"
-#include "WorkDatabase.h"
+#include "storage/TXMLIniFile.h"
+#include "storage/WorkDatabase.h"
 
 #include <optional>
 

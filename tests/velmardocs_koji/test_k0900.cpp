@@ -1,7 +1,7 @@
 // K0900 技術職員名簿（総括表）: the applying office's trade-name line and the staff count of
 // each qualification row, looked up by qualification number.
 #include "KojiDocTest.h"
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // K1000 技術職員名簿: 30 staff a page, the page footer only over 30, running numbers, code
 // cells, and the certificate holders after the last row.
 #include "KojiDocTest.h"
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 namespace {
 

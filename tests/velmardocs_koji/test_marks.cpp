@@ -1,9 +1,9 @@
 // Every construction document through the dispatch table: its pages and orientation, the
 // confirmation mark on every page except when printing from a file, and the empty forms
 // without a working copy.
-#include "DocumentCatalog.h"
 #include "KojiDocTest.h"
-#include "Tfrm_DataModule1.h"
+#include "documents/DocumentCatalog.h"
+#include "storage/Tfrm_DataModule1.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 // The fully filled entry through KV_QX9Tool render, checked as printed pages with poppler.
-#include "TestPaths.h"
-#include "ToolRunner.h"
+#include "support/TestPaths.h"
+#include "support/ToolRunner.h"
 
 #include <QRegularExpression>
 #include <QStandardPaths>

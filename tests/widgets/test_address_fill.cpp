@@ -1,8 +1,8 @@
 // The address filled from a postcode as a user types it: found, not found, fields that
 // already hold an address kept, several towns, no data installed.
-#include "PostalCodeEdit.h"
-#include "PostcodeAddressFill.h"
-#include "TypeKeys.h"
+#include "support/TypeKeys.h"
+#include "widgets/PostalCodeEdit.h"
+#include "widgets/PostcodeAddressFill.h"
 
 #include <QApplication>
 #include <QComboBox>

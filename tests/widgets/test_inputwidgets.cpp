@@ -1,15 +1,15 @@
 // The entry pages' input widgets: kana reading capture, postal code mask, amount field,
 // date field with an empty state.
-#include "CalcEdit.h"
-#include "DateEdit.h"
-#include "DigitInput.h"
-#include "ImeMode.h"
-#include "KanaEdit.h"
-#include "KatakanaEdit.h"
-#include "Messages.h"
-#include "PostalCodeEdit.h"
-#include "Printers.h"
-#include "TypeKeys.h"
+#include "pagerows/ImeMode.h"
+#include "shell/Messages.h"
+#include "support/Printers.h"
+#include "support/TypeKeys.h"
+#include "widgets/CalcEdit.h"
+#include "widgets/DateEdit.h"
+#include "widgets/DigitInput.h"
+#include "widgets/KanaEdit.h"
+#include "widgets/KatakanaEdit.h"
+#include "widgets/PostalCodeEdit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

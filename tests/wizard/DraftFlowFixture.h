@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DraftStore.h"
-#include "MenuPage.h"
-#include "SavePage.h"
 #include "WizardFixture.h"
+#include "storage/DraftStore.h"
+#include "wizard/MenuPage.h"
+#include "wizard/SavePage.h"
 
 #include <QLineEdit>
 #include <QPushButton>

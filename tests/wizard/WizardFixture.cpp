@@ -1,11 +1,11 @@
 #include "WizardFixture.h"
-#include "TestPaths.h"
+#include "support/TestPaths.h"
 
-#include "MenuPage.h"
-#include "TXMLIniFile.h"
-#include "Tfrm_Main_Darnow_Marsk.h"
-#include "Tfrm_Main_Quell_Marsk.h"
-#include "Tfrm_Main_Velmar_Ostrel.h"
+#include "editions/Tfrm_Main_Darnow_Marsk.h"
+#include "editions/Tfrm_Main_Quell_Marsk.h"
+#include "editions/Tfrm_Main_Velmar_Ostrel.h"
+#include "storage/TXMLIniFile.h"
+#include "wizard/MenuPage.h"
 
 #include <QApplication>
 #include <QDir>

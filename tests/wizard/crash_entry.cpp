@@ -6,11 +6,11 @@
 // It prints "READY" once the typing is done. Any message box is answered with its
 // default and printed to stderr, since nobody is there to see it.
 #include "CrashEntry.h"
-#include "MenuPage.h"
-#include "Messages.h"
-#include "TMainFrame.h"
-#include "Tfrm_DataModule1.h"
-#include "Tfrm_Main_Velmar_Ostrel.h"
+#include "editions/Tfrm_Main_Velmar_Ostrel.h"
+#include "shell/Messages.h"
+#include "storage/Tfrm_DataModule1.h"
+#include "wizard/MenuPage.h"
+#include "wizard/TMainFrame.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // Arriving on a page by 次へ or 前へ (Alt+→ and Alt+← are their shortcuts), the keys typed
 // next go into the page's first field; Ctrl+S writes the working copy there.
-#include "KvGrid.h"
 #include "WizardFixture.h"
+#include "widgets/KvGrid.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 // category, and the list of drafts used from the keyboard.
 #include "DraftFlowFixture.h"
 
-#include "TXMLIniFile.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QFile>
 #include <QTableWidget>

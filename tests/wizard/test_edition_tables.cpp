@@ -1,10 +1,10 @@
 // The editions' tables as the windows are built from them: the page stack with its
 // titles and headings, and the save page's instructions, where the three editions share
 // most and differ in a few words.
-#include "EditionTables.h"
-#include "Tfrm_Main_Darnow_Marsk.h"
-#include "Tfrm_Main_Quell_Marsk.h"
-#include "Tfrm_Main_Velmar_Ostrel.h"
+#include "editions/Tfrm_Main_Darnow_Marsk.h"
+#include "editions/Tfrm_Main_Quell_Marsk.h"
+#include "editions/Tfrm_Main_Velmar_Ostrel.h"
+#include "wizard/EditionTables.h"
 
 #include <gtest/gtest.h>
 

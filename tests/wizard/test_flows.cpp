@@ -1,13 +1,13 @@
 // The entry flows of the menu, suspension and the save page, with their failures.
 #include "WizardFixture.h"
 
-#include "DraftStore.h"
-#include "KvError.h"
-#include "MenuPage.h"
-#include "PreviewWindow.h"
-#include "PrintSeams.h"
-#include "SavePage.h"
-#include "TXMLIniFile.h"
+#include "shell/KvError.h"
+#include "storage/DraftStore.h"
+#include "storage/TXMLIniFile.h"
+#include "wizard/MenuPage.h"
+#include "wizard/PreviewWindow.h"
+#include "wizard/PrintSeams.h"
+#include "wizard/SavePage.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 // The window as it is created: pages at their indices, the button bar, the menu.
 #include "WizardFixture.h"
 
-#include "EditionWindows.h"
-#include "KvError.h"
-#include "MenuPage.h"
-#include "PrintDispatcher.h"
-#include "SavePage.h"
-#include "StartGeometry.h"
+#include "editions/EditionWindows.h"
+#include "shell/KvError.h"
+#include "wizard/MenuPage.h"
+#include "wizard/PrintDispatcher.h"
+#include "wizard/SavePage.h"
+#include "wizard/StartGeometry.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 // keyboard reaches every button.
 #include "WizardFixture.h"
 
-#include "MenuPage.h"
-#include "SavePage.h"
+#include "wizard/MenuPage.h"
+#include "wizard/SavePage.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,9 +2,9 @@
 // way of starting.
 #include "WizardFixture.h"
 
-#include "MenuPage.h"
-#include "PrintPage.h"
-#include "SavePage.h"
+#include "wizard/MenuPage.h"
+#include "wizard/PrintPage.h"
+#include "wizard/SavePage.h"
 
 #include <QFile>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // next start, up to its last page change; a normal end offers nothing.
 #include "CrashEntry.h"
 #include "DraftFlowFixture.h"
-#include "TestPaths.h"
-#include "WorkingCopyClaim.h"
+#include "storage/WorkingCopyClaim.h"
+#include "support/TestPaths.h"
 
 #include <QElapsedTimer>
 #include <QFile>

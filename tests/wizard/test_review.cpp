@@ -1,14 +1,14 @@
 // The check before handing in on the save page: the report before 保存, opening a
 // finding at its field or grid cell, and the one-click replacement.
-#include "EntryReview.h"
-#include "JissekiPages.h"
-#include "KvGrid.h"
-#include "ListItems.h"
-#include "ReviewDialog.h"
-#include "SavePage.h"
-#include "TXMLIniFile.h"
-#include "TestPaths.h"
 #include "WizardFixture.h"
+#include "pages/JissekiPages.h"
+#include "review/EntryReview.h"
+#include "storage/ListItems.h"
+#include "storage/TXMLIniFile.h"
+#include "support/TestPaths.h"
+#include "widgets/KvGrid.h"
+#include "wizard/ReviewDialog.h"
+#include "wizard/SavePage.h"
 
 #include <QApplication>
 #include <QFile>

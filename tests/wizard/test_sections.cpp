@@ -1,8 +1,8 @@
 // The whole-file routines: which sections are read and written, in which order.
 #include "WizardFixture.h"
 
-#include "KvError.h"
-#include "TXMLIniFile.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QPushButton>
 

@@ -2,9 +2,9 @@
 #include "FileWriteCounter.h"
 #include "WizardFixture.h"
 
-#include "AtomicFile.h"
-#include "KvError.h"
-#include "TXMLIniFile.h"
+#include "shell/AtomicFile.h"
+#include "shell/KvError.h"
+#include "storage/TXMLIniFile.h"
 
 #include <QFile>
 #include <QPushButton>
