@@ -1,19 +1,14 @@
 #include "documents/DocTypes.h"
 
+#include "shell/AgencyEditions.h"
+
 std::optional<DocEdition> DocEditionOf(const QString& ShinseikikanNo)
 {
     bool ok = false;
-    switch (ShinseikikanNo.trimmed().toInt(&ok)) {
-    case 990017:
-        return DocEdition::Velmar;
-    case 990025:
-        return DocEdition::Darnow;
-    case 990033:
-        return DocEdition::Quell;
-    default:
-        break;
-    }
-    return std::nullopt;
+    const int number = ShinseikikanNo.trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return editionOfAgencyNumber(number);
 }
 
 std::optional<DocCategory> DocCategoryOf(const QString& GyoshuType)
@@ -31,13 +26,5 @@ std::optional<DocCategory> DocCategoryOf(const QString& GyoshuType)
 
 QString DocEditionName(DocEdition edition)
 {
-    switch (edition) {
-    case DocEdition::Velmar:
-        return QStringLiteral("Velmar");
-    case DocEdition::Quell:
-        return QStringLiteral("Quell");
-    case DocEdition::Darnow:
-        return QStringLiteral("Darnow");
-    }
-    return QString();
+    return editionName(edition);
 }

@@ -3,14 +3,20 @@
 #include "editions/Tfrm_Main_Darnow_Marsk.h"
 #include "editions/Tfrm_Main_Quell_Marsk.h"
 #include "editions/Tfrm_Main_Velmar_Ostrel.h"
+#include "shell/AgencyEditions.h"
 
 TMainFrame* createEditionWindow(const QString& ShinseikikanNo)
 {
-    if (ShinseikikanNo == QLatin1String("990017"))
+    const std::optional<Edition> edition = editionOfAgencyText(ShinseikikanNo);
+    if (!edition)
+        return nullptr;
+    switch (*edition) {
+    case Edition::Velmar:
         return new Tfrm_Main_Velmar_Ostrel;
-    if (ShinseikikanNo == QLatin1String("990025"))
+    case Edition::Darnow:
         return new Tfrm_Main_Darnow_Marsk;
-    if (ShinseikikanNo == QLatin1String("990033"))
+    case Edition::Quell:
         return new Tfrm_Main_Quell_Marsk;
+    }
     return nullptr;
 }

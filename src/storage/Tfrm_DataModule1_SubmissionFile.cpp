@@ -2,6 +2,7 @@
 // working copy, checking a file against the installation, and list lookups.
 #include "storage/Tfrm_DataModule1.h"
 
+#include "shell/AgencyEditions.h"
 #include "shell/KvError.h"
 #include "shell/LocalFunc.h"
 #include "shell/Messages.h"
@@ -181,19 +182,8 @@ QString Tfrm_DataModule1::KV_ShinseikikanNo2Name(const QString& ShinseikikanNo)
 {
     bool ok = false;
     const int number = ShinseikikanNo.toInt(&ok);
-    if (ok) {
-        switch (number) {
-        case 990017:
-            return QStringLiteral("Velmar市");
-        case 990025:
-            return QStringLiteral("Darnow町");
-        case 990033:
-            return QStringLiteral("Quell町");
-        default:
-            break;
-        }
-    }
-    return QStringLiteral("未対応の申請先");
+    const std::optional<Edition> edition = ok ? editionOfAgencyNumber(number) : std::nullopt;
+    return edition ? agencyName(*edition) : QStringLiteral("未対応の申請先");
 }
 
 QString Tfrm_DataModule1::searchList(TXMLIniFile& xml, const QString& XPath,
