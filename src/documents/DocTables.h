@@ -1,7 +1,7 @@
 #pragma once
 
-// The editions' dispatch tables, one file each (DocTable_<edition>.cpp). To register a
-// document routine, replace the null routine of its row with
+// The editions' dispatch tables, one file each (DocTable_<edition>.cpp). Each row names its
+// routine, DocCall<…>; a row without one (nullptr) is listed but draws nothing:
 //     DocCall<TDoc_velmar_ostrel, &TDoc_velmar_ostrel::K0600_Shinseisho>
 
 #include "documents/DocTypes.h"

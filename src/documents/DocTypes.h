@@ -42,7 +42,7 @@ struct DocEntry
     // The preview component the document is shown in; the printed orientation is the
     // document's own.
     KvOrientation Preview = poPortrait;
-    DocRoutine Draw = nullptr; // null while the document is not built yet
+    DocRoutine Draw = nullptr; // null: listed, but the edition draws nothing for it
 
     bool Available() const { return Draw != nullptr; }
 };

@@ -13,10 +13,10 @@ enum class DocDrawResult
 {
     Drawn,           // the document is on the canvas
     NoEntry,         // the edition has no document under this DocIndex: nothing drawn
-    NotYetAvailable, // the document is listed but not built yet: nothing drawn
+    NotYetAvailable, // listed, but the edition has no routine for it: nothing drawn
 };
 
-// The message for a document that is listed but not built yet.
+// The message for a document that is listed but has no routine in the edition.
 inline const QString kDocNotYetAvailable = QStringLiteral("この帳票はまだ利用できません");
 
 // The editions' dispatch tables: for each DocIndex its routine, title and preview

@@ -33,7 +33,7 @@ public:
         std::vector<KvPage> pages; // every drawn document's pages, in order
         QList<int> drawn;          // DocIndexes drawn, in order
         QList<int> pageCounts;     // pages of each drawn document
-        QList<int> notAvailable;   // listed but not built yet: left out
+        QList<int> notAvailable;   // listed without a routine: left out
         bool cancelled = false;
     };
 
@@ -53,7 +53,7 @@ public:
 
     // Draws the documents with `printer` on a canvas that measures and keeps nothing, and
     // gives the texts that do not fit, each distinct text once (where it is first drawn),
-    // in drawing order. Documents not built yet are passed over; a drawing error is raised
+    // in drawing order. Documents without a routine are passed over; a drawing error is raised
     // as Draw raises it.
     static QList<TextNotFitting> NotFitting(TKV_Docs_Base& printer, const QList<int>& docIndexes);
 

@@ -5,8 +5,8 @@
 #include <QHash>
 
 // The document printer of the Darnow edition (Marsk prefecture). Its document routines are
-// registered in the edition's dispatch table (DocTable_Darnow.cpp); those not built yet are listed
-// there by name and report that they are not available.
+// registered in the edition's dispatch table (DocTable_Darnow.cpp); a row without a routine is
+// listed by name and reports that it is not available.
 //
 // Every document takes its category from the first two characters of the file's GyoshuType
 // ("01" construction, "02" consultants, "03" goods), or from the data module's category code

@@ -5,8 +5,8 @@
 struct QuellFirstPage;
 
 // The document printer of the Quell edition (Marsk prefecture). Its document routines are
-// registered in the edition's dispatch table (DocTable_Quell.cpp); those not built yet are listed
-// there by name and report that they are not available.
+// registered in the edition's dispatch table (DocTable_Quell.cpp); a row without a routine is
+// listed by name and reports that it is not available.
 class TDoc_quell_marsk : public TKV_Docs_Base
 {
 public:

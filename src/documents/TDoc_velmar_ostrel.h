@@ -3,8 +3,8 @@
 #include "documents/TKV_Docs_Base.h"
 
 // The document printer of the Velmar edition (Ostrel prefecture). Its document routines are
-// registered in the edition's dispatch table (DocTable_Velmar.cpp); those not built yet are listed
-// there by name and report that they are not available.
+// registered in the edition's dispatch table (DocTable_Velmar.cpp); a row without a routine is
+// listed by name and reports that it is not available.
 class TDoc_velmar_ostrel : public TKV_Docs_Base
 {
 public:

@@ -80,7 +80,7 @@ struct EditionTables
     QMap<QString, SectionOrder> sectionOrders;
     SectionOrder commonSections;
 
-    // Pages built by later layers, by page name; all others are the frame's own.
+    // The builders of the entry pages, by page name; a test may replace one.
     QHash<QString, PageMaker> pageMakers;
     // Fields whose Enter key keeps its own meaning (object names).
     QStringList enterKeepsOwn;

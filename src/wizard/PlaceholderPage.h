@@ -2,7 +2,7 @@
 
 #include "wizard/WizardPage.h"
 
-// An entry page whose fields are not built yet: it keeps its index, its title and
+// An entry page for which the edition names no builder: it keeps its index, its title and
 // its scroll box, so that page lists and TabPosition are right, and owns no section.
 class PlaceholderPage : public WizardPage
 {
