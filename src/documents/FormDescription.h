@@ -70,6 +70,11 @@ struct FormFit
 {
     KvAnchor anchor = KvAnchor::LC;
     int rows = 0, charWidth = 0; // JustRows
+    // Wrapped placements: a row counts as held when its characters end inside the box, and
+    // a text cut even at the smallest size is not marked; `margin` is kept clear of the
+    // rules above and below.
+    bool glyphRows = false;
+    int margin = 0;
 };
 
 // How a value is turned into its printed text before it is placed.

@@ -37,8 +37,10 @@ void FormPainter::useFont(const FormFont& font)
 }
 
 void FormPainter::placeText(FormPlace place, const FormBox& b, const QString& text, int cells,
-                            int rowHeight, int kinsoku)
+                            int rowHeight, int kinsoku, const FormFit& fit)
 {
+    KvWrap wrap{
+        .rowH = rowHeight, .kinsoku = kinsoku, .glyphRows = fit.glyphRows, .margin = fit.margin};
     switch (place) {
     case FormPlace::Rect:
     case FormPlace::Point:
@@ -79,12 +81,10 @@ void FormPainter::placeText(FormPlace place, const FormBox& b, const QString& te
         m_c.TextRectFit(b.X1, b.X2, b.Y1, b.Y2, cells, text);
         break;
     case FormPlace::Wrapped:
-        kvWrap(m_c, b.X1, b.X2, b.Y1, b.Y2, text,
-               {.rowH = rowHeight, .kinsoku = kinsoku, .centred = true});
-        break;
     case FormPlace::WrappedFit:
-        kvWrap(m_c, b.X1, b.X2, b.Y1, b.Y2, text,
-               {.rowH = rowHeight, .kinsoku = kinsoku, .centred = true, .shrink = true});
+        wrap.centred = true;
+        wrap.shrink = place == FormPlace::WrappedFit;
+        kvWrap(m_c, b.X1, b.X2, b.Y1, b.Y2, text, wrap);
         break;
     case FormPlace::WrappedTop:
     case FormPlace::WrappedTopFit: {
@@ -92,9 +92,8 @@ void FormPainter::placeText(FormPlace place, const FormBox& b, const QString& te
         const int rows = rowHeight > 0 ? b.height() / rowHeight : 0;
         if (rows <= 0)
             break;
-        kvWrap(
-            m_c, b.X1, b.X2, b.Y1, b.Y1 + rowHeight * rows, text,
-            {.rowH = rowHeight, .kinsoku = kinsoku, .shrink = place == FormPlace::WrappedTopFit});
+        wrap.shrink = place == FormPlace::WrappedTopFit;
+        kvWrap(m_c, b.X1, b.X2, b.Y1, b.Y1 + rowHeight * rows, text, wrap);
         break;
     }
     }
@@ -109,7 +108,7 @@ void FormPainter::placeValue(FormPlace place, const FormFit& fit, const FormBox&
         kvDrawCharRows(m_c, kvJustRows(text, fit.charWidth, box.width(), fit.rows), text,
                        fit.charWidth, box.width(), box.X1, box.Y1, rowHeight);
     else
-        placeText(place, box, text, cells, rowHeight, kinsoku);
+        placeText(place, box, text, cells, rowHeight, kinsoku, fit);
 }
 
 void FormPainter::placeAnchored(FormPlace place, KvAnchor anchor, const FormBox& b,
