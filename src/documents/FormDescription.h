@@ -167,9 +167,6 @@ struct FormColumn
     bool joinedHeading = false;
     // Dotted rules inside the data area that part the column into `dottedCells` cells.
     int dottedCells = 0;
-    // Drawn by hand: called for each row instead of `cell`/`lower` (the escape hatch for a
-    // cell that composes several values).
-    std::function<void(KvCanvas&, const QHash<QString, QString>& record, const FormBox& row)> draw;
 };
 
 enum class FormFooter

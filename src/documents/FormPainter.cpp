@@ -298,10 +298,6 @@ void FormPainter::drawListPage(const FormListBlock& list, const QList<FormRecord
                      list.cellFont, valueOf(part.cell), list.wrapRowHeight);
         for (const FormColumn& column : list.columns) {
             const FormBox box{column.X1, column.X2, row.Y1, row.Y2};
-            if (column.draw) {
-                column.draw(m_c, record, box);
-                continue;
-            }
             if (column.cell) {
                 const FormBox upper{box.X1, box.X2, box.Y1, column.lower ? middle : box.Y2};
                 drawCell(*column.cell, upper, list.cellFont, valueOf(*column.cell),
