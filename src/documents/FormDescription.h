@@ -63,6 +63,8 @@ enum class FormPlace
     JustRows,      // up to `fit.rows` justified rows of `rowHeight` from the box's top-left,
                    // `fit.charWidth` a character, the box's width at most; a text longer than
                    // the rows hold is shared evenly over them and compressed
+    PointFit,      // Point; a text wider than the box is spread and compressed into it
+                   // (figures that end at a rule)
 };
 
 // The parameters of the placements that need more than a box.

@@ -46,6 +46,7 @@ void FormPainter::placeText(FormPlace place, const FormBox& b, const QString& te
     case FormPlace::Point:
     case FormPlace::Fit:
     case FormPlace::JustRows:
+    case FormPlace::PointFit:
         break; // placeValue places these
     case FormPlace::At:
         m_c.TextOutLT(b.X1, b.Y1, text);
@@ -104,6 +105,8 @@ void FormPainter::placeValue(FormPlace place, const FormFit& fit, const FormBox&
 {
     if (place == FormPlace::Rect || place == FormPlace::Point || place == FormPlace::Fit)
         placeAnchored(place, fit.anchor, box, text);
+    else if (place == FormPlace::PointFit)
+        kvFitPoint(m_c, fit.anchor, box.X1, box.X2, box.Y1, box.Y2, text);
     else if (place == FormPlace::JustRows)
         kvDrawCharRows(m_c, kvJustRows(text, fit.charWidth, box.width(), fit.rows), text,
                        fit.charWidth, box.width(), box.X1, box.Y1, rowHeight);

@@ -351,6 +351,31 @@ TEST_F(ListBlock, APointTextStandsAtTheCornerItsAnchorNames)
     }
 }
 
+TEST_F(ListBlock, AFittedPointTextIsSpreadIntoItsBoxOnlyWhenTooWide)
+{
+    struct Case
+    {
+        const char* text;
+        const char* op;
+        int x1, x2;
+    };
+    for (const Case c : {Case{"1,234", "TextOutRC", 400, 400},
+                         Case{"123,456,789,012,345", "TextRectJust", 300, 400}}) {
+        FormDescription f;
+        f.name = QStringLiteral("Figure");
+        FormSlot slot{QStringLiteral("Figure"),
+                      {{300, 400, 985, 1015}, {}, {KvFace::Gothic, 8}, FormPlace::PointFit}};
+        slot.cell.fit.anchor = KvAnchor::RC;
+        f.fields = {slot};
+        m_printer.draw(f, {{{QStringLiteral("Figure"), QString::fromUtf8(c.text)}}, {}});
+        const auto e = m_canvas.find(QString::fromUtf8(c.text));
+        ASSERT_TRUE(e.has_value()) << c.text;
+        EXPECT_EQ(e->op, QLatin1String(c.op)) << c.text;
+        EXPECT_EQ(std::tie(e->x1, e->x2), std::tie(c.x1, c.x2)) << c.text;
+        EXPECT_EQ(e->y1, c.x1 == c.x2 ? 1000 : 985) << c.text;
+    }
+}
+
 TEST_F(ListBlock, ThePageValuesFollowEveryPageWithTheFormOnlyWithTheEntry)
 {
     struct Case
