@@ -3,6 +3,7 @@
 // the rows by position; the two sub-kinds of 管 have no row of their own.
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
+#include "documents/FormPainter.h"
 #include "documents/KeishinCheckSheet.h"
 #include "documents/TDoc_Darnow_marsk.h"
 #include "storage/TXMLIniFile.h"
@@ -36,7 +37,8 @@ void TDoc_Darnow_marsk::K0800_DrawForm()
     wording.header = QStringLiteral("様式第７号（建）");
     wording.capitalCaption = QStringLiteral("資本金");
     wording.averageCaption = heikin == u"3" ? QStringLiteral("3年平均") : QStringLiteral("2年平均");
-    drawKeishinCheckSheetForm(c, wording);
+    FormPainter(c).drawForm(
+        keishinCheckSheetForm(QStringLiteral("K0800_KeishinKakuninhyo"), wording));
 }
 
 void TDoc_Darnow_marsk::K0800_DrawData(TXMLIniFile& xml)
@@ -50,7 +52,8 @@ void TDoc_Darnow_marsk::K0800_DrawData(TXMLIniFile& xml)
     DrawFit(
         KvAnchor::LC, 370, 1200, 640, 670,
         DocTrim(DocRepresentativeTitle(xml) + QStringLiteral(" ") + DocRepresentativeName(xml)));
-    drawKeishinCheckSheetTotals(c, xml);
+    QHash<QString, QString> values;
+    keishinCheckSheetTotals(values, xml);
     c.FontName(KvFace::Gothic);
     c.FontSize(8);
     const auto figure = [&](int middle, const QString& value) {
@@ -74,7 +77,8 @@ void TDoc_Darnow_marsk::K0800_DrawData(TXMLIniFile& xml)
         if (row > 30)
             ++leftOut;
         else
-            drawKeishinCheckSheetRow(c, items.at(i), row);
+            keishinCheckSheetRow(values, items.at(i), row);
     }
-    drawKeishinCheckSheetMore(c, leftOut);
+    keishinCheckSheetMore(values, leftOut);
+    drawKeishinCheckSheetValues(c, values);
 }

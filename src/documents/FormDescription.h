@@ -63,6 +63,8 @@ enum class FormPlace
     JustRows,      // up to `fit.rows` justified rows of `rowHeight` from the box's top-left,
                    // `fit.charWidth` a character, the box's width at most; a text longer than
                    // the rows hold is shared evenly over them and compressed
+    PointFit,      // Point; a text wider than the box is spread and compressed into it
+                   // (figures that end at a rule)
 };
 
 // The parameters of the placements that need more than a box.
@@ -70,6 +72,11 @@ struct FormFit
 {
     KvAnchor anchor = KvAnchor::LC;
     int rows = 0, charWidth = 0; // JustRows
+    // Wrapped placements: a row counts as held when its characters end inside the box, and
+    // a text cut even at the smallest size is not marked; `margin` is kept clear of the
+    // rules above and below.
+    bool glyphRows = false;
+    int margin = 0;
 };
 
 // How a value is turned into its printed text before it is placed.
@@ -162,9 +169,6 @@ struct FormColumn
     bool joinedHeading = false;
     // Dotted rules inside the data area that part the column into `dottedCells` cells.
     int dottedCells = 0;
-    // Drawn by hand: called for each row instead of `cell`/`lower` (the escape hatch for a
-    // cell that composes several values).
-    std::function<void(KvCanvas&, const QHash<QString, QString>& record, const FormBox& row)> draw;
 };
 
 enum class FormFooter

@@ -37,13 +37,16 @@ void FormPainter::useFont(const FormFont& font)
 }
 
 void FormPainter::placeText(FormPlace place, const FormBox& b, const QString& text, int cells,
-                            int rowHeight, int kinsoku)
+                            int rowHeight, int kinsoku, const FormFit& fit)
 {
+    KvWrap wrap{
+        .rowH = rowHeight, .kinsoku = kinsoku, .glyphRows = fit.glyphRows, .margin = fit.margin};
     switch (place) {
     case FormPlace::Rect:
     case FormPlace::Point:
     case FormPlace::Fit:
     case FormPlace::JustRows:
+    case FormPlace::PointFit:
         break; // placeValue places these
     case FormPlace::At:
         m_c.TextOutLT(b.X1, b.Y1, text);
@@ -79,12 +82,10 @@ void FormPainter::placeText(FormPlace place, const FormBox& b, const QString& te
         m_c.TextRectFit(b.X1, b.X2, b.Y1, b.Y2, cells, text);
         break;
     case FormPlace::Wrapped:
-        kvWrap(m_c, b.X1, b.X2, b.Y1, b.Y2, text,
-               {.rowH = rowHeight, .kinsoku = kinsoku, .centred = true});
-        break;
     case FormPlace::WrappedFit:
-        kvWrap(m_c, b.X1, b.X2, b.Y1, b.Y2, text,
-               {.rowH = rowHeight, .kinsoku = kinsoku, .centred = true, .shrink = true});
+        wrap.centred = true;
+        wrap.shrink = place == FormPlace::WrappedFit;
+        kvWrap(m_c, b.X1, b.X2, b.Y1, b.Y2, text, wrap);
         break;
     case FormPlace::WrappedTop:
     case FormPlace::WrappedTopFit: {
@@ -92,9 +93,8 @@ void FormPainter::placeText(FormPlace place, const FormBox& b, const QString& te
         const int rows = rowHeight > 0 ? b.height() / rowHeight : 0;
         if (rows <= 0)
             break;
-        kvWrap(
-            m_c, b.X1, b.X2, b.Y1, b.Y1 + rowHeight * rows, text,
-            {.rowH = rowHeight, .kinsoku = kinsoku, .shrink = place == FormPlace::WrappedTopFit});
+        wrap.shrink = place == FormPlace::WrappedTopFit;
+        kvWrap(m_c, b.X1, b.X2, b.Y1, b.Y1 + rowHeight * rows, text, wrap);
         break;
     }
     }
@@ -105,11 +105,13 @@ void FormPainter::placeValue(FormPlace place, const FormFit& fit, const FormBox&
 {
     if (place == FormPlace::Rect || place == FormPlace::Point || place == FormPlace::Fit)
         placeAnchored(place, fit.anchor, box, text);
+    else if (place == FormPlace::PointFit)
+        kvFitPoint(m_c, fit.anchor, box.X1, box.X2, box.Y1, box.Y2, text);
     else if (place == FormPlace::JustRows)
         kvDrawCharRows(m_c, kvJustRows(text, fit.charWidth, box.width(), fit.rows), text,
                        fit.charWidth, box.width(), box.X1, box.Y1, rowHeight);
     else
-        placeText(place, box, text, cells, rowHeight, kinsoku);
+        placeText(place, box, text, cells, rowHeight, kinsoku, fit);
 }
 
 void FormPainter::placeAnchored(FormPlace place, KvAnchor anchor, const FormBox& b,
@@ -299,10 +301,6 @@ void FormPainter::drawListPage(const FormListBlock& list, const QList<FormRecord
                      list.cellFont, valueOf(part.cell), list.wrapRowHeight);
         for (const FormColumn& column : list.columns) {
             const FormBox box{column.X1, column.X2, row.Y1, row.Y2};
-            if (column.draw) {
-                column.draw(m_c, record, box);
-                continue;
-            }
             if (column.cell) {
                 const FormBox upper{box.X1, box.X2, box.Y1, column.lower ? middle : box.Y2};
                 drawCell(*column.cell, upper, list.cellFont, valueOf(*column.cell),

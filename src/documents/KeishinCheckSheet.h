@@ -1,5 +1,8 @@
 #pragma once
 
+#include "documents/FormDescription.h"
+
+#include <QHash>
 #include <QString>
 
 class KvCanvas;
@@ -17,21 +20,26 @@ struct KeishinCheckSheetWording
     QString averageCaption = QStringLiteral("2/3年平均"); // under both average columns
 };
 
-// The fixed form: title, captions, formula line, the table of the thirty types (the rows
-// close into the totals row with a blank band), the totals row and the small score table.
-void drawKeishinCheckSheetForm(KvCanvas& c, const KeishinCheckSheetWording& wording);
+// The form: title, captions, formula line, the table of the thirty types (the rows close
+// into the totals row with a blank band), the totals row and the small score table, with
+// the slots of the totals, of the thirty rows and of "ほか n 件". The edition adds its
+// applicant block.
+FormDescription keishinCheckSheetForm(const QString& name, const KeishinCheckSheetWording& wording);
 
-// From /KeishinJoho: the examination date and permit, the totals and the X2, Y, W scores
-// ("#,##0"); the store's current node is kept.
-void drawKeishinCheckSheetTotals(KvCanvas& c, TXMLIniFile& xml);
+// From /KeishinJoho: the examination date and permit, the totals and the X2, Y, W scores;
+// nothing without the section. The store's current node is kept.
+void keishinCheckSheetTotals(QHash<QString, QString>& values, TXMLIniFile& xml);
 
-// One business type's figures on table row `row` (1 … 30); the permit type is left out on
+// One business type's figures for table row `row` (1 … 30); the permit type is left out on
 // the last row ("その他"), whose permit column is closed.
-void drawKeishinCheckSheetRow(KvCanvas& c, const DocListItem& item, int row);
+void keishinCheckSheetRow(QHash<QString, QString>& values, const DocListItem& item, int row);
 
 // "ほか n 件" for the business types the thirty rows cannot hold, in the blank band that
 // closes the rows, under the last type's name; nothing when `leftOut` is 0.
-void drawKeishinCheckSheetMore(KvCanvas& c, int leftOut);
+void keishinCheckSheetMore(QHash<QString, QString>& values, int leftOut);
+
+// The slots of the form above drawn with their values, for a sheet drawn by hand.
+void drawKeishinCheckSheetValues(KvCanvas& c, const QHash<QString, QString>& values);
 
 // The right edge of the applicant figures (capital, equity, years), at vertical middles 615,
 // 655 and 695.

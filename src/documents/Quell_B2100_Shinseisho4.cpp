@@ -31,17 +31,6 @@ const QStringList kColumns = {QStringLiteral("RowID"),
                               QStringLiteral("Suryo"),
                               QStringLiteral("Biko")};
 
-// The delivery date: "ggge年m月d日", or the blank template.
-void drawDelivery(KvCanvas& c, const FormRecord& record, const FormBox& row)
-{
-    c.FontName(KvFace::Gothic);
-    c.FontSize(9);
-    QuellCentreFit(c, row.X1 + 10, row.X2 - 10, row.Y1, row.Y2,
-                   DocDatePatternText(record.value(QStringLiteral("Kanseinengatsu")),
-                                      QStringLiteral("ggge年m月d日"),
-                                      QStringLiteral("令和　年　月　日")));
-}
-
 } // namespace
 
 const FormDescription& TDoc_quell_marsk::B2100_Form()
@@ -97,14 +86,14 @@ const FormDescription& TDoc_quell_marsk::B2100_Form()
             return FormCell{QString::fromLatin1(key), FormPlace::Right, FormFormat::AmountOrBlank,
                             10, 10};
         };
-        FormColumn delivery = QuellColumn(2080, 2420, {QStringLiteral("納 入 年 月 日")});
-        delivery.draw = drawDelivery;
+        FormCell delivery{QStringLiteral("Delivery"), FormPlace::Fit, FormFormat::Text, 10, 10};
+        delivery.fit.anchor = KvAnchor::CC;
         list.columns = {
             QuellColumn(150, 650, {QStringLiteral("発　注　者")}, wrapped("Hatchusha")),
             QuellColumn(650, 1450, {QStringLiteral("件　　　　名")}, wrapped("Kemmei")),
             QuellColumn(1450, 1700, {QStringLiteral("数　　量")}, amount("Suryo")),
             QuellColumn(1700, 2080, {QStringLiteral("請負代金額（千円）")}, amount("Ukeoikingaku")),
-            delivery,
+            QuellColumn(2080, 2420, {QStringLiteral("納 入 年 月 日")}, delivery),
             QuellColumn(2420, 2820, {QStringLiteral("備　　考")}, wrapped("Biko")),
         };
         list.groupKey = QStringLiteral("No2");
@@ -158,6 +147,11 @@ FormData TDoc_quell_marsk::B2100_Data(TXMLIniFile& xml)
             QStringLiteral("GroupCaption"),
             (kind.isEmpty() ? QString() : QStringLiteral("[") + kind + QStringLiteral("] ")) +
                 record.value(QStringLiteral("GyoshuMeisho2")));
+        // The delivery date: "ggge年m月d日", or the blank template.
+        record.insert(QStringLiteral("Delivery"),
+                      DocDatePatternText(record.value(QStringLiteral("Kanseinengatsu")),
+                                         QStringLiteral("ggge年m月d日"),
+                                         QStringLiteral("令和　年　月　日")));
     }
     QuellTradeNameValues(data, xml, kTradeWidth, 2);
     return data;

@@ -3,42 +3,63 @@
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/KeishinCheckSheet.h"
-#include "documents/QuellDraw.h"
 #include "documents/TDoc_quell_marsk.h"
 #include "storage/TXMLIniFile.h"
 
+const FormDescription& TDoc_quell_marsk::K1100_Form()
+{
+    static const FormDescription form = [] {
+        FormDescription f =
+            keishinCheckSheetForm(QStringLiteral("K1100_Shinseisho8"), KeishinCheckSheetWording{});
+        // The applicant: two justified rows of 8 pt characters each.
+        for (const auto& [name, top] : {std::pair{"Address", 500}, std::pair{"TradeName", 570},
+                                        std::pair{"Representative", 640}}) {
+            FormSlot slot{
+                QString::fromLatin1(name),
+                {{370, 1200, top, top + 60}, {}, {KvFace::Gothic, 8}, FormPlace::JustRows}};
+            slot.cell.rowHeight = 30;
+            slot.cell.fit.rows = 2;
+            slot.cell.fit.charWidth = 25;
+            f.fields << slot;
+        }
+        for (const auto& [name, middle] : {std::pair{"Soshihon", 615}, std::pair{"Gokei_Kei", 655},
+                                           std::pair{"Eigyonensu", 695}}) {
+            FormSlot slot{QString::fromLatin1(name),
+                          {{1530, kKeishinFigureX, middle - 15, middle + 15},
+                           {},
+                           {KvFace::Gothic, 8},
+                           FormPlace::Fit},
+                          FormFormat::Amount};
+            slot.cell.fit.anchor = KvAnchor::RC;
+            f.fields << slot;
+        }
+        return f;
+    }();
+    return form;
+}
+
 void TDoc_quell_marsk::K1100_Shinseisho8()
 {
-    RunDocument(
-        poPortrait, [this] { K1100_DrawForm(); },
-        [this](TXMLIniFile& xml) { K1100_DrawData(xml); });
+    RunForm(K1100_Form(), [this](TXMLIniFile& xml) { return K1100_Data(xml); });
 }
 
-void TDoc_quell_marsk::K1100_DrawForm()
+FormData TDoc_quell_marsk::K1100_Data(TXMLIniFile& xml)
 {
-    drawKeishinCheckSheetForm(Canvas(), KeishinCheckSheetWording{});
-}
-
-void TDoc_quell_marsk::K1100_DrawData(TXMLIniFile& xml)
-{
-    KvCanvas& c = Canvas();
-    c.FontName(KvFace::Gothic);
-    MyTextRectJust(8, 25, 830, 2, 30, 370, 500, DocAddress(xml));
-    MyTextRectJust(8, 25, 830, 2, 30, 370, 570, DocTradeNameLine(xml));
-    MyTextRectJust(
-        8, 25, 830, 2, 30, 370, 640,
+    FormData data;
+    QHash<QString, QString>& v = data.values;
+    v.insert(QStringLiteral("Address"), DocAddress(xml));
+    v.insert(QStringLiteral("TradeName"), DocTradeNameLine(xml));
+    v.insert(
+        QStringLiteral("Representative"),
         DocTrim(DocRepresentativeTitle(xml) + QStringLiteral(" ") + DocRepresentativeName(xml)));
-    c.FontSize(8);
-
-    drawKeishinCheckSheetTotals(c, xml);
-    const auto figure = [&](int middle, const QString& value) {
-        QuellRightFit(c, 1530, kKeishinFigureX, middle - 15, middle + 15,
-                      DocAmountText(DocTrim(value), false));
-    };
-    figure(615, xml.ReadString(QStringLiteral("Soshihon"), QString()));
-    figure(695, xml.ReadString(QStringLiteral("Eigyonensu"), QString()));
+    keishinCheckSheetTotals(v, xml);
+    v.insert(QStringLiteral("Soshihon"),
+             DocTrim(xml.ReadString(QStringLiteral("Soshihon"), QString())));
+    v.insert(QStringLiteral("Eigyonensu"),
+             DocTrim(xml.ReadString(QStringLiteral("Eigyonensu"), QString())));
     if (xml.OpenNode(QStringLiteral("/JikoshihonJoho"), false)) {
-        figure(655, xml.ReadString(QStringLiteral("Gokei_Kei"), QString()));
+        v.insert(QStringLiteral("Gokei_Kei"),
+                 DocTrim(xml.ReadString(QStringLiteral("Gokei_Kei"), QString())));
         xml.OpenNode(QStringLiteral("/"), false);
     }
 
@@ -46,6 +67,7 @@ void TDoc_quell_marsk::K1100_DrawData(TXMLIniFile& xml)
     const QList<DocListItem> items =
         DocReadListItems(xml, QStringLiteral("/KeishinJoho/KeishinList"));
     for (int k = 0; k < items.size() && k < 30; ++k)
-        drawKeishinCheckSheetRow(c, items.at(k), k + 1);
-    drawKeishinCheckSheetMore(c, static_cast<int>(items.size()) - 30);
+        keishinCheckSheetRow(v, items.at(k), k + 1);
+    keishinCheckSheetMore(v, static_cast<int>(items.size()) - 30);
+    return data;
 }

@@ -93,7 +93,6 @@ private:
     void K0600_DrawForm1() { K0600_DrawForm(1); }
     void K0600_DrawForm2() { K0600_DrawForm(2); }
     void K0600_DrawForm3() { K0600_DrawForm(3); }
-    void K1100_DrawForm();
     void G1200_DrawForm1();
     void G1200_DrawForm2();
     void G1200_DrawForm3();
@@ -102,7 +101,8 @@ private:
     void G1200_DrawData3(TXMLIniFile& xml);
     void G1500_DrawForm();
     void G1500_DrawData(TXMLIniFile& xml);
-    void K1100_DrawData(TXMLIniFile& xml);
+    static const FormDescription& K1100_Form();
+    FormData K1100_Data(TXMLIniFile& xml);
 
     // The first page shared by the three application forms (Quell_FirstPage.cpp).
     void FirstPage_DrawForm(const QuellFirstPage& page);

@@ -55,14 +55,12 @@ FormColumn wrappedColumn(int x1, int x2, QList<FormCaption> captions, const char
     c.X1 = x1;
     c.X2 = x2;
     c.captions = std::move(captions);
-    const QString name = QString::fromLatin1(key);
-    c.draw = [name](KvCanvas& canvas, const FormRecord& record, const FormBox& row) {
-        canvas.FontName(KvFace::Gothic);
-        canvas.FontStyle({});
-        canvas.FontSize(9);
-        VelmarFormBlocks(canvas).wrapFit(record.value(name), row.X1 + 10, row.X2 - 10, row.Y1,
-                                         row.Y2, 40);
-    };
+    // Rows count as held while their characters end inside the row, clear of its rules.
+    FormCell cell{QString::fromLatin1(key), FormPlace::WrappedFit, FormFormat::Text, 10, 10};
+    cell.rowHeight = 40;
+    cell.fit.glyphRows = true;
+    cell.fit.margin = 4;
+    c.cell = cell;
     return c;
 }
 

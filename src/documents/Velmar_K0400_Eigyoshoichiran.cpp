@@ -1,10 +1,8 @@
 // 営業所一覧: the list of offices, one A4 portrait page of 15 ruled rows. The construction
 // and the consultant print pages each have a row for it; both draw this same list. Only
 // a delegate office is filled in (the first row); the applicant adds others by hand.
-#include "documents/CanvasCompose.h"
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
-#include "documents/KvCanvas.h"
 #include "documents/TDoc_velmar_ostrel.h"
 #include "storage/TXMLIniFile.h"
 #include "storage/Tfrm_DataModule1.h"
@@ -110,20 +108,10 @@ const FormDescription& TDoc_velmar_ostrel::K0400_Form()
         trades.X2 = kCol[2];
         trades.captions = {{QStringLiteral("申請業種")}};
         trades.cell = topWrapped(QStringLiteral("Trades"), 2);
-        // The postcode line, then the address under it.
         FormColumn address;
         address.X1 = kCol[2];
         address.X2 = kCol[3];
         address.captions = {{QStringLiteral("所在地")}};
-        address.draw = [](KvCanvas& c, const FormRecord& record, const FormBox& row) {
-            const int top = row.Y1 + kPad;
-            const int fourRows = top + 3 * kLine;
-            const QString postcode = record.value(QStringLiteral("Postcode"));
-            if (!postcode.isEmpty())
-                c.TextRectLT(row.X1 + kInset, row.X2 - kInset, top, top + kLine, postcode);
-            kvDrawWrappedFit(c, record.value(QStringLiteral("Address")), row.X1 + kInset,
-                             row.X2 - kInset, top + kLine, fourRows, kLine);
-        };
         FormColumn phone;
         phone.X1 = kCol[3];
         phone.X2 = kCol[4];
@@ -133,6 +121,16 @@ const FormDescription& TDoc_velmar_ostrel::K0400_Form()
         phone.lower =
             FormCell{QStringLiteral("FAX"), FormPlace::Left, FormFormat::Text, kInset, kInset};
         list.columns = {name, trades, address, phone};
+        // The postcode line, then the address under it in the rows left.
+        const int left = kCol[2] + kInset;
+        const int right = kCol[3] - kInset;
+        FormCell postcode{QStringLiteral("Postcode"), FormPlace::Rect};
+        postcode.fit.anchor = KvAnchor::LT;
+        list.rowParts = {
+            {{left, right, kPad, kPad + kLine}, postcode},
+            {{left, right, kPad + kLine, kPad + 4 * kLine},
+             {QStringLiteral("Address"), FormPlace::WrappedTopFit}},
+        };
         f.list = list;
         return f;
     }();

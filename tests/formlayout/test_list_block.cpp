@@ -2,6 +2,7 @@
 // "ほか n 件", the one page an empty list prints in each mode, rows parted into boxes with
 // their own fonts and sub-rules, and the per-page values hook.
 #include "documents/FormPainter.h"
+#include "documents/KvTextFit.h"
 #include "documents/RecordingCanvas.h"
 #include "documents/TKV_Docs_Base.h"
 #include "support/DocInstallation.h"
@@ -350,6 +351,31 @@ TEST_F(ListBlock, APointTextStandsAtTheCornerItsAnchorNames)
     }
 }
 
+TEST_F(ListBlock, AFittedPointTextIsSpreadIntoItsBoxOnlyWhenTooWide)
+{
+    struct Case
+    {
+        const char* text;
+        const char* op;
+        int x1, x2;
+    };
+    for (const Case c : {Case{"1,234", "TextOutRC", 400, 400},
+                         Case{"123,456,789,012,345", "TextRectJust", 300, 400}}) {
+        FormDescription f;
+        f.name = QStringLiteral("Figure");
+        FormSlot slot{QStringLiteral("Figure"),
+                      {{300, 400, 985, 1015}, {}, {KvFace::Gothic, 8}, FormPlace::PointFit}};
+        slot.cell.fit.anchor = KvAnchor::RC;
+        f.fields = {slot};
+        m_printer.draw(f, {{{QStringLiteral("Figure"), QString::fromUtf8(c.text)}}, {}});
+        const auto e = m_canvas.find(QString::fromUtf8(c.text));
+        ASSERT_TRUE(e.has_value()) << c.text;
+        EXPECT_EQ(e->op, QLatin1String(c.op)) << c.text;
+        EXPECT_EQ(std::tie(e->x1, e->x2), std::tie(c.x1, c.x2)) << c.text;
+        EXPECT_EQ(e->y1, c.x1 == c.x2 ? 1000 : 985) << c.text;
+    }
+}
+
 TEST_F(ListBlock, ThePageValuesFollowEveryPageWithTheFormOnlyWithTheEntry)
 {
     struct Case
@@ -387,6 +413,78 @@ TEST_F(ListBlock, ThePageValuesFollowEveryPageWithTheFormOnlyWithTheEntry)
         EXPECT_EQ(m_canvas.PageCount(), std::max<int>(1, c.calls.size())) << c.what;
     }
     m_printer.SetSourceFile(QString());
+}
+
+TEST_F(ListBlock, AWrappedCellSetsItsRowsAsTheWrapperWithItsGlyphRuleAndMargin)
+{
+    // A text of two rows in a ruled row of 75, rows of 40 in 9 pt: one whole row fits, two
+    // by their characters, and one again once the margin is kept clear; a cell that lost
+    // the glyph rule or the margin would draw another block.
+    const QString text = QStringLiteral("発注者の名称が長くて一行には収まりきらない場合の例です");
+    struct Case
+    {
+        const char* what;
+        bool glyphRows;
+        int margin;
+    };
+    const auto rowTexts = [](const RecordingCanvas& c, int top) {
+        QStringList out;
+        for (const auto& e : c.entries())
+            if (!e.text.isEmpty() && e.y1 >= top && e.x1 >= 110 && e.x2 <= 690)
+                out << QStringLiteral("%1 %2,%3,%4,%5 %6 %7")
+                           .arg(e.op)
+                           .arg(e.x1)
+                           .arg(e.x2)
+                           .arg(e.y1)
+                           .arg(e.y2)
+                           .arg(e.font.height)
+                           .arg(e.text);
+        return out;
+    };
+    QList<QStringList> seen;
+    for (const Case& k : {Case{"plain", false, 0}, Case{"glyph rule", true, 0},
+                          Case{"glyph rule and margin", true, 4}}) {
+        FormDescription f;
+        f.name = QStringLiteral("Wrapped");
+        FormListBlock list;
+        list.X1 = 100;
+        list.X2 = 700;
+        list.headTop = 400;
+        list.firstRowTop = 500;
+        list.rowHeight = 75;
+        list.rowsPerPage = 1;
+        FormColumn column;
+        column.X1 = 100;
+        column.X2 = 700;
+        FormCell cell{QStringLiteral("Name"), FormPlace::WrappedFit, FormFormat::Text, 10, 10};
+        cell.font = FormFont{KvFace::Gothic, 9};
+        cell.rowHeight = 40;
+        cell.fit.glyphRows = k.glyphRows;
+        cell.fit.margin = k.margin;
+        column.cell = cell;
+        list.columns = {column};
+        f.list = list;
+        m_printer.draw(f, {{}, {{{QStringLiteral("Name"), text}}}});
+
+        RecordingCanvas direct;
+        direct.SetOrientation(poPortrait);
+        direct.BeginDoc();
+        direct.FontName(KvFace::Gothic);
+        direct.FontSize(9);
+        kvWrap(direct, 110, 690, 500, 575, text,
+               {.rowH = 40,
+                .centred = true,
+                .shrink = true,
+                .glyphRows = k.glyphRows,
+                .margin = k.margin});
+        direct.EndDoc();
+        const QStringList expected = rowTexts(direct, 500);
+        ASSERT_FALSE(expected.isEmpty()) << k.what;
+        EXPECT_FALSE(seen.contains(expected)) << k.what << ": the case shows nothing new\n"
+                                              << expected.join(u'\n').toStdString();
+        seen << expected;
+        EXPECT_EQ(rowTexts(m_canvas, 500), expected) << k.what;
+    }
 }
 
 } // namespace
