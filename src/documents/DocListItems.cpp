@@ -25,6 +25,22 @@ QList<DocListItem> DocReadListItems(TXMLIniFile& xml, const QString& listXPath)
     return docItems(listitems::read(xml, listXPath));
 }
 
+QList<DocListItem> DocReadListItemsOf(TXMLIniFile& xml, const QString& listXPath,
+                                      const QStringList& keys)
+{
+    QList<DocListItem> items;
+    const QList<QStringList> rows = listitems::readFields(xml, listXPath, keys);
+    items.reserve(rows.size());
+    for (const QStringList& row : rows) {
+        DocListItem item;
+        item.values.reserve(keys.size());
+        for (qsizetype k = 0; k < keys.size(); ++k)
+            item.values.insert(keys.at(k), row.at(k));
+        items.append(std::move(item));
+    }
+    return items;
+}
+
 QList<DocListItem> DocReadListItemsAt(TXMLIniFile& xml, const QString& listXPath,
                                       const QList<int>& places)
 {

@@ -21,6 +21,10 @@ struct DocListItem
 // gives no items. The store's current node is left where it was.
 QList<DocListItem> DocReadListItems(TXMLIniFile& xml, const QString& listXPath);
 
+// The items with only the values of `keys` (a key an item lacks reads as empty, as in
+// DocReadListItems): for a document that prints a few values of every item of a long list.
+QList<DocListItem> DocReadListItemsOf(TXMLIniFile& xml, const QString& listXPath,
+                                      const QStringList& keys);
 // The items at the given places (from 0, in the order given) as DocReadListItems gives them,
 // and one value of every item: for a document that draws its first page before it reads
 // the whole list.

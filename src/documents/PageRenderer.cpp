@@ -4,10 +4,14 @@
 #include "shell/KvError.h"
 
 #include <QBuffer>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -96,10 +100,60 @@ QPageSize pageSizeOf(const KvPage& page)
         QPageSize::Millimeter);
 }
 
+// A text shaped once per page: a form repeats the same few texts (captions, eras, digits,
+// the characters of justified cells) hundreds of times in the same face, and shaping is most
+// of what drawing a text costs. The glyphs drawn are the ones drawText would draw.
+class ShapedTexts
+{
+public:
+    explicit ShapedTexts(QPaintDevice* device) : m_device(device) {}
+
+    struct Shaped
+    {
+        QList<QGlyphRun> runs;
+        qreal ascent = 0;
+    };
+
+    const Shaped& of(const QFont& font, const QString& text)
+    {
+        const Key key{font, text};
+        const auto found = m_shaped.constFind(key);
+        if (found != m_shaped.cend())
+            return *found;
+        QTextLayout layout(text, font, m_device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        return *m_shaped.insert(key, Shaped{layout.glyphRuns(), line.ascent()});
+    }
+
+private:
+    struct Key
+    {
+        QFont font;
+        QString text;
+        bool operator==(const Key& other) const = default;
+    };
+    friend size_t qHash(const Key& key, size_t seed)
+    {
+        return qHashMulti(seed, key.font, key.text);
+    }
+
+    QPaintDevice* m_device;
+    QHash<Key, Shaped> m_shaped;
+};
+
 struct CommandPainter
 {
     QPainter& p;
     qreal devicePixelsPerUnit;
+    // Set where the device draws shaped glyphs as drawText does (pixels); printers and PDF
+    // are given the texts themselves, which keeps a PDF's texts searchable.
+    ShapedTexts* shaped = nullptr;
 
     void operator()(const KvLineCmd& c) const
     {
@@ -124,9 +178,15 @@ struct CommandPainter
         if (c.clip)
             p.setClipRect(*c.clip, Qt::IntersectClip);
         p.setTransform(c.transform, true);
-        p.setFont(c.font);
         p.setPen(c.color);
-        p.drawText(QPointF(0, 0), c.text);
+        if (shaped) {
+            const ShapedTexts::Shaped& text = shaped->of(c.font, c.text);
+            for (const QGlyphRun& run : text.runs)
+                p.drawGlyphRun(QPointF(0, -text.ascent), run);
+        } else {
+            p.setFont(c.font);
+            p.drawText(QPointF(0, 0), c.text);
+        }
         p.restore();
     }
 };
@@ -162,7 +222,10 @@ void PageRenderer::renderPage(QPainter& painter, const KvPage& page, const QRect
                   sheet.height() / page.designedSize.height());
     const QTransform t = painter.combinedTransform();
     const qreal perUnit = std::sqrt(std::abs(t.determinant()));
-    const CommandPainter draw{painter, perUnit};
+    const bool pixels =
+        painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    ShapedTexts shaped(painter.device());
+    const CommandPainter draw{painter, perUnit, pixels ? &shaped : nullptr};
     for (const KvPageCmd& cmd : page.commands)
         std::visit(draw, cmd);
     painter.restore();

@@ -144,7 +144,8 @@ FormData TDoc_velmar_ostrel::K0800_Data(TXMLIniFile& xml)
 {
     const QHash<int, QString> names = tradeNames(OpenMaster().get());
     QList<FormRecord> works;
-    QList<DocListItem> items = DocReadListItems(xml, kWorks);
+    // Only what the table stages is read: a work holds many more values.
+    QList<DocListItem> items = DocReadListItemsOf(xml, kWorks, kStaged);
     works.reserve(items.size());
     // Each item's values become its work, without a copy.
     for (DocListItem& item : items)

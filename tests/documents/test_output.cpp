@@ -1,5 +1,6 @@
 #include "CanvasSample.h"
 #include "CanvasTestUtil.h"
+#include "documents/KvFonts.h"
 #include "documents/PageRenderer.h"
 #include "shell/KvError.h"
 
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -345,4 +347,72 @@ TEST(PageOutput, WritesPdfAndOnePngPerPageOrSaysWhyNot)
     EXPECT_THROW(PageRenderer::writePdf(c.pages(), dir.filePath(QStringLiteral("no/such/x.pdf"))),
                  KvError);
     EXPECT_THROW(PageRenderer::writePngs({}, dir.filePath(QStringLiteral("q")), 50), KvError);
+}
+
+namespace {
+
+// The page's texts alone, each shaped anew by drawText, as the plain replay draws them.
+QImage textsDrawnOneByOne(const KvPage& page, int dpi)
+{
+    QImage image = PageRenderer::toImage(
+        KvPage{page.orientation, page.paperNumber, page.paperSize, page.designedSize, {}}, dpi);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.scale(double(image.width()) / page.designedSize.width(),
+            double(image.height()) / page.designedSize.height());
+    for (const KvPageCmd& cmd : page.commands) {
+        const auto* text = std::get_if<KvTextCmd>(&cmd);
+        if (!text)
+            continue;
+        p.save();
+        if (text->clip)
+            p.setClipRect(*text->clip, Qt::IntersectClip);
+        p.setTransform(text->transform, true);
+        p.setFont(text->font);
+        p.setPen(text->color);
+        p.drawText(QPointF(0, 0), text->text);
+        p.restore();
+    }
+    return image;
+}
+
+KvPage textsOnly(const KvPage& page)
+{
+    KvPage texts = page;
+    std::erase_if(texts.commands,
+                  [](const KvPageCmd& cmd) { return !std::holds_alternative<KvTextCmd>(cmd); });
+    return texts;
+}
+
+} // namespace
+
+// Pixels reuse the shaping of a text met before on the page; what they show must be what
+// shaping every text again shows: the same text in other faces and sizes, turned,
+// compressed, clipped, on both sheets and at the preview's and the printer's resolutions.
+TEST(PageOutput, ImageOfReusedShapingEqualsTextsShapedOneByOne)
+{
+    PageCanvas sample;
+    drawCanvasSample(sample);
+    PageCanvas c;
+    c.DesignedPaperSize(2100, 2970);
+    c.BeginDoc();
+    for (const double size : {9.0, 12.0, 9.0, 20.0}) {
+        c.FontSize(size);
+        c.TextOut(300, 300 + int(size) * 40, QStringLiteral("令和 5年 4月 Ab1"));
+        c.TextRectJust(300, 1500, 1400 + int(size) * 40, 1440 + int(size) * 40,
+                       QStringLiteral("令和 5年 4月"));
+    }
+    c.FontName(KvFace::Mincho);
+    c.TextOut(300, 2200, QStringLiteral("令和 5年 4月 Ab1"));
+    c.EndDoc();
+    std::vector<KvPage> pages = sample.pages();
+    pages.push_back(c.pages().at(0));
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const KvPage texts = textsOnly(pages[i]);
+        ASSERT_FALSE(texts.commands.empty()) << i;
+        for (const int dpi : {72, 96, 300})
+            EXPECT_EQ(PageRenderer::toImage(texts, dpi), textsDrawnOneByOne(texts, dpi))
+                << "page " << i + 1 << " at " << dpi << " dpi";
+    }
 }
