@@ -22,8 +22,8 @@ public:
 
 private:
     // Common documents: fixed forms and data parts.
-    void C0200_DrawForm();
-    void C0200_DrawData(TXMLIniFile& xml);
+    static const FormDescription& C0200_Form();
+    static FormData C0200_Data(TXMLIniFile& xml);
     void C0300_DrawForm();
     void C0300_DrawData(TXMLIniFile& xml);
     void C0500_DrawForm();
