@@ -24,8 +24,8 @@ private:
     // Common documents: fixed forms and data parts.
     static const FormDescription& C0200_Form();
     static FormData C0200_Data(TXMLIniFile& xml);
-    void C0300_DrawForm();
-    void C0300_DrawData(TXMLIniFile& xml);
+    static const FormDescription& C0300_Form();
+    FormData C0300_Data(TXMLIniFile& xml);
     void C0500_DrawForm();
     void C0500_DrawData(TXMLIniFile& xml);
 
