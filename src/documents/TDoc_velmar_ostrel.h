@@ -26,8 +26,8 @@ private:
     static FormData C0200_Data(TXMLIniFile& xml);
     static const FormDescription& C0300_Form();
     FormData C0300_Data(TXMLIniFile& xml);
-    void C0500_DrawForm();
-    void C0500_DrawData(TXMLIniFile& xml);
+    static const FormDescription& C0500_Form();
+    static FormData C0500_Data(TXMLIniFile& xml);
 
 public:
     // Construction documents: application form, examination check sheet, record of works,
