@@ -53,8 +53,8 @@ private:
     FirstPage K0800_FirstPage(TXMLIniFile& xml);
     // The office list of both categories: one form, one data part.
     FormData Eigyoshoichiran_Data(TXMLIniFile& xml);
-    void K0900_DrawForm();
-    void K0900_DrawData(TXMLIniFile& xml);
+    static const FormDescription& K0900_Form();
+    static FormData K0900_Data(TXMLIniFile& xml);
 
 public:
     // Consultant documents: application form, record of services, technical staff summary
