@@ -99,3 +99,20 @@ FormRule formCircle(int X, int Y, int D, int width)
     r.shape = FormRule::Shape::Circle;
     return r;
 }
+
+FormRule formLine(int X1, int X2, int Y1, int Y2, int width, KvPenStyle style)
+{
+    return {.box = {X1, X2, Y1, Y2}, .width = width, .style = style};
+}
+
+FormText formAt(int X, int Y, const QString& text, const FormFont& font)
+{
+    return {{X, X, Y, Y}, text, font, FormPlace::At};
+}
+
+FormText formPoint(int X, int Y, const QString& text, const FormFont& font, KvAnchor anchor)
+{
+    FormText out{{X, X, Y, Y}, text, font, FormPlace::Point};
+    out.fit.anchor = anchor;
+    return out;
+}

@@ -312,3 +312,8 @@ FormDescription formShifted(const FormDescription& part, int dx, int dy);
 void formAppend(FormDescription& into, const FormDescription& part);
 // A circle of diameter D round (X, Y).
 FormRule formCircle(int X, int Y, int D, int width = 1);
+// A rule from (X1, Y1) to (X2, Y2).
+FormRule formLine(int X1, int X2, int Y1, int Y2, int width = 1, KvPenStyle style = psSolid);
+// A fixed text written at a point: its top-left corner (At), or the point its anchor names.
+FormText formAt(int X, int Y, const QString& text, const FormFont& font);
+FormText formPoint(int X, int Y, const QString& text, const FormFont& font, KvAnchor anchor);

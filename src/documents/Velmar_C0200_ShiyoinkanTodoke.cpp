@@ -4,6 +4,7 @@
 #include "DocCompose.h"
 #include "TDoc_velmar_ostrel.h"
 #include "TXMLIniFile.h"
+#include "VelmarFormParts.h"
 
 namespace {
 
@@ -12,18 +13,6 @@ constexpr int kCaptionX1 = 780;
 constexpr int kCaptionX2 = 1040;
 constexpr int kDataX1 = 1070;
 constexpr int kDataX2 = 1900;
-
-FormText at(int x, int y, const QString& text, const FormFont& font)
-{
-    return {{x, x, y, y}, text, font, FormPlace::At};
-}
-
-FormText point(int x, int y, const QString& text, const FormFont& font, KvAnchor anchor)
-{
-    FormText out{{x, x, y, y}, text, font, FormPlace::Point};
-    out.fit.anchor = anchor;
-    return out;
-}
 
 } // namespace
 
@@ -41,13 +30,13 @@ const FormDescription& TDoc_velmar_ostrel::C0200_Form()
              QStringLiteral("使用印鑑届"),
              {KvFace::Gothic, 20},
              FormPlace::Just},
-            point(630, 770, QStringLiteral("《社印》"), mincho12, KvAnchor::CT),
-            point(1520, 770, QStringLiteral("《代表者印》"), mincho12, KvAnchor::CT),
-            at(280, 1480,
-               QStringLiteral("　上記の印鑑は、入札・見積りに参加し、契約の締結並びに代金の請求"
-                              "及び受領の"),
-               gothic12),
-            at(280, 1540, QStringLiteral("ために使用したいのでお届けします。"), gothic12),
+            formPoint(630, 770, QStringLiteral("《社印》"), mincho12, KvAnchor::CT),
+            formPoint(1520, 770, QStringLiteral("《代表者印》"), mincho12, KvAnchor::CT),
+            formAt(280, 1480,
+                   QStringLiteral("　上記の印鑑は、入札・見積りに参加し、契約の締結並びに代金の請求"
+                                  "及び受領の"),
+                   gothic12),
+            formAt(280, 1540, QStringLiteral("ために使用したいのでお届けします。"), gothic12),
             {{kCaptionX1, kCaptionX2, 2050, 2090},
              QStringLiteral("住所"),
              gothic12,
@@ -61,13 +50,14 @@ const FormDescription& TDoc_velmar_ostrel::C0200_Form()
              gothic12,
              FormPlace::Just},
             // The seal mark beside the representative.
-            point(1920, 2420, QStringLiteral("印"), gothic9, KvAnchor::CC),
-            at(280, 2680,
-               QStringLiteral("※代表者が代理人を選任した場合、社印・代表者印は代理人（Tarsel営業"
-                              "所など）のものを押印してください。"),
-               gothic9),
-            at(280, 2720, QStringLiteral("　また、届出者は代表者（本社、本店など）となります。"),
-               gothic9),
+            formPoint(1920, 2420, QStringLiteral("印"), gothic9, KvAnchor::CC),
+            formAt(
+                280, 2680,
+                QStringLiteral("※代表者が代理人を選任した場合、社印・代表者印は代理人（Tarsel営業"
+                               "所など）のものを押印してください。"),
+                gothic9),
+            formAt(280, 2720,
+                   QStringLiteral("　また、届出者は代表者（本社、本店など）となります。"), gothic9),
         };
         // Where the two seals are pressed, dotted.
         FormRule company{.box = {410, 850, 840, 1220}, .style = psDot};
@@ -86,9 +76,8 @@ const FormDescription& TDoc_velmar_ostrel::C0200_Form()
             slot("TradeName", {kDataX1, kDataX2, 2200, 2240}, FormPlace::FitOwnLine);
         tradeName.cell.fit.anchor = KvAnchor::LT;
         f.fields = {date, slot("Address", {kDataX1, kDataX2, 2050, 2130}, FormPlace::WrappedTopFit),
-                    tradeName,
-                    slot("RepresentativeTitle", {kDataX1, kDataX2, 2350, 2390}, FormPlace::LeftTop),
-                    slot("RepresentativeName", {kDataX1, kDataX2, 2395, 2435}, FormPlace::LeftTop)};
+                    tradeName, slot("Title", {kDataX1, kDataX2, 2350, 2390}, FormPlace::LeftTop),
+                    slot("Name", {kDataX1, kDataX2, 2395, 2435}, FormPlace::LeftTop)};
         return f;
     }();
     return form;
@@ -102,13 +91,8 @@ void TDoc_velmar_ostrel::C0200_ShiyoinkanTodoke()
 FormData TDoc_velmar_ostrel::C0200_Data(TXMLIniFile& xml)
 {
     FormData data;
-    data.values = {
-        {QStringLiteral("Date"),
-         xml.ReadString(QStringLiteral("ShinseishosakuseiDate"), QString())},
-        {QStringLiteral("Address"), DocAddress(xml)},
-        {QStringLiteral("TradeName"), DocTradeNameLine(xml)},
-        {QStringLiteral("RepresentativeTitle"), DocRepresentativeTitle(xml)},
-        {QStringLiteral("RepresentativeName"), DocRepresentativeName(xml)},
-    };
+    data.values.insert(QStringLiteral("Date"),
+                       xml.ReadString(QStringLiteral("ShinseishosakuseiDate"), QString()));
+    velmarPartyValues(data, xml, DocParty::Company);
     return data;
 }

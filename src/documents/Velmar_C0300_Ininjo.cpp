@@ -5,6 +5,7 @@
 #include "TDoc_velmar_ostrel.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_DataModule1.h"
+#include "VelmarFormParts.h"
 
 #include <QPoint>
 
@@ -30,18 +31,6 @@ DocPeriodCategory periodCategory(const QString& GyoshuType)
                : DocPeriodCategory::Koji;
 }
 
-FormText at(int x, int y, const QString& text, const FormFont& font)
-{
-    return {{x, x, y, y}, text, font, FormPlace::At};
-}
-
-FormText point(int x, int y, const QString& text, const FormFont& font, KvAnchor anchor)
-{
-    FormText out{{x, x, y, y}, text, font, FormPlace::Point};
-    out.fit.anchor = anchor;
-    return out;
-}
-
 // The slots of one party's block: address in two rows, trade name, title, and the name
 // one row under the title, left of the seal mark. `prefix` names the party's values.
 QList<FormSlot> partySlots(const QString& prefix, const int (&tops)[3], const FormFont& font)
@@ -56,14 +45,6 @@ QList<FormSlot> partySlots(const QString& prefix, const int (&tops)[3], const Fo
         slot("Address", {kDataX1, kDataX2, tops[0], tops[0] + 2 * kRow}, FormPlace::WrappedTopFit),
         tradeName, slot("Title", {kDataX1, kDataX2, tops[2], tops[2] + kRow}, FormPlace::LeftTop),
         slot("Name", {kDataX1, kNameX2, tops[2] + kRow, tops[2] + 2 * kRow}, FormPlace::LeftTop)};
-}
-
-void addParty(FormData& data, const QString& prefix, TXMLIniFile& xml, DocParty party)
-{
-    data.values.insert(prefix + QStringLiteral("Address"), DocAddress(xml, party));
-    data.values.insert(prefix + QStringLiteral("TradeName"), DocTradeNameLine(xml, party));
-    data.values.insert(prefix + QStringLiteral("Title"), DocRepresentativeTitle(xml, party));
-    data.values.insert(prefix + QStringLiteral("Name"), DocRepresentativeName(xml, party));
 }
 
 } // namespace
@@ -83,10 +64,10 @@ const FormDescription& TDoc_velmar_ostrel::C0300_Form()
              QStringLiteral("委任状"),
              {KvFace::Gothic, 18},
              FormPlace::Just},
-            at(290, 510,
-               QStringLiteral("　私は下記の者を代理人と定め、貴市との間における下記事項に関する"
-                              "権限を委任します。"),
-               gothic),
+            formAt(290, 510,
+                   QStringLiteral("　私は下記の者を代理人と定め、貴市との間における下記事項に関する"
+                                  "権限を委任します。"),
+                   gothic),
             {{870, 1150, 630, 670}, QStringLiteral("委任事項"), gothic, FormPlace::Just},
         };
         const struct
@@ -102,13 +83,13 @@ const FormDescription& TDoc_velmar_ostrel::C0300_Form()
             {1000, "・上記各号に付帯する一切の件"},
         };
         for (const auto& item : items)
-            f.texts << at(290, item.top, QString::fromUtf8(item.text), gothic);
-        f.texts << at(290, 1120, QStringLiteral("委任期間"), gothic)
+            f.texts << formAt(290, item.top, QString::fromUtf8(item.text), gothic);
+        f.texts << formAt(290, 1120, QStringLiteral("委任期間"), gothic)
                 << FormText{{930, 1030, 1120, 1160}, QStringLiteral("から"), gothic}
                 << FormText{{1480, 1580, 1120, 1160}, QStringLiteral("まで"), gothic}
-                << at(290, 1420, QStringLiteral("（あて先）Velmar市長"), gothic12)
-                << at(290, kPrincipalTops[0], QStringLiteral("委任者"), gothic)
-                << at(290, kAgentTops[0], QStringLiteral("受任者"), gothic);
+                << formAt(290, 1420, QStringLiteral("（あて先）Velmar市長"), gothic12)
+                << formAt(290, kPrincipalTops[0], QStringLiteral("委任者"), gothic)
+                << formAt(290, kAgentTops[0], QStringLiteral("受任者"), gothic);
         const QString captions[] = {QStringLiteral("所在地"), QStringLiteral("商号又は名称"),
                                     QStringLiteral("代表者職氏名")};
         for (int i = 0; i < 3; ++i) {
@@ -121,24 +102,25 @@ const FormDescription& TDoc_velmar_ostrel::C0300_Form()
                                 gothic,
                                 FormPlace::Just};
         }
-        f.texts << at(290, 2450, QStringLiteral("注意事項"), gothic9)
-                << point(290, 2520,
+        f.texts
+            << formAt(290, 2450, QStringLiteral("注意事項"), gothic9)
+            << formPoint(290, 2520,
                          QStringLiteral("１　代表者名で入札、契約等をされる場合は必要ありません。"),
                          gothic9, KvAnchor::LC)
-                << point(
-                       290, 2560,
-                       QStringLiteral("２　上記委任事項に追加・変更がある場合は訂正してください。"),
-                       gothic9, KvAnchor::LC)
-                // The two gaps of note 3 take a seal mark each (below).
-                << point(290, 2600,
+            << formPoint(
+                   290, 2560,
+                   QStringLiteral("２　上記委任事項に追加・変更がある場合は訂正してください。"),
+                   gothic9, KvAnchor::LC)
+            // The two gaps of note 3 take a seal mark each (below).
+            << formPoint(290, 2600,
                          QStringLiteral("３　委任者の　は、申請書に押印したもの、受任者の　は使用"
                                         "印鑑に押印したものをそれぞれ押印してく"),
                          gothic9, KvAnchor::LC)
-                << point(290, 2640, QStringLiteral("　　ださい。"), gothic9, KvAnchor::LC);
+            << formPoint(290, 2640, QStringLiteral("　　ださい。"), gothic9, KvAnchor::LC);
         // Seal marks: beside both names and in note 3.
         for (const QPoint m :
              {QPoint(1200, 1910), QPoint(1200, 2330), QPoint(500, 2600), QPoint(1076, 2600)}) {
-            f.texts << point(m.x(), m.y(), QStringLiteral("印"), gothic7, KvAnchor::CC);
+            f.texts << formPoint(m.x(), m.y(), QStringLiteral("印"), gothic7, KvAnchor::CC);
             f.rules << formCircle(m.x(), m.y(), 28);
         }
 
@@ -174,10 +156,10 @@ FormData TDoc_velmar_ostrel::C0300_Data(TXMLIniFile& xml)
         data.values.insert(QStringLiteral("PeriodTo"), agency.IninkikanShuryo);
     }
     // The principal: the company itself.
-    addParty(data, QStringLiteral("Principal"), xml, DocParty::Company);
+    velmarPartyValues(data, xml, DocParty::Company, QStringLiteral("Principal"));
     // The agent: the delegate office. Its fields stay in the file when the applicant
     // answers that there is no delegate, so the flag decides, not the values.
     if (xml.ReadString(QStringLiteral("DairininFlag"), QString()) == u"1")
-        addParty(data, QStringLiteral("Agent"), xml, DocParty::Delegate);
+        velmarPartyValues(data, xml, DocParty::Delegate, QStringLiteral("Agent"));
     return data;
 }

@@ -3,6 +3,7 @@
 #include "DocCompose.h"
 #include "TDoc_velmar_ostrel.h"
 #include "TXMLIniFile.h"
+#include "VelmarFormParts.h"
 
 namespace {
 
@@ -32,18 +33,6 @@ constexpr int kRangePad = 10;
 // The grey band with the note under the table.
 constexpr int kNoteTop = kTableBottom + 40;
 constexpr int kNoteBottom = kNoteTop + 60;
-
-FormText point(int x, int y, const QString& text, const FormFont& font, KvAnchor anchor)
-{
-    FormText out{{x, x, y, y}, text, font, FormPlace::Point};
-    out.fit.anchor = anchor;
-    return out;
-}
-
-FormRule line(int X1, int X2, int Y1, int Y2, KvPenStyle style = psSolid)
-{
-    return {.box = {X1, X2, Y1, Y2}, .style = style};
-}
 
 // The key of a value of the table's data row n (1, 2).
 QString rowKey(const char* key, int n)
@@ -79,7 +68,8 @@ const FormDescription& TDoc_velmar_ostrel::C0500_Form()
              QStringLiteral("代表者氏名"),
              gothic,
              FormPlace::Just},
-            point(1790, kRepresentativeTop + kRow / 2, QStringLiteral("印"), gothic9, KvAnchor::CC),
+            formPoint(1790, kRepresentativeTop + kRow / 2, QStringLiteral("印"), gothic9,
+                      KvAnchor::CC),
         };
         const QString heads[] = {QStringLiteral("ＩＳＯの種類"), QStringLiteral("認証登録番号"),
                                  QStringLiteral("認証登録範囲"), QStringLiteral("取得年月日"),
@@ -115,11 +105,11 @@ const FormDescription& TDoc_velmar_ostrel::C0500_Form()
                     .width = 3,
                     .shape = FormRule::Shape::Frame}};
         for (int i = 1; i < 6; ++i)
-            f.rules << line(kCol[i], kCol[i], kHeadTop, kTableBottom);
+            f.rules << formLine(kCol[i], kCol[i], kHeadTop, kTableBottom);
         for (const int y : {kExampleTop, kDataTop, kDataTop + kDataRow})
-            f.rules << line(kCol[0], kCol[6], y, y);
-        f.rules << line(kCol[1], kCol[6], kExampleTop + kExampleLine, kExampleTop + kExampleLine,
-                        psDot)
+            f.rules << formLine(kCol[0], kCol[6], y, y);
+        f.rules << formLine(kCol[1], kCol[6], kExampleTop + kExampleLine,
+                            kExampleTop + kExampleLine, 1, psDot)
                 << FormRule{.box = {kCol[0], kCol[6], kNoteTop, kNoteBottom},
                             .shape = FormRule::Shape::Fill,
                             .brush = clSilver};
@@ -176,14 +166,12 @@ void TDoc_velmar_ostrel::C0500_Chosahyo()
 FormData TDoc_velmar_ostrel::C0500_Data(TXMLIniFile& xml)
 {
     FormData data;
-    data.values = {
-        {QStringLiteral("Date"),
-         xml.ReadString(QStringLiteral("ShinseishosakuseiDate"), QString())},
-        {QStringLiteral("Address"), DocAddress(xml)},
-        {QStringLiteral("TradeName"), DocTradeNameLine(xml)},
-        {QStringLiteral("Representative"),
-         DocRepresentativeTitle(xml) + QStringLiteral(" ") + DocRepresentativeName(xml)},
-    };
+    data.values.insert(QStringLiteral("Date"),
+                       xml.ReadString(QStringLiteral("ShinseishosakuseiDate"), QString()));
+    velmarPartyValues(data, xml, DocParty::Company);
+    data.values.insert(QStringLiteral("Representative"),
+                       data.values.value(QStringLiteral("Title")) + QStringLiteral(" ") +
+                           data.values.value(QStringLiteral("Name")));
     const auto read = [&xml](const char* key, int n) {
         return xml.ReadString(rowKey(key, n), QString());
     };

@@ -69,11 +69,6 @@ int rowTop(int i)
     return kFirstRowTop + kRowHeight * i;
 }
 
-FormRule line(int X1, int X2, int Y1, int Y2)
-{
-    return {.box = {X1, X2, Y1, Y2}};
-}
-
 QString countKey(int i)
 {
     return QStringLiteral("Count%1").arg(i + 1);
@@ -101,14 +96,14 @@ const FormDescription& TDoc_velmar_ostrel::K0900_Form()
              gothic,
              FormPlace::JustTate},
         };
-        f.rules = {line(1040, kRight, 320, 320)};
+        f.rules = {formLine(1040, kRight, 320, 320)};
         // Rows: a rule over each row, shortened where a qualification spans several grades.
         for (int i = 0; i < kRows; ++i) {
             const SummaryRow& row = kSummaryRows[i];
             int left = kLeft;
             if (i > 0 && i < kStaffRows)
                 left = row.span == 0 ? kGradeLeft : kCaptionRight;
-            f.rules << line(left, kRight, rowTop(i), rowTop(i));
+            f.rules << formLine(left, kRight, rowTop(i), rowTop(i));
             const bool graded = row.grade[0] != '\0';
             if (row.span > 0) {
                 const int nameLeft = i < kStaffRows ? kCaptionRight + 20 : kLeft + 20;
@@ -123,7 +118,7 @@ const FormDescription& TDoc_velmar_ostrel::K0900_Form()
                                     QString::fromUtf8(row.grade),
                                     gothic};
                 // The grade column's rule only where grades are listed.
-                f.rules << line(kGradeLeft, kGradeLeft, rowTop(i), rowTop(i + 1));
+                f.rules << formLine(kGradeLeft, kGradeLeft, rowTop(i), rowTop(i + 1));
             }
             if (row.code[0] != '\0')
                 f.texts << FormText{{kCodeLeft, kRight, rowTop(i), rowTop(i + 1)},
@@ -131,9 +126,9 @@ const FormDescription& TDoc_velmar_ostrel::K0900_Form()
                                     gothic};
         }
         const int bottom = rowTop(kRows);
-        f.rules << line(kCaptionRight, kCaptionRight, kFirstRowTop, rowTop(kStaffRows))
-                << line(kCountLeft, kCountLeft, kTop, bottom)
-                << line(kCodeLeft, kCodeLeft, kTop, bottom)
+        f.rules << formLine(kCaptionRight, kCaptionRight, kFirstRowTop, rowTop(kStaffRows))
+                << formLine(kCountLeft, kCountLeft, kTop, bottom)
+                << formLine(kCodeLeft, kCodeLeft, kTop, bottom)
                 << FormRule{.box = {kLeft, kRight, kTop, bottom},
                             .width = 4,
                             .shape = FormRule::Shape::Frame};
