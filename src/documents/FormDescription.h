@@ -2,6 +2,7 @@
 
 #include "documents/KvCanvasTypes.h"
 
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -63,18 +64,25 @@ enum class FormPlace
     JustRows,      // up to `fit.rows` justified rows of `rowHeight` from the box's top-left,
                    // `fit.charWidth` a character, the box's width at most; a text longer than
                    // the rows hold is shared evenly over them and compressed
-    PointFit,      // Point; a text wider than the box is spread and compressed into it
-                   // (figures that end at a rule)
+    FitOwnLine,    // Fit; a text wider than the box is compressed into its own line height
+                   // from Y1 (never below Y2), so that it stands where the short one stands
+    PointFit,      // Point; a text wider than the box is compressed into the box (figures
+                   // written at a rule's edge)
+    SplitRows,     // two justified rows of `rowHeight` from the box's top-left, parted at
+                   // `fit.split` characters, `fit.charWidth` a character, the box's width at
+                   // most
+    Paragraph,     // a fixed text of several lines, justified in rows of `rowHeight` from Y1;
+                   // Y2 is the top of the last row; `kinsoku` as it stands
 };
 
 // The parameters of the placements that need more than a box.
 struct FormFit
 {
     KvAnchor anchor = KvAnchor::LC;
-    int rows = 0, charWidth = 0; // JustRows
-    // Wrapped placements: a row counts as held when its characters end inside the box, and
-    // a text cut even at the smallest size is not marked; `margin` is kept clear of the
-    // rules above and below.
+    int rows = 0, charWidth = 0; // JustRows, SplitRows (charWidth)
+    int split = 0;               // SplitRows
+    // Wrapped placements: a row counts as held only when its characters end inside the box,
+    // and this much is kept clear of the rules above and below.
     bool glyphRows = false;
     int margin = 0;
 };
@@ -108,13 +116,24 @@ struct FormText
     FormFit fit{};
 };
 
-// A rule (a line from (X1, Y1) to (X2, Y2)) or, with `frame`, the outline of the box.
+// A rule (a line from (X1, Y1) to (X2, Y2)) or a shape in the box.
 struct FormRule
 {
+    enum class Shape
+    {
+        Line,    // from (X1, Y1) to (X2, Y2)
+        Frame,   // the outline of the box
+        Circle,  // the circle in the box: centred in it, X2 - X1 across
+        Ellipse, // the ellipse in the box
+        Fill,    // the box filled with `brush`, no outline
+        Box,     // the box outlined and filled with `brush`
+    };
     FormBox box{};
     int width = 1;
     KvPenStyle style = psSolid;
-    bool frame = false;
+    bool frame = false; // the same as Shape::Frame
+    Shape shape = Shape::Line;
+    QColor brush = Qt::white;
 };
 
 // A box that a document fills with one value: the name is the key of the value in the
@@ -240,11 +259,12 @@ struct FormData
     QList<FormRecord> records;
 };
 
-// What a list document without rows prints on its one page.
+// What a document without rows (or without the entry) prints.
 enum class FormEmpty
 {
-    Form,     // the form
-    MarkOnly, // nothing but the confirmation mark
+    Form,     // the form on its one page
+    MarkOnly, // one page with nothing but the confirmation mark
+    NoPage,   // no page (a part of a set that is left out)
 };
 
 // One page of a list document: which records it shows and what its header and footer say.
@@ -267,8 +287,11 @@ struct FormDescription
     QList<FormRule> rules;
     QList<FormSlot> fields;
     std::optional<FormListBlock> list;
-    // A list document without rows (or without the entry).
+    // A list document without rows (or without the entry, unless whenNoEntry says more).
     FormEmpty whenNoRows = FormEmpty::Form;
+    // Without the entry (no working copy): Form prints the form as a list without rows
+    // prints it (whenNoRows), with the values that come without the entry.
+    FormEmpty whenNoEntry = FormEmpty::Form;
     // Drawn after the texts and rules of every page: the one-of-a-kind parts of the form.
     std::function<void(KvCanvas&)> handDrawn;
     // Drawn on every page that shows the form, after its values and rows, only with the
@@ -276,3 +299,18 @@ struct FormDescription
     // list has the one page 1 of 1.
     std::function<void(KvCanvas&, const FormData&, const FormListPage&)> drawValues;
 };
+
+// Builders of a description from parts. formShifted: the part with every box moved by
+// (dx, dy) (a list's row parts, rules and texts keep their Y from the row's top); a part
+// with a hook cannot be moved (the hook draws where it draws) and raises KvError.
+// formAppend: the part's texts, rules, slots and list added to `into` (two lists raise
+// KvError), its hooks run after those of `into`.
+FormDescription formShifted(const FormDescription& part, int dx, int dy);
+void formAppend(FormDescription& into, const FormDescription& part);
+// A circle of diameter D round (X, Y).
+FormRule formCircle(int X, int Y, int D, int width = 1);
+// A rule from (X1, Y1) to (X2, Y2).
+FormRule formLine(int X1, int X2, int Y1, int Y2, int width = 1, KvPenStyle style = psSolid);
+// A fixed text written at a point: its top-left corner (At), or the point its anchor names.
+FormText formAt(int X, int Y, const QString& text, const FormFont& font);
+FormText formPoint(int X, int Y, const QString& text, const FormFont& font, KvAnchor anchor);

@@ -78,6 +78,16 @@ QStringList formLayoutProblems(const FormDescription& form)
     };
     const auto checkText = [&](const FormText& t) {
         checkBox(t.box, QStringLiteral("\"%1\"").arg(t.text));
+        if (t.place == FormPlace::Point && !t.text.isEmpty()) {
+            // A text at a point reaches from it as far as it is wide.
+            const int w = qRound(TextLayout(KvFonts::font(specOf(t.font))).width(t.text));
+            const int column = static_cast<int>(t.fit.anchor) / 3;
+            const int x = column == 0   ? t.box.X1
+                          : column == 1 ? (t.box.X1 + t.box.X2) / 2
+                                        : t.box.X2;
+            const int left = column == 0 ? x : column == 1 ? x - w / 2 : x - w;
+            checkBox({left, left + w, t.box.Y1, t.box.Y2}, QStringLiteral("\"%1\"").arg(t.text));
+        }
         const QString p = captionProblem(form.name, t.text, t.font, t.place, t.box, t.cells);
         if (!p.isEmpty())
             problems << p;
@@ -85,7 +95,8 @@ QStringList formLayoutProblems(const FormDescription& form)
     for (const FormText& t : form.texts)
         checkText(t);
     for (const FormRule& r : form.rules)
-        checkBox(r.box, QStringLiteral("a rule"));
+        checkBox(r.box, r.shape == FormRule::Shape::Line && !r.frame ? QStringLiteral("a rule")
+                                                                     : QStringLiteral("a shape"));
     for (const FormSlot& s : form.fields)
         checkBox(s.cell.box, QStringLiteral("slot %1").arg(s.name));
 

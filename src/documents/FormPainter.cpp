@@ -37,16 +37,17 @@ void FormPainter::useFont(const FormFont& font)
 }
 
 void FormPainter::placeText(FormPlace place, const FormBox& b, const QString& text, int cells,
-                            int rowHeight, int kinsoku, const FormFit& fit)
+                            int rowHeight, int kinsoku)
 {
-    KvWrap wrap{
-        .rowH = rowHeight, .kinsoku = kinsoku, .glyphRows = fit.glyphRows, .margin = fit.margin};
     switch (place) {
     case FormPlace::Rect:
     case FormPlace::Point:
     case FormPlace::Fit:
     case FormPlace::JustRows:
+    case FormPlace::FitOwnLine:
     case FormPlace::PointFit:
+    case FormPlace::SplitRows:
+    case FormPlace::Paragraph:
         break; // placeValue places these
     case FormPlace::At:
         m_c.TextOutLT(b.X1, b.Y1, text);
@@ -82,10 +83,12 @@ void FormPainter::placeText(FormPlace place, const FormBox& b, const QString& te
         m_c.TextRectFit(b.X1, b.X2, b.Y1, b.Y2, cells, text);
         break;
     case FormPlace::Wrapped:
+        kvWrap(m_c, b.X1, b.X2, b.Y1, b.Y2, text,
+               {.rowH = rowHeight, .kinsoku = kinsoku, .centred = true});
+        break;
     case FormPlace::WrappedFit:
-        wrap.centred = true;
-        wrap.shrink = place == FormPlace::WrappedFit;
-        kvWrap(m_c, b.X1, b.X2, b.Y1, b.Y2, text, wrap);
+        kvWrap(m_c, b.X1, b.X2, b.Y1, b.Y2, text,
+               {.rowH = rowHeight, .kinsoku = kinsoku, .centred = true, .shrink = true});
         break;
     case FormPlace::WrappedTop:
     case FormPlace::WrappedTopFit: {
@@ -93,8 +96,9 @@ void FormPainter::placeText(FormPlace place, const FormBox& b, const QString& te
         const int rows = rowHeight > 0 ? b.height() / rowHeight : 0;
         if (rows <= 0)
             break;
-        wrap.shrink = place == FormPlace::WrappedTopFit;
-        kvWrap(m_c, b.X1, b.X2, b.Y1, b.Y1 + rowHeight * rows, text, wrap);
+        kvWrap(
+            m_c, b.X1, b.X2, b.Y1, b.Y1 + rowHeight * rows, text,
+            {.rowH = rowHeight, .kinsoku = kinsoku, .shrink = place == FormPlace::WrappedTopFit});
         break;
     }
     }
@@ -103,20 +107,68 @@ void FormPainter::placeText(FormPlace place, const FormBox& b, const QString& te
 void FormPainter::placeValue(FormPlace place, const FormFit& fit, const FormBox& box,
                              const QString& text, int cells, int rowHeight, int kinsoku)
 {
-    if (place == FormPlace::Rect || place == FormPlace::Point || place == FormPlace::Fit)
+    switch (place) {
+    case FormPlace::Rect:
+    case FormPlace::Point:
+    case FormPlace::Fit:
+    case FormPlace::FitOwnLine:
+    case FormPlace::PointFit:
         placeAnchored(place, fit.anchor, box, text);
-    else if (place == FormPlace::PointFit)
-        kvFitPoint(m_c, fit.anchor, box.X1, box.X2, box.Y1, box.Y2, text);
-    else if (place == FormPlace::JustRows)
+        return;
+    case FormPlace::JustRows:
         kvDrawCharRows(m_c, kvJustRows(text, fit.charWidth, box.width(), fit.rows), text,
                        fit.charWidth, box.width(), box.X1, box.Y1, rowHeight);
-    else
-        placeText(place, box, text, cells, rowHeight, kinsoku, fit);
+        return;
+    case FormPlace::SplitRows:
+        kvDrawCharRows(m_c, kvSplitRows(text, fit.split), text, fit.charWidth, box.width(), box.X1,
+                       box.Y1, rowHeight);
+        return;
+    case FormPlace::Paragraph: {
+        // A fixed text keeps the line-breaking count it was written with.
+        QStringList lines = kvValueLines(text);
+        if (!lines.isEmpty())
+            m_c.StringListOut(lines, foJustify, box.X1, box.X2, box.Y1, box.Y2, rowHeight, kinsoku);
+        return;
+    }
+    case FormPlace::Wrapped:
+    case FormPlace::WrappedFit:
+        if (fit.glyphRows || fit.margin != 0) {
+            kvWrap(m_c, box.X1, box.X2, box.Y1, box.Y2, text,
+                   {.rowH = rowHeight,
+                    .kinsoku = kinsoku,
+                    .centred = true,
+                    .shrink = place == FormPlace::WrappedFit,
+                    .glyphRows = fit.glyphRows,
+                    .margin = fit.margin});
+            return;
+        }
+        break;
+    case FormPlace::WrappedTop:
+    case FormPlace::WrappedTopFit:
+        if (fit.glyphRows) {
+            // Rows held by where their characters end, not by whole rows of the box.
+            kvWrap(m_c, box.X1, box.X2, box.Y1, box.Y2, text,
+                   {.rowH = rowHeight,
+                    .kinsoku = kinsoku,
+                    .shrink = place == FormPlace::WrappedTopFit,
+                    .glyphRows = true,
+                    .margin = fit.margin});
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    placeText(place, box, text, cells, rowHeight, kinsoku);
 }
 
 void FormPainter::placeAnchored(FormPlace place, KvAnchor anchor, const FormBox& b,
                                 const QString& text)
 {
+    if (place == FormPlace::PointFit) {
+        kvFitPoint(m_c, anchor, b.X1, b.X2, b.Y1, b.Y2, text);
+        return;
+    }
     if (place == FormPlace::Point) {
         const int column = static_cast<int>(anchor) / 3;
         const int row = static_cast<int>(anchor) % 3;
@@ -125,8 +177,8 @@ void FormPainter::placeAnchored(FormPlace place, KvAnchor anchor, const FormBox&
         m_c.TextOutAt(anchor, x, y, text);
         return;
     }
-    if (place == FormPlace::Fit)
-        kvFitLine(m_c, anchor, b.X1, b.X2, b.Y1, b.Y2, text);
+    if (place == FormPlace::Fit || place == FormPlace::FitOwnLine)
+        kvFitLine(m_c, anchor, b.X1, b.X2, b.Y1, b.Y2, text, place == FormPlace::FitOwnLine);
     else
         m_c.TextRectAt(anchor, b.X1, b.X2, b.Y1, b.Y2, text);
 }
@@ -136,11 +188,31 @@ void FormPainter::drawRule(const FormRule& rule, int dy)
     m_c.PenColor(clBlack);
     m_c.PenStyle(rule.style);
     m_c.PenWidth(rule.width);
-    const FormBox& b = rule.box;
-    if (rule.frame)
-        m_c.RectLine(b.X1, b.X2, b.Y1 + dy, b.Y2 + dy);
-    else
-        m_c.Line(b.X1, b.X2, b.Y1 + dy, b.Y2 + dy);
+    const FormBox b{rule.box.X1, rule.box.X2, rule.box.Y1 + dy, rule.box.Y2 + dy};
+    switch (rule.frame ? FormRule::Shape::Frame : rule.shape) {
+    case FormRule::Shape::Line:
+        m_c.Line(b.X1, b.X2, b.Y1, b.Y2);
+        break;
+    case FormRule::Shape::Frame:
+        m_c.RectLine(b.X1, b.X2, b.Y1, b.Y2);
+        break;
+    case FormRule::Shape::Circle:
+        m_c.Circle((b.X1 + b.X2) / 2, (b.Y1 + b.Y2) / 2, b.width());
+        break;
+    case FormRule::Shape::Ellipse:
+        m_c.Ellipse((b.X1 + b.X2) / 2, (b.Y1 + b.Y2) / 2, b.width(), b.height());
+        break;
+    case FormRule::Shape::Fill:
+        m_c.BrushColor(rule.brush);
+        m_c.FillRect(b.X1, b.X2, b.Y1, b.Y2);
+        m_c.BrushStyle(bsClear);
+        break;
+    case FormRule::Shape::Box:
+        m_c.BrushColor(rule.brush);
+        m_c.Rectangle(b.X1, b.X2, b.Y1, b.Y2);
+        m_c.BrushStyle(bsClear);
+        break;
+    }
 }
 
 void FormPainter::drawText(const FormText& text)
@@ -169,10 +241,19 @@ void FormPainter::drawForm(const FormDescription& form)
 {
     // The form's own texts hold no value of the entry: nothing of them is judged.
     const KvFitScope fixed(m_c, KvFitScope::Quiet);
+    // Filled shapes lie under the texts; the other rules and shapes come after them.
+    const auto filled = [](const FormRule& rule) {
+        return !rule.frame &&
+               (rule.shape == FormRule::Shape::Fill || rule.shape == FormRule::Shape::Box);
+    };
+    for (const FormRule& rule : form.rules)
+        if (filled(rule))
+            drawRule(rule);
     for (const FormText& text : form.texts)
         drawText(text);
     for (const FormRule& rule : form.rules)
-        drawRule(rule);
+        if (!filled(rule))
+            drawRule(rule);
     m_c.PenStyle(psSolid);
     m_c.PenWidth(1);
     if (form.handDrawn)

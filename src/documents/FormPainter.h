@@ -48,7 +48,7 @@ private:
     void placeAnchored(FormPlace place, KvAnchor anchor, const FormBox& box, const QString& text);
     void drawRule(const FormRule& rule, int dy = 0);
     void placeText(FormPlace place, const FormBox& box, const QString& text, int cells,
-                   int rowHeight, int kinsoku, const FormFit& fit);
+                   int rowHeight, int kinsoku);
 
     KvCanvas& m_c;
 };

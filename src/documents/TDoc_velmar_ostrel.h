@@ -22,12 +22,12 @@ public:
 
 private:
     // Common documents: fixed forms and data parts.
-    void C0200_DrawForm();
-    void C0200_DrawData(TXMLIniFile& xml);
-    void C0300_DrawForm();
-    void C0300_DrawData(TXMLIniFile& xml);
-    void C0500_DrawForm();
-    void C0500_DrawData(TXMLIniFile& xml);
+    static const FormDescription& C0200_Form();
+    static FormData C0200_Data(TXMLIniFile& xml);
+    static const FormDescription& C0300_Form();
+    FormData C0300_Data(TXMLIniFile& xml);
+    static const FormDescription& C0500_Form();
+    static FormData C0500_Data(TXMLIniFile& xml);
 
 public:
     // Construction documents: application form, examination check sheet, record of works,
@@ -53,8 +53,8 @@ private:
     FirstPage K0800_FirstPage(TXMLIniFile& xml);
     // The office list of both categories: one form, one data part.
     FormData Eigyoshoichiran_Data(TXMLIniFile& xml);
-    void K0900_DrawForm();
-    void K0900_DrawData(TXMLIniFile& xml);
+    static const FormDescription& K0900_Form();
+    static FormData K0900_Data(TXMLIniFile& xml);
 
 public:
     // Consultant documents: application form, record of services, technical staff summary

@@ -23,6 +23,18 @@ std::unique_ptr<TXMLIniFile> openAtRoot(const QString& path)
     return xml;
 }
 
+// The entry's values over those the form prints without it.
+void addValues(FormData& into, FormData&& read)
+{
+    if (into.values.isEmpty()) {
+        into = std::move(read);
+        return;
+    }
+    for (auto it = read.values.cbegin(); it != read.values.cend(); ++it)
+        into.values.insert(it.key(), it.value());
+    into.records = std::move(read.records);
+}
+
 } // namespace
 
 TKV_Docs_Base::TKV_Docs_Base(Tfrm_DataModule1& dataModule) : m_dataModule(dataModule) {}
@@ -77,68 +89,119 @@ void TKV_Docs_Base::RunForm(const FormDescription& form,
                             const std::function<FormData(TXMLIniFile&)>& data, bool withMark,
                             const std::function<FirstPage(TXMLIniFile&)>& firstPage)
 {
-    StartDocument(form.orientation);
+    runFormPages(form.orientation, {FormPage{&form, {data, {}}}}, withMark, firstPage);
+}
+
+void TKV_Docs_Base::RunForm(const FormDescription& form, const FormSource& source, bool withMark)
+{
+    runFormPages(form.orientation, {FormPage{&form, source}}, withMark, {});
+}
+
+void TKV_Docs_Base::RunPages(KvOrientation orientation, const QList<FormPage>& pages, bool withMark)
+{
+    runFormPages(orientation, pages, withMark, {});
+}
+
+bool TKV_Docs_Base::hasSource() const
+{
+    return m_sourceStore || QFileInfo(SourceFile()).isFile();
+}
+
+void TKV_Docs_Base::runFormPages(KvOrientation orientation, const QList<FormPage>& parts,
+                                 bool withMark,
+                                 const std::function<FirstPage(TXMLIniFile&)>& firstPage)
+{
+    StartDocument(orientation);
     KvCanvas& c = Canvas();
-    if (!m_formsDrawn.contains(&form))
-        m_formsDrawn << &form;
     try {
         if (withMark)
             DrawConfirmationMark();
         FormPainter painter(c);
         // Page 1 is open from the start; each further page is opened as it is drawn.
         bool pageOpen = true;
-        const auto drawPage = [&](const FormData& values, const FormListPage& page, bool haveData) {
+        const auto openPage = [&] {
             if (!pageOpen) {
                 c.NewPage();
                 if (withMark)
                     DrawConfirmationMark();
             }
             pageOpen = false;
-            painter.drawForm(form);
-            painter.drawSlots(form, values.values);
-            if (form.list && page.count > 0)
-                painter.drawListPage(*form.list, values.records, page);
-            if (haveData && form.drawValues)
-                form.drawValues(c, values, page);
         };
-        // The first page ahead of the rest only where it cannot differ: no page count in
-        // its footer, no "ほか n 件" on it, no values drawn per page, and nobody judging the
-        // texts (that reads all).
-        const bool firstAhead = firstPage && form.list && c.pagesShownAsDrawn() &&
-                                !c.fitObserver() && form.list->footer == FormFooter::None &&
-                                form.list->maxPages != 1 && !form.drawValues;
-        int aheadRecords = -1;
-        FormData values;
-        bool haveData = false;
-        if (data) {
-            if (const auto xml = OpenSource()) {
-                if (firstAhead) {
-                    const FirstPage head = firstPage(*xml);
-                    const QList<FormListPage> headPages =
-                        FormPainter::paginate(*form.list, head.data.records);
-                    if (head.more && !headPages.isEmpty()) {
-                        drawPage(head.data, headPages.first(), true);
-                        aheadRecords = headPages.first().count;
-                        // Page 1 is handed over here, as the next one opens.
-                        c.NewPage();
-                        if (withMark)
-                            DrawConfirmationMark();
-                        pageOpen = true;
+        for (const FormPage& part : parts) {
+            if (!part.form)
+                throw KvError(QStringLiteral("帳票の様式が指定されていません"));
+            const FormDescription& form = *part.form;
+            if (form.orientation != orientation)
+                throw KvError(form.name +
+                              QStringLiteral(": 用紙の向きが帳票の他のページと違います"));
+            if (!m_formsDrawn.contains(&form))
+                m_formsDrawn << &form;
+            const auto drawPage = [&](const FormData& values, const FormListPage& page,
+                                      bool haveData) {
+                openPage();
+                painter.drawForm(form);
+                painter.drawSlots(form, values.values);
+                if (form.list && page.count > 0)
+                    painter.drawListPage(*form.list, values.records, page);
+                if (haveData && form.drawValues)
+                    form.drawValues(c, values, page);
+            };
+            // The first page ahead of the rest only where it cannot differ: no page count in
+            // its footer, no "ほか n 件" on it, no values drawn per page, and nobody judging
+            // the texts (that reads all).
+            const bool firstAhead = firstPage && parts.size() == 1 && form.list &&
+                                    c.pagesShownAsDrawn() && !c.fitObserver() &&
+                                    form.list->footer == FormFooter::None &&
+                                    form.list->maxPages != 1 && !form.drawValues;
+            int aheadRecords = -1;
+            FormData values;
+            if (part.source.formValues)
+                values.values = part.source.formValues();
+            bool haveData = false;
+            if (part.source.data) {
+                if (const auto xml = OpenSource()) {
+                    if (firstAhead) {
+                        FormData head = values;
+                        FirstPage ahead = firstPage(*xml);
+                        addValues(head, std::move(ahead.data));
+                        const QList<FormListPage> headPages =
+                            FormPainter::paginate(*form.list, head.records);
+                        if (ahead.more && !headPages.isEmpty()) {
+                            drawPage(head, headPages.first(), true);
+                            aheadRecords = headPages.first().count;
+                            // Page 1 is handed over here, as the next one opens.
+                            c.NewPage();
+                            if (withMark)
+                                DrawConfirmationMark();
+                            pageOpen = true;
+                        }
                     }
+                    addValues(values, part.source.data(*xml));
+                    haveData = true;
                 }
-                values = data(*xml);
-                haveData = true;
             }
+            const bool entry = haveData || (!part.source.data &&
+                                            (form.whenNoEntry == FormEmpty::Form || hasSource()));
+            QList<FormListPage> pages = form.list
+                                            ? FormPainter::paginate(*form.list, values.records)
+                                            : QList<FormListPage>{};
+            if (aheadRecords >= 0 && (pages.size() < 2 || pages.first().count != aheadRecords))
+                throw KvError(form.name +
+                              QStringLiteral(": 先に描いた1ページ目が帳票と合いません"));
+            if (pages.isEmpty()) {
+                const FormEmpty empty = !entry && form.whenNoEntry != FormEmpty::Form
+                                            ? form.whenNoEntry
+                                        : form.list ? form.whenNoRows
+                                                    : FormEmpty::Form;
+                if (empty == FormEmpty::Form)
+                    pages << FormListPage{};
+                else if (empty == FormEmpty::MarkOnly)
+                    openPage();
+            }
+            for (const FormListPage& page : pages)
+                if (aheadRecords < 0 || page.number > 1)
+                    drawPage(values, page, haveData);
         }
-        QList<FormListPage> pages =
-            form.list ? FormPainter::paginate(*form.list, values.records) : QList<FormListPage>{};
-        if (aheadRecords >= 0 && (pages.size() < 2 || pages.first().count != aheadRecords))
-            throw KvError(form.name + QStringLiteral(": 先に描いた1ページ目が帳票と合いません"));
-        if (pages.isEmpty() && (!form.list || form.whenNoRows == FormEmpty::Form))
-            pages << FormListPage{};
-        for (const FormListPage& page : pages)
-            if (aheadRecords < 0 || page.number > 1)
-                drawPage(values, page, haveData);
     } catch (...) {
         c.EndDoc();
         throw;

@@ -137,6 +137,26 @@ protected:
     void RunForm(const FormDescription& form, const std::function<FormData(TXMLIniFile&)>& data,
                  bool withMark = true,
                  const std::function<FirstPage(TXMLIniFile&)>& firstPage = {});
+    // Where a description's values come from: `data` reads the entry (called only when it
+    // exists); `formValues` gives what the form prints without it too (the master list's
+    // period, the category's form number). The entry's values win over the form's.
+    struct FormSource
+    {
+        std::function<FormData(TXMLIniFile&)> data;
+        std::function<QHash<QString, QString>()> formValues;
+    };
+    void RunForm(const FormDescription& form, const FormSource& source, bool withMark = true);
+    // One part of a set of pages: a fixed form (one page) or a list (as many as it takes).
+    struct FormPage
+    {
+        const FormDescription* form = nullptr;
+        FormSource source;
+    };
+    // A document of several parts, in order, each drawn as RunForm draws a document (its
+    // whenNoEntry and whenNoRows decide whether it prints a page) with the source read afresh
+    // for each. Every page gets the mark (withMark). A part in another orientation than the
+    // set's raises KvError. The document always has its page 1 and is closed on every path.
+    void RunPages(KvOrientation orientation, const QList<FormPage>& pages, bool withMark = true);
     // A form of several fixed pages: every page gets the mark and its form, and its data
     // part with the source read afresh (so one page's reading leaves nothing behind for the
     // next) when the source exists. The document is closed on every path.
@@ -195,6 +215,11 @@ private:
 
     // A document's fixed form, drawn without judging whether its texts fit.
     void drawFixed(const std::function<void()>& drawForm);
+    // RunPages's body; `firstPage` only for a document of one list part.
+    void runFormPages(KvOrientation orientation, const QList<FormPage>& parts, bool withMark,
+                      const std::function<FirstPage(TXMLIniFile&)>& firstPage);
+    // Whether the source file (or store) exists.
+    bool hasSource() const;
     // The cut-out frame, its captions and the note under it.
     void DrawLabelFrame();
 };

@@ -5,8 +5,6 @@
 #include "documents/TDoc_velmar_ostrel.h"
 #include "storage/TXMLIniFile.h"
 
-#include <QHash>
-
 namespace {
 
 constexpr int kLeft = 220;
@@ -71,103 +69,112 @@ int rowTop(int i)
     return kFirstRowTop + kRowHeight * i;
 }
 
+QString countKey(int i)
+{
+    return QStringLiteral("Count%1").arg(i + 1);
+}
+
 } // namespace
+
+const FormDescription& TDoc_velmar_ostrel::K0900_Form()
+{
+    static const FormDescription form = [] {
+        const FormFont gothic{KvFace::Gothic, 10.5};
+        FormDescription f;
+        f.name = QStringLiteral("K0900_Gijutsushokuimmeibo_Sokatsuhyo");
+        f.orientation = poPortrait;
+        f.texts = {
+            {{kLeft, kRight, 170, 250},
+             QStringLiteral("技術職員名簿(総括表)"),
+             {KvFace::Gothic, 16}},
+            {{880, 1010, 280, 320}, QStringLiteral("申請者"), gothic, FormPlace::Just},
+            {{kLeft, kCountLeft, kTop, kFirstRowTop}, QStringLiteral("資　　格"), gothic},
+            {{kCountLeft, kCodeLeft, kTop, kFirstRowTop}, QStringLiteral("職員数（人）"), gothic},
+            {{kCodeLeft, kRight, kTop, kFirstRowTop}, QStringLiteral("コード"), gothic},
+            {{kLeft, kCaptionRight, rowTop(0) + 200, rowTop(kStaffRows) - 200},
+             QStringLiteral("技術職員数"),
+             gothic,
+             FormPlace::JustTate},
+        };
+        f.rules = {formLine(1040, kRight, 320, 320)};
+        // Rows: a rule over each row, shortened where a qualification spans several grades.
+        for (int i = 0; i < kRows; ++i) {
+            const SummaryRow& row = kSummaryRows[i];
+            int left = kLeft;
+            if (i > 0 && i < kStaffRows)
+                left = row.span == 0 ? kGradeLeft : kCaptionRight;
+            f.rules << formLine(left, kRight, rowTop(i), rowTop(i));
+            const bool graded = row.grade[0] != '\0';
+            if (row.span > 0) {
+                const int nameLeft = i < kStaffRows ? kCaptionRight + 20 : kLeft + 20;
+                const int nameRight = graded ? kGradeLeft - 20 : kCountLeft - 20;
+                f.texts << FormText{{nameLeft, nameRight, rowTop(i), rowTop(i + row.span)},
+                                    QString::fromUtf8(row.qualification),
+                                    gothic,
+                                    FormPlace::Left};
+            }
+            if (graded) {
+                f.texts << FormText{{kGradeLeft, kCountLeft, rowTop(i), rowTop(i + 1)},
+                                    QString::fromUtf8(row.grade),
+                                    gothic};
+                // The grade column's rule only where grades are listed.
+                f.rules << formLine(kGradeLeft, kGradeLeft, rowTop(i), rowTop(i + 1));
+            }
+            if (row.code[0] != '\0')
+                f.texts << FormText{{kCodeLeft, kRight, rowTop(i), rowTop(i + 1)},
+                                    QString::fromUtf8(row.code),
+                                    gothic};
+        }
+        const int bottom = rowTop(kRows);
+        f.rules << formLine(kCaptionRight, kCaptionRight, kFirstRowTop, rowTop(kStaffRows))
+                << formLine(kCountLeft, kCountLeft, kTop, bottom)
+                << formLine(kCodeLeft, kCodeLeft, kTop, bottom)
+                << FormRule{.box = {kLeft, kRight, kTop, bottom},
+                            .width = 4,
+                            .shape = FormRule::Shape::Frame};
+
+        f.fields = {{QStringLiteral("Applicant"),
+                     {{1040, kRight, 280, 320}, {}, gothic, FormPlace::LeftFit}}};
+        // The counts at the right of their column, set at a cell height of 30.
+        const FormFont counts{KvFace::Gothic, 10.5, {}, 30};
+        for (int i = 0; i < kRows; ++i)
+            f.fields << FormSlot{countKey(i),
+                                 {{kCountLeft, kCountRight, rowTop(i), rowTop(i + 1)},
+                                  {},
+                                  counts,
+                                  FormPlace::RightAt},
+                                 FormFormat::AmountOrBlank};
+        return f;
+    }();
+    return form;
+}
 
 void TDoc_velmar_ostrel::K0900_Gijutsushokuimmeibo_Sokatsuhyo()
 {
-    RunDocument(
-        poPortrait, [this] { K0900_DrawForm(); },
-        [this](TXMLIniFile& xml) { K0900_DrawData(xml); });
+    RunForm(K0900_Form(), [](TXMLIniFile& xml) { return K0900_Data(xml); });
 }
 
-void TDoc_velmar_ostrel::K0900_DrawForm()
+FormData TDoc_velmar_ostrel::K0900_Data(TXMLIniFile& xml)
 {
-    KvCanvas& c = Canvas();
-    c.FontName(KvFace::Gothic);
-    c.FontStyle({});
-    c.FontColor(clBlack);
-    c.PenColor(clBlack);
-    c.PenStyle(psSolid);
-    c.PenWidth(1);
-
-    c.FontSize(16);
-    c.TextRectCC(kLeft, kRight, 170, 250, QStringLiteral("技術職員名簿(総括表)"));
-
-    c.FontSize(10.5);
-    c.TextRectJust(880, 1010, 280, 320, QStringLiteral("申請者"));
-    c.Line(1040, kRight, 320, 320);
-
-    // Header.
-    c.TextRectCC(kLeft, kCountLeft, kTop, kFirstRowTop, QStringLiteral("資　　格"));
-    c.TextRectCC(kCountLeft, kCodeLeft, kTop, kFirstRowTop, QStringLiteral("職員数（人）"));
-    c.TextRectCC(kCodeLeft, kRight, kTop, kFirstRowTop, QStringLiteral("コード"));
-
-    // Rows: a rule over each row, shortened where a qualification spans several grades.
-    const int bottom = rowTop(kRows);
-    for (int i = 0; i < kRows; ++i) {
-        const SummaryRow& row = kSummaryRows[i];
-        int left = kLeft;
-        if (i > 0 && i < kStaffRows)
-            left = row.span == 0 ? kGradeLeft : kCaptionRight;
-        if (i == kStaffRows)
-            left = kLeft;
-        c.Line(left, kRight, rowTop(i), rowTop(i));
-        const bool graded = row.grade[0] != '\0';
-        if (row.span > 0) {
-            const int nameLeft = i < kStaffRows ? kCaptionRight + 20 : kLeft + 20;
-            const int nameRight = graded ? kGradeLeft - 20 : kCountLeft - 20;
-            c.TextRectLC(nameLeft, nameRight, rowTop(i), rowTop(i + row.span),
-                         QString::fromUtf8(row.qualification));
-        }
-        if (graded)
-            c.TextRectCC(kGradeLeft, kCountLeft, rowTop(i), rowTop(i + 1),
-                         QString::fromUtf8(row.grade));
-        c.TextRectCC(kCodeLeft, kRight, rowTop(i), rowTop(i + 1), QString::fromUtf8(row.code));
-    }
-    // Grade column rules only where grades are listed.
-    for (int i = 0; i < kRows; ++i) {
-        if (kSummaryRows[i].grade[0] != '\0')
-            c.Line(kGradeLeft, kGradeLeft, rowTop(i), rowTop(i + 1));
-    }
-    c.Line(kCaptionRight, kCaptionRight, kFirstRowTop, rowTop(kStaffRows));
-    c.Line(kCountLeft, kCountLeft, kTop, bottom);
-    c.Line(kCodeLeft, kCodeLeft, kTop, bottom);
-    c.TextRectJustTate(kLeft, kCaptionRight, rowTop(0) + 200, rowTop(kStaffRows) - 200,
-                       QStringLiteral("技術職員数"));
-    c.PenWidth(4);
-    c.RectLine(kLeft, kRight, kTop, bottom);
-    c.PenWidth(1);
-}
-
-void TDoc_velmar_ostrel::K0900_DrawData(TXMLIniFile& xml)
-{
-    KvCanvas& c = Canvas();
-    c.FontName(KvFace::Gothic);
-    c.FontStyle({});
-    c.FontSize(10.5);
-
+    FormData data;
     // The office that applies is the delegate's; without a delegate an office name left
     // over from an earlier answer on the delegate page does not count.
     QString office = xml.ReadString(QStringLiteral("Inin_Eigyosho"), QString());
     if (xml.ReadString(QStringLiteral("DairininFlag"), QString()) != u"1")
         office.clear();
-    DrawLeftFit(1040, kRight, 280, 320,
-                DocTradeNameLine(xml.ReadString(QStringLiteral("HojinKubun"), QString()),
-                                 xml.ReadString(QStringLiteral("HojinZengoKubun"), QString()),
-                                 xml.ReadString(QStringLiteral("ShogoMeisho"), QString()), office));
+    data.values.insert(
+        QStringLiteral("Applicant"),
+        DocTradeNameLine(xml.ReadString(QStringLiteral("HojinKubun"), QString()),
+                         xml.ReadString(QStringLiteral("HojinZengoKubun"), QString()),
+                         xml.ReadString(QStringLiteral("ShogoMeisho"), QString()), office));
 
-    QHash<QString, QString> counts;
+    // The first count of each qualification number counts.
     for (const DocListItem& item : DocReadListItems(
              xml,
              QStringLiteral("/GijutsushokuinsokatsuJoho_Koji/GijutsushokuinsokatsuList_Koji"))) {
-        const QString no = item.value(QStringLiteral("ShikakuNo"));
-        if (!counts.contains(no))
-            counts.insert(no, item.value(QStringLiteral("Shokuinsu")));
+        const QString key = QStringLiteral("Count") + item.value(QStringLiteral("ShikakuNo"));
+        if (!data.values.contains(key))
+            data.values.insert(key, item.value(QStringLiteral("Shokuinsu")));
     }
-    c.FontHeight(30);
-    for (int i = 0; i < kRows; ++i) {
-        const QString no = QString::number(i + 1);
-        if (counts.contains(no))
-            c.TextOutRC(kCountRight, 457 + kRowHeight * i, DocAmountText(counts.value(no), true));
-    }
+    return data;
 }
