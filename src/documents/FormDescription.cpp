@@ -2,8 +2,6 @@
 
 #include "shell/KvError.h"
 
-#include <algorithm>
-
 namespace {
 
 FormBox moved(FormBox b, int dx, int dy)
