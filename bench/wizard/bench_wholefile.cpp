@@ -14,9 +14,9 @@
 #include "BenchEntries.h"
 #include "FileCopy.h"
 #include "JissekiPage.h"
-#include "JissekiPages.h"
 #include "KvGrid.h"
 #include "Messages.h"
+#include "PageMakers.h"
 #include "PreviewPageView.h"
 #include "PreviewWindow.h"
 #include "PrintSeams.h"
@@ -71,7 +71,8 @@ struct LargeEntry
         QFile::copy(sample + "mst", prog + "/systemdata/mst");
         dm = std::make_unique<Tfrm_DataModule1>(prog + "/KV_QX9", dir.path() + "/docs");
         EditionTables tables = Tfrm_Main_Velmar_Ostrel::Tables();
-        addJissekiPages(tables);
+        addPageMakers(tables, {PageId::Jisseki_Koji, PageId::Jisseki_Gyomu,
+                               PageId::Jisseki_Tatemono, PageId::Jisseki_Buppin});
         window = std::make_unique<TMainFrame>(tables);
         window->show();
         tmp = dm->TemporaryfilePath();

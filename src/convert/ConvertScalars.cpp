@@ -3,6 +3,7 @@
 // key is carried as it stands; a legal form is carried by its name.
 #include "ConvertParts.h"
 
+#include "FileKeys.h"
 #include "MasterNames.h"
 #include "ScalarFields.h"
 #include "TXMLIniFile.h"
@@ -16,7 +17,7 @@ namespace {
 // Darnow's staff counts of the delegate office matter only when there is one.
 bool isDelegateCount(const ScalarField& f)
 {
-    return f.node == QLatin1String("/YakuinJugyoinsuJoho") && f.key.contains(QLatin1String("_2"));
+    return f.node == qx9::section::YakuinJugyoinsuJoho && f.key.contains(QLatin1String("_2"));
 }
 
 // Choices about the application to one municipality, not about the company: whether it

@@ -4,9 +4,11 @@
 // written in the target's way; qualifications and business types pass by name.
 #include "ConvertStaff.h"
 
+#include "FileKeys.h"
 #include "GijutsushokuimmeiboTables.h"
 #include "ListConversion.h"
 #include "MasterNames.h"
+#include "PageRegistry.h"
 
 namespace {
 
@@ -66,9 +68,8 @@ StaffShape staffShape(Edition edition, GyoshuCategory category, const TXMLIniFil
     s.variant = meiboVariant(edition, category);
     if (!s.variant)
         return s;
-    s.page = categoryPage(QStringLiteral("Gijutsushokuimmeibo"), category);
-    s.listPath = categoryList(QStringLiteral("GijutsushokuimmeiboJoho"),
-                              QStringLiteral("GijutsushokuimmeiboList"), category);
+    s.page = pageRow(categoryPage(PageId::Gijutsushokuimmeibo_Koji, category)).name;
+    s.listPath = qx9::list::GijutsushokuimmeiboList(category);
     s.rowPerQualification = edition == Edition::Darnow;
     for (const MeiboColumn& c : s.variant->columns) {
         if (isQualification(c)) {

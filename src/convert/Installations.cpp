@@ -1,6 +1,7 @@
 #include "Installations.h"
 
 #include "DocTypes.h"
+#include "FileKeys.h"
 #include "ListItems.h"
 #include "ProgramLayout.h"
 #include "ReadOnlyStore.h"
@@ -48,7 +49,7 @@ QString Installation::categoryName(GyoshuCategory category) const
 {
     try {
         const auto master = readOnlyStore(masterPath());
-        for (const ListRow& item : listitems::read(*master, QStringLiteral("/GyoshuTypeList")))
+        for (const ListRow& item : listitems::read(*master, mst::list::GyoshuTypeList))
             if (item.value(QStringLiteral("No")).trimmed() == gyoshuCode(category))
                 return item.value(QStringLiteral("Meisho"));
     } catch (const std::exception&) {

@@ -2,6 +2,7 @@
 
 #include "AmountText.h"
 #include "CalcEdit.h"
+#include "FileKeys.h"
 #include "KvError.h"
 #include "KvGrid.h"
 #include "StaffCaptionStrip.h"
@@ -162,12 +163,12 @@ QList<GridColumn> GijutsushokuimmeiboPage::columns() const
 
 QString GijutsushokuimmeiboPage::sectionPath() const
 {
-    return QStringLiteral("/GijutsushokuimmeiboJoho_") + categoryWord(m_variant.category);
+    return qx9::section::GijutsushokuimmeiboJoho(m_variant.category);
 }
 
 QString GijutsushokuimmeiboPage::listName() const
 {
-    return QStringLiteral("GijutsushokuimmeiboList_") + categoryWord(m_variant.category);
+    return qx9::listname::GijutsushokuimmeiboList(m_variant.category);
 }
 
 QList<WizardSection> GijutsushokuimmeiboPage::sections() const

@@ -1,5 +1,6 @@
 #include "RingyoJohoPage.h"
 
+#include "FileKeys.h"
 #include "GridHeadingBand.h"
 #include "KvError.h"
 #include "KvGrid.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-const QString kCareersNode = QStringLiteral("/RingyoJoho/RingyoGijutsushokuinKeirekiJoho");
-const QString kCareersList = QStringLiteral("RingyoGijutsushokuinKeirekiList");
+const QString kCareersNode = qx9::section::RingyoGijutsushokuinKeirekiJoho;
+const QString kCareersList = qx9::listname::RingyoGijutsushokuinKeirekiList;
 
 } // namespace
 

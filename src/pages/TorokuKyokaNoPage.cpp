@@ -1,5 +1,6 @@
 #include "TorokuKyokaNoPage.h"
 
+#include "FileKeys.h"
 #include "GridHeadingBand.h"
 #include "GridTables.h"
 #include "KvError.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-const QString kNode = QStringLiteral("/TorokuKyokaNoJoho_Gyomu");
-const QString kList = QStringLiteral("TorokuKyokaNoList_Gyomu");
+const QString kNode = qx9::section::TorokuKyokaNoJoho_Gyomu;
+const QString kList = qx9::listname::TorokuKyokaNoList_Gyomu;
 const QString kDai = QStringLiteral("第");
 const QString kGo = QStringLiteral("号");
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GyoshuCategory.h"
+#include "PageRegistry.h"
 #include "PageRows.h"
 
 #include <QList>
@@ -20,6 +21,8 @@ struct ReviewPage
     // Keys of text fields that hold digits among other characters and must hold them
     // half-width (a permit number, "(特-4)第12345").
     QStringList halfWidthDigits = {};
+    bool onlyWithDelegate = false; // asked for only when there is a delegate
 };
 
+// The pages the page registry marks as read by their rows, in page order.
 const QList<ReviewPage>& reviewPages();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Edition.h"
+#include "PageRegistry.h"
 #include "WizardTypes.h"
 
 #include <QHash>
@@ -18,6 +19,7 @@ class WizardPage;
 struct PageSpec
 {
     int index = 0;
+    PageId id = PageId::Menu;
     QString name; // "tbshtHonten"
     PageKind kind = PageKind::Entry;
     QString title;   // the title panel's caption (print pages set theirs by mode)
@@ -69,6 +71,8 @@ struct EditionTables
     QString titlePrefix;   // "Velmar市Tesmora": the menu's titles
 
     QList<PageSpec> pages; // by index
+    // The indexes of the pages that 次へ walks through and of the print page, per
+    // category (from the page registry).
     QMap<GyoshuCategory, QList<int>> pageLists;
     QMap<GyoshuCategory, int> printPages;
     QList<GyoshuCategory> menuCategories; // the category buttons, in order
@@ -80,7 +84,8 @@ struct EditionTables
     QMap<QString, SectionOrder> sectionOrders;
     SectionOrder commonSections;
 
-    // Pages built by later layers, by page name; all others are the frame's own.
+    // Pages built by later layers, by page name (addPageMakers fills it; a maker is called
+    // when the page is first needed); all others are the frame's own.
     QHash<QString, PageMaker> pageMakers;
     // Fields whose Enter key keeps its own meaning (object names).
     QStringList enterKeepsOwn;

@@ -1,8 +1,8 @@
 #include "JissekiFixture.h"
 #include "TestPaths.h"
 
-#include "JissekiPages.h"
 #include "KvGrid.h"
+#include "PageMakers.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_Main_Darnow_Marsk.h"
 #include "Tfrm_Main_Quell_Marsk.h"
@@ -30,7 +30,8 @@ EditionTables jissekiTables(Edition edition)
     EditionTables t = edition == Edition::Velmar  ? Tfrm_Main_Velmar_Ostrel::Tables()
                       : edition == Edition::Quell ? Tfrm_Main_Quell_Marsk::Tables()
                                                   : Tfrm_Main_Darnow_Marsk::Tables();
-    addJissekiPages(t);
+    addPageMakers(t, {PageId::Jisseki_Koji, PageId::Jisseki_Gyomu, PageId::Jisseki_Tatemono,
+                      PageId::Jisseki_Buppin});
     return t;
 }
 

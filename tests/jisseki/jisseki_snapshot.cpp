@@ -4,10 +4,10 @@
 #include "CalcEdit.h"
 #include "DateEdit.h"
 #include "JissekiPage.h"
-#include "JissekiPages.h"
 #include "JissekiSummary.h"
 #include "KvGrid.h"
 #include "Messages.h"
+#include "PageMakers.h"
 #include "TMainFrame.h"
 #include "TestPaths.h"
 #include "Tfrm_DataModule1.h"
@@ -105,7 +105,8 @@ int main(int argc, char** argv)
         QFile::copy(sample + "mst", prog + "/systemdata/mst");
         Tfrm_DataModule1 dm(prog + "/KV_QX9", dir.path() + "/docs");
         EditionTables tables = edition.tables();
-        addJissekiPages(tables);
+        addPageMakers(tables, {PageId::Jisseki_Koji, PageId::Jisseki_Gyomu,
+                               PageId::Jisseki_Tatemono, PageId::Jisseki_Buppin});
         for (const QString word : {"Koji", "Gyomu", "Tatemono", "Buppin"}) {
             TMainFrame window(tables);
             window.resize(1280, 960);

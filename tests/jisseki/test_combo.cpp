@@ -5,6 +5,7 @@
 #include "KibogyoshuKojiPage.h"
 #include "KvGrid.h"
 #include "MenuPage.h"
+#include "PageMakers.h"
 #include "TXMLIniFile.h"
 
 #include <QApplication>
@@ -154,7 +155,7 @@ TEST_F(JissekiFixture, MasterCombosOfEachEdition)
 // the working copy that the page change writes.
 TEST_F(JissekiFixture, ChosenOnTheBusinessTypesPageThenOfferedHere)
 {
-    m_otherPages = &KibogyoshuKojiPage::plugInto;
+    m_otherPages = [](EditionTables& t) { addPageMakers(t, {PageId::Kibogyoshu_Koji}); };
     for (Edition edition : {Edition::Quell, Edition::Darnow}) {
         SCOPED_TRACE(editionFolder(edition).toStdString());
         TearDown();

@@ -1,7 +1,7 @@
 #include "PagesFixture.h"
 #include "TestPaths.h"
 
-#include "CommonPages.h"
+#include "PageMakers.h"
 #include "TXMLIniFile.h"
 #include "Tfrm_Main_Darnow_Marsk.h"
 #include "Tfrm_Main_Quell_Marsk.h"
@@ -51,7 +51,7 @@ TMainFrame* PagesFixture::openWindow()
 {
     EditionTables tables = m_edition.tables();
     tables.pageMakers.clear();
-    addCommonPages(tables);
+    addPageMakers(tables, {PageId::Honten, PageId::Shiten, PageId::Kaishajoho});
     m_window = new TMainFrame(tables);
     m_window->resize(1024, 768);
     m_window->show();

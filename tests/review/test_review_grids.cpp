@@ -98,6 +98,10 @@ TEST(ReviewGridsTest, TheDescribedPagesAreTheCommonOnesAndTheExaminationsResults
         QString line = page.name;
         if (page.category)
             line += QStringLiteral(" only ") + categoryWord(*page.category);
+        if (page.name == QLatin1String("tbshtShiten"))
+            EXPECT_TRUE(page.onlyWithDelegate);
+        else
+            EXPECT_FALSE(page.onlyWithDelegate) << page.name.toStdString();
         EXPECT_FALSE(page.rows.isEmpty()) << page.name.toStdString();
         read << line;
     }
