@@ -157,8 +157,9 @@ TEST(EditionTables, EveryEntryPageOfAWalkHasABuilder)
             for (int index : walk) {
                 const PageSpec& spec = t.pages.at(index);
                 EXPECT_EQ(spec.id, pageStack(e.edition).at(index));
-                if (spec.kind == PageKind::Entry)
+                if (spec.kind == PageKind::Entry) {
                     EXPECT_TRUE(t.pageMakers.contains(spec.name)) << spec.name.toStdString();
+                }
             }
             EXPECT_EQ(t.pages.at(t.printPages.value(category)).kind, PageKind::Print);
         }
