@@ -13,7 +13,7 @@
 #include "BenchEntries.h"
 #include "editions/Tfrm_Main_Velmar_Ostrel.h"
 #include "pages/JissekiPage.h"
-#include "pages/JissekiPages.h"
+#include "pages/PageMakers.h"
 #include "shell/AtomicFile.h"
 #include "shell/Messages.h"
 #include "storage/TXMLIniFile.h"
@@ -71,7 +71,8 @@ struct LargeEntry
         QFile::copy(sample + "mst", prog + "/systemdata/mst");
         dm = std::make_unique<Tfrm_DataModule1>(prog + "/KV_QX9", dir.path() + "/docs");
         EditionTables tables = Tfrm_Main_Velmar_Ostrel::Tables();
-        addJissekiPages(tables);
+        addPageMakers(tables, {PageId::Jisseki_Koji, PageId::Jisseki_Gyomu,
+                               PageId::Jisseki_Tatemono, PageId::Jisseki_Buppin});
         window = std::make_unique<TMainFrame>(tables);
         window->show();
         tmp = dm->TemporaryfilePath();

@@ -1,8 +1,7 @@
 #include "convert/ConvertContext.h"
 
-#include "pagerows/PageTitles.h"
+#include "pagerows/PageRegistry.h"
 #include "storage/TXMLIniFile.h"
-#include <QHash>
 #include <algorithm>
 
 ReviewFinding ConvertContext::targetPlace(const QString& page, const QString& field,
@@ -46,14 +45,10 @@ void ConvertContext::add(ConversionOutcome outcome, ReviewFinding at, const QStr
 
 QList<ConversionNote> ConvertContext::notesInPageOrder() const
 {
-    // A page has the same place in every edition that shows it.
-    QHash<QString, int> order;
-    for (Edition e : {Edition::Velmar, Edition::Quell, Edition::Darnow})
-        for (const EntryPageTitle& p : entryPageTitles(e))
-            order.insert(p.name, p.index);
     const auto rank = [&](const ConversionNote& n) {
         const QString page = n.at.page.isEmpty() ? n.sourcePage : n.at.page;
-        return page.isEmpty() ? -1 : order.value(page, 99);
+        const int index = entryPageIndex(page);
+        return page.isEmpty() ? -1 : index < 0 ? 99 : index;
     };
     QList<ConversionNote> sorted = notes;
     std::stable_sort(
@@ -85,15 +80,4 @@ bool isBlankValue(const QString& value)
 {
     const QString v = value.trimmed();
     return v.isEmpty() || v == QLatin1String("1899/12/31") || v == QLatin1String("1899/12/30");
-}
-
-QString categoryPage(const QString& family, GyoshuCategory category)
-{
-    return QStringLiteral("tbsht") + family + QLatin1Char('_') + categoryWord(category);
-}
-
-QString categoryList(const QString& section, const QString& list, GyoshuCategory category)
-{
-    const QString word = categoryWord(category);
-    return QStringLiteral("/%1_%3/%2_%3").arg(section, list, word);
 }

@@ -50,9 +50,3 @@ struct ConvertContext
 // A stored value that holds nothing: blank, or the 1899/12/31 (or /30) that the
 // construction page stores for an empty date.
 bool isBlankValue(const QString& value);
-
-// The page name of a category's page family: "tbshtJisseki_" + "Koji".
-QString categoryPage(const QString& family, GyoshuCategory category);
-
-// The lists of a category's sections: "/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji".
-QString categoryList(const QString& section, const QString& list, GyoshuCategory category);

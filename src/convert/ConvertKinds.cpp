@@ -8,7 +8,9 @@
 #include "convert/MasterNames.h"
 #include "pagerows/GridTables.h"
 #include "pagerows/KibogyoshuKojiLayout.h"
+#include "pagerows/PageRegistry.h"
 #include "pagerows/SalesRatio.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 namespace {
@@ -32,10 +34,10 @@ KindsShape kindsShape(Edition edition, GyoshuCategory category, const TXMLIniFil
 {
     KindsShape s;
     const QString word = categoryWord(category);
-    s.page = categoryPage(QStringLiteral("Kibogyoshu"), category);
+    s.page = pageRow(categoryPage(PageId::Kibogyoshu_Koji, category)).name;
     if (category == GyoshuCategory::Koji) {
-        s.listPath = QStringLiteral("/KeishinJoho/KeishinList");
-        s.master = MasterList(master, QStringLiteral("/KeishinList"));
+        s.listPath = qx9::list::KeishinList;
+        s.master = MasterList(master, mst::list::KeishinList);
         s.codeKey = QStringLiteral("No1");
         bool afterCode = false;
         for (const GridColumn& c : KibogyoshuKojiLayout::forEdition(edition).columns()) {
@@ -47,12 +49,11 @@ KindsShape kindsShape(Edition edition, GyoshuCategory category, const TXMLIniFil
         }
         return s;
     }
-    s.listPath = categoryList(QStringLiteral("ShinseiGyoshuJoho"),
-                              QStringLiteral("ShinseiGyoshuList"), category);
+    s.listPath = qx9::list::ShinseiGyoshuList(category);
     s.subKinds = edition != Edition::Velmar && category != GyoshuCategory::Tatemono;
-    s.master = s.subKinds ? MasterList(master, QStringLiteral("/GyoshuShoList_") + word,
-                                       QStringLiteral("/GyoshuDaiList_") + word)
-                          : MasterList(master, QStringLiteral("/GyoshuDaiList_") + word);
+    s.master = s.subKinds ? MasterList(master, mst::list::GyoshuShoList(category),
+                                       mst::list::GyoshuDaiList(category))
+                          : MasterList(master, mst::list::GyoshuDaiList(category));
     s.codeKey = s.subKinds ? QStringLiteral("No2") : QStringLiteral("No1");
     bool afterCode = false;
     for (const GridColumn& c : gridtables::kibogyoshuColumns(category, edition)) {
@@ -120,7 +121,7 @@ void writeOtherSales(ConvertContext& cx, const QList<ItemValues>& rows)
         for (const ItemValue& v : row)
             if (v.key.startsWith(QLatin1String("EigyoHiritsu")))
                 cells << v.text;
-    cx.target.OpenNode(QStringLiteral("/ShinseiGyoshuJoho_Buppin"), true);
+    cx.target.OpenNode(qx9::section::ShinseiGyoshuJoho(GyoshuCategory::Buppin), true);
     cx.target.WriteString(QStringLiteral("SonotaEigyohiritsu"),
                           salesratio::oneDecimal(salesratio::otherSales(cells)));
 }
@@ -257,7 +258,7 @@ void convertKinds(ConvertContext& cx)
     if (leftOut > 0 && cx.toCategory == GyoshuCategory::Koji)
         cx.add(ConversionOutcome::Empty,
                cx.targetPlace(to.page, QStringLiteral("plKEdtMotokeKanseikojidakaNenheikinGokei"),
-                              QStringLiteral("合計欄"), -1, QStringLiteral("/KeishinJoho"),
+                              QStringLiteral("合計欄"), -1, qx9::section::KeishinJoho,
                               QStringLiteral("MotokeKanseikojidakaNenheikinGokei")),
                QStringLiteral("引き継げなかった業種の数値が合計に含まれています。"
                               "合計を確認してください"));

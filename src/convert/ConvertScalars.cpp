@@ -5,6 +5,7 @@
 
 #include "convert/MasterNames.h"
 #include "convert/ScalarFields.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 #include <QHash>
@@ -16,7 +17,7 @@ namespace {
 // Darnow's staff counts of the delegate office matter only when there is one.
 bool isDelegateCount(const ScalarField& f)
 {
-    return f.node == QLatin1String("/YakuinJugyoinsuJoho") && f.key.contains(QLatin1String("_2"));
+    return f.node == qx9::section::YakuinJugyoinsuJoho && f.key.contains(QLatin1String("_2"));
 }
 
 // Choices about the application to one municipality, not about the company: whether it

@@ -3,6 +3,8 @@
 #include "convert/ConvertParts.h"
 
 #include "convert/ListConversion.h"
+#include "pagerows/PageRegistry.h"
+#include "storage/FileKeys.h"
 
 namespace {
 
@@ -67,8 +69,8 @@ bool keepsMachinery(Edition edition, GyoshuCategory category)
 void convertRegistrations(ConvertContext& cx)
 {
     const SimpleList list{
-        QStringLiteral("tbshtTorokuKyokaNo_Gyomu"),
-        QStringLiteral("/TorokuKyokaNoJoho_Gyomu/TorokuKyokaNoList_Gyomu"),
+        pageRow(PageId::TorokuKyokaNo_Gyomu).name,
+        qx9::list::TorokuKyokaNoList_Gyomu,
         {QStringLiteral("RowID"), QStringLiteral("TorokuMei"), QStringLiteral("TorokuNo"),
          QStringLiteral("Torokunengappi")},
         {QStringLiteral("TorokuNo"), QStringLiteral("Torokunengappi")},
@@ -81,8 +83,8 @@ void convertRegistrations(ConvertContext& cx)
 void convertMachinery(ConvertContext& cx)
 {
     const SimpleList list{
-        QStringLiteral("tbshtEigyoyoKikaikigu_Koji"),
-        QStringLiteral("/EigyoyoKikaikiguJoho_Koji/EigyoyoKikaikiguList_Koji"),
+        pageRow(PageId::EigyoyoKikaikigu_Koji).name,
+        qx9::list::EigyoyoKikaikiguList_Koji,
         {QStringLiteral("RowID"), QStringLiteral("GyoshuMei"), QStringLiteral("KikaikiguMeisho"),
          QStringLiteral("Shurui"), QStringLiteral("Noryoku"), QStringLiteral("SeizojoMei"),
          QStringLiteral("Shutokunengappi"), QStringLiteral("Biko")},

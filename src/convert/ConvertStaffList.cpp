@@ -7,6 +7,8 @@
 #include "convert/ListConversion.h"
 #include "convert/MasterNames.h"
 #include "pagerows/GijutsushokuimmeiboTables.h"
+#include "pagerows/PageRegistry.h"
+#include "storage/FileKeys.h"
 
 namespace {
 
@@ -66,9 +68,8 @@ StaffShape staffShape(Edition edition, GyoshuCategory category, const TXMLIniFil
     s.variant = meiboVariant(edition, category);
     if (!s.variant)
         return s;
-    s.page = categoryPage(QStringLiteral("Gijutsushokuimmeibo"), category);
-    s.listPath = categoryList(QStringLiteral("GijutsushokuimmeiboJoho"),
-                              QStringLiteral("GijutsushokuimmeiboList"), category);
+    s.page = pageRow(categoryPage(PageId::Gijutsushokuimmeibo_Koji, category)).name;
+    s.listPath = qx9::list::GijutsushokuimmeiboList(category);
     s.rowPerQualification = edition == Edition::Darnow;
     for (const MeiboColumn& c : s.variant->columns) {
         if (isQualification(c)) {

@@ -7,6 +7,8 @@
 #include "convert/ListConversion.h"
 #include "convert/MasterNames.h"
 #include "pagerows/GijutsushokuinSokatsuTables.h"
+#include "pagerows/PageRegistry.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 namespace {
@@ -50,7 +52,7 @@ QString countOf(const QList<CountColumn>& columns, const QString& meaning, const
 
 QString masterListOf(GyoshuCategory category)
 {
-    return QStringLiteral("/YushikakuSokatsuKubunList_") + categoryWord(category);
+    return mst::list::YushikakuSokatsuKubunList(category);
 }
 
 } // namespace
@@ -59,13 +61,12 @@ void convertStaffSummary(ConvertContext& cx)
 {
     const SokatsuVariant* from = sokatsuVariant(cx.from, cx.fromCategory);
     const SokatsuVariant* to = sokatsuVariant(cx.to, cx.toCategory);
-    const QString fromPage = categoryPage(QStringLiteral("GijutsushokuinSokatsu"), cx.fromCategory);
-    const QString toPage = categoryPage(QStringLiteral("GijutsushokuinSokatsu"), cx.toCategory);
-    const QString fromList =
-        categoryList(QStringLiteral("GijutsushokuinsokatsuJoho"),
-                     QStringLiteral("GijutsushokuinsokatsuList"), cx.fromCategory);
-    const QString toList = categoryList(QStringLiteral("GijutsushokuinsokatsuJoho"),
-                                        QStringLiteral("GijutsushokuinsokatsuList"), cx.toCategory);
+    const QString fromPage =
+        pageRow(categoryPage(PageId::GijutsushokuinSokatsu_Koji, cx.fromCategory)).name;
+    const QString toPage =
+        pageRow(categoryPage(PageId::GijutsushokuinSokatsu_Koji, cx.toCategory)).name;
+    const QString fromList = qx9::list::GijutsushokuinsokatsuList(cx.fromCategory);
+    const QString toList = qx9::list::GijutsushokuinsokatsuList(cx.toCategory);
     const QString kName = QStringLiteral("資格");
 
     QList<CountColumn> fromCounts;
@@ -196,16 +197,16 @@ void convertHolderCounts(ConvertContext& cx)
             return out;
         if (edition == Edition::Darnow) {
             out.append({QStringLiteral("KanrigijutsushaZenshaSu"), kCompany,
-                        QStringLiteral("tbshtGijutsushokuinSokatsu_Koji")});
+                        pageRow(PageId::GijutsushokuinSokatsu_Koji).name});
             out.append({QStringLiteral("KanrigijutsushaIninsakiSu"), kDelegate,
-                        QStringLiteral("tbshtGijutsushokuinSokatsu_Koji")});
+                        pageRow(PageId::GijutsushokuinSokatsu_Koji).name});
         } else {
             out.append({QStringLiteral("KanrigijutsushaSu"), kCompany,
-                        QStringLiteral("tbshtGijutsushokuimmeibo_Koji")});
+                        pageRow(PageId::Gijutsushokuimmeibo_Koji).name});
         }
         return out;
     };
-    const QString node = QStringLiteral("/GijutsushokuimmeiboJoho_Koji");
+    const QString node = qx9::section::GijutsushokuimmeiboJoho(GyoshuCategory::Koji);
     const QString caption = QStringLiteral("監理技術者資格者証被交付者人数");
     const QList<Holder> from = holders(cx.from, cx.fromCategory);
     const QList<Holder> to = holders(cx.to, cx.toCategory);

@@ -6,6 +6,8 @@
 #include "convert/MasterNames.h"
 #include "pagerows/JissekiLayout.h"
 #include "pagerows/JissekiSummarySpec.h"
+#include "pagerows/PageRegistry.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 namespace {
@@ -30,9 +32,8 @@ WorksShape worksShape(Edition edition, GyoshuCategory category, const TXMLIniFil
     if (!s.exists)
         return s;
     s.layout = jissekiLayout(edition, category);
-    s.page = categoryPage(QStringLiteral("Jisseki"), category);
-    s.listPath = categoryList(QStringLiteral("JissekiShosaiJoho"),
-                              QStringLiteral("JissekiShosaiList"), category);
+    s.page = pageRow(categoryPage(PageId::Jisseki_Koji, category)).name;
+    s.listPath = qx9::list::JissekiShosaiList(category);
     for (int c = 0; c < s.layout.columns.size(); ++c) {
         const GridColumn& column = s.layout.columns.at(c);
         if (c == s.layout.codeColumn) {
@@ -47,9 +48,10 @@ WorksShape worksShape(Edition edition, GyoshuCategory category, const TXMLIniFil
     // A construction work's type is a kind of work of the desired types: Velmar chooses it
     // from that list, the towns from the kinds chosen on the desired types page.
     if (category == GyoshuCategory::Koji)
-        s.codes = MasterList(master, QStringLiteral("/KeishinList"));
+        s.codes = MasterList(master, mst::list::KeishinList);
     else if (s.layout.code == JissekiCode::Goods3)
-        s.codes = MasterList(master, s.layout.master.list, QStringLiteral("/GyoshuDaiList_Buppin"));
+        s.codes = MasterList(master, s.layout.master.list,
+                             mst::list::GyoshuDaiList(GyoshuCategory::Buppin));
     else
         s.codes = MasterList(master, s.layout.master.list);
     return s;
@@ -102,7 +104,7 @@ bool rowHolds(const ListRow& row, const WorksShape& s)
 // Velmar's construction page asks two questions above its list.
 void convertQuestions(ConvertContext& cx, const WorksShape& from, const WorksShape& to)
 {
-    const QString node = QStringLiteral("/JissekiSokatsuJoho_Koji");
+    const QString node = qx9::section::JissekiSokatsuJoho(GyoshuCategory::Koji);
     const QStringList keys = {QStringLiteral("JuchuJissekiFlag1"),
                               QStringLiteral("JuchuJissekiFlag2")};
     const QStringList captions = {QStringLiteral("直前２年間のVelmar市発注工事の有無"),
@@ -338,6 +340,5 @@ void convertWorks(ConvertContext& cx)
         convertList(cx, from, to);
     }
     if (to.exists && to.layout.emptySokatsuNode)
-        cx.target.OpenNode(QStringLiteral("/JissekiSokatsuJoho_") + categoryWord(cx.toCategory),
-                           true);
+        cx.target.OpenNode(qx9::section::JissekiSokatsuJoho(cx.toCategory), true);
 }

@@ -2,7 +2,7 @@
 
 #include "convert/ConvertParts.h"
 #include "documents/DocTypes.h"
-#include "pagerows/PageTitles.h"
+#include "pagerows/PageRegistry.h"
 #include "shell/KvError.h"
 #include "shell/TVersion.h"
 #include "storage/TXMLIniFile.h"
@@ -27,8 +27,7 @@ void writeHeader(ConvertContext& cx, const ConversionTarget& target)
     t.WriteString(QStringLiteral("Haifunendo"), target.year);
     t.WriteString(QStringLiteral("SystemVersion"), TVersion::Current().StringVersion);
     t.WriteString(QStringLiteral("OperationMode"), QString());
-    const QList<EntryPageTitle>& pages = entryPageTitles(target.edition);
-    t.WriteInteger(QStringLiteral("TabPosition"), pages.isEmpty() ? 1 : pages.first().index);
+    t.WriteInteger(QStringLiteral("TabPosition"), pageIndex(target.edition, PageId::Honten));
     t.WriteString(QStringLiteral("GyoshuType"), gyoshuCode(target.category));
     t.WriteString(QStringLiteral("ShinkikeizokuFlag"), QString());
     t.WriteString(QStringLiteral("GyoshaNo"), QString());

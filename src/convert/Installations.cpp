@@ -3,6 +3,7 @@
 #include "convert/ReadOnlyStore.h"
 #include "documents/DocTypes.h"
 #include "shell/ProgramLayout.h"
+#include "storage/FileKeys.h"
 #include "storage/ListItems.h"
 #include "storage/TXMLIniFile.h"
 #include "storage/Tfrm_DataModule1.h"
@@ -48,7 +49,7 @@ QString Installation::categoryName(GyoshuCategory category) const
 {
     try {
         const auto master = readOnlyStore(masterPath());
-        for (const ListRow& item : listitems::read(*master, QStringLiteral("/GyoshuTypeList")))
+        for (const ListRow& item : listitems::read(*master, mst::list::GyoshuTypeList))
             if (item.value(QStringLiteral("No")).trimmed() == gyoshuCode(category))
                 return item.value(QStringLiteral("Meisho"));
     } catch (const std::exception&) {

@@ -1,11 +1,13 @@
 #include "convert/ScalarFields.h"
 
 #include "pagerows/KibogyoshuKojiLayout.h"
+#include "pagerows/PageRegistry.h"
 #include "review/ReviewPages.h"
+#include "storage/FileKeys.h"
 
 namespace {
 
-const QString kKeishin = QStringLiteral("/KeishinJoho");
+const QString kKeishin = qx9::section::KeishinJoho;
 
 bool inEdition(EditionMask mask, Edition edition)
 {
@@ -112,7 +114,7 @@ void keishinHeader(QList<ScalarField>& out, Edition edition)
     };
     const KibogyoshuKojiLayout layout = KibogyoshuKojiLayout::forEdition(edition);
     const QList<GridColumn> columns = layout.columns();
-    const QString page = QStringLiteral("tbshtKibogyoshu_Koji");
+    const QString page = pageRow(PageId::Kibogyoshu_Koji).name;
     for (const QString& key : layout.writtenKeys()) {
         ScalarField s;
         s.node = kKeishin;
@@ -154,9 +156,9 @@ QList<ScalarField> scalarFields(Edition edition, GyoshuCategory category)
         keishinHeader(out, edition);
     if (category == GyoshuCategory::Gyomu && edition != Edition::Velmar) {
         ScalarField tecris;
-        tecris.node = QStringLiteral("/ShinseiGyoshuJoho_Gyomu");
+        tecris.node = qx9::section::ShinseiGyoshuJoho(GyoshuCategory::Gyomu);
         tecris.key = QStringLiteral("TECRISID");
-        tecris.page = QStringLiteral("tbshtKibogyoshu_Gyomu");
+        tecris.page = pageRow(PageId::Kibogyoshu_Gyomu).name;
         tecris.field = QStringLiteral("plKEdtTECRISID");
         tecris.caption = QStringLiteral("TECRIS企業ID（会社コード）");
         // Darnow only carries a stored value through.

@@ -1,10 +1,12 @@
-// 物品等希望品目表: the desired goods items, nine marked items a page, each with its large
-// and small category, the goods handled, the business kinds and their share of sales. The
-// share of other business and the 100 % total stand on the last page only.
+// 物品等希望品目表: the desired goods items, nine marked items a page, each
+// with its large and small category, the goods handled, the business kinds and
+// their share of sales. The share of other business and the 100 % total stand
+// on the last page only.
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/TDoc_Darnow_marsk.h"
 #include "shell/LocalFunc.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 #include <QVariant>
@@ -80,7 +82,8 @@ const FormDescription& TDoc_Darnow_marsk::B1000_Form()
                        FormPlace::WrappedTop};
         f.texts << notes;
 
-        // Nine blocks of 220, each ruled within and closed by the next one's top rule.
+        // Nine blocks of 220, each ruled within and closed by the next one's top
+        // rule.
         FormListBlock list = ListBlock(kRight, 280, 390, 220, 9, 4, 2805);
         list.outline = false;
         for (const int x : {380, 850, 950})
@@ -121,8 +124,8 @@ const FormDescription& TDoc_Darnow_marsk::B1000_Form()
         }
         f.list = list;
 
-        // The bottom rows sum up the whole application: on its last page only, struck
-        // through on the others.
+        // The bottom rows sum up the whole application: on its last page only,
+        // struck through on the others.
         f.drawValues = [](KvCanvas& c, const FormData& data, const FormListPage& page) {
             if (page.number == page.pages) {
                 c.FontName(KvFace::Mincho);
@@ -148,15 +151,19 @@ const FormDescription& TDoc_Darnow_marsk::B1000_Form()
 void TDoc_Darnow_marsk::B1000_Kibohimmokuhyo()
 {
     RunForm(B1000_Form(), [this](TXMLIniFile& xml) {
-        const QHash<int, QString> large = MasterNames(QStringLiteral("/GyoshuDaiList_Buppin"));
-        const QHash<int, QString> small = MasterNames(QStringLiteral("/GyoshuShoList_Buppin"));
+        const QHash<int, QString> large =
+            MasterNames(mst::list::GyoshuDaiList(GyoshuCategory::Buppin));
+        const QHash<int, QString> small =
+            MasterNames(mst::list::GyoshuShoList(GyoshuCategory::Buppin));
         FormData data;
         data.values.insert(QStringLiteral("Others"),
-                           SectionValue(xml, QStringLiteral("/ShinseiGyoshuJoho_Buppin"),
+                           SectionValue(xml,
+                                        qx9::section::ShinseiGyoshuJoho(GyoshuCategory::Buppin),
                                         QStringLiteral("SonotaEigyohiritsu")));
-        for (const DocListItem& item : DocReadListItems(
-                 xml, QStringLiteral("/ShinseiGyoshuJoho_Buppin/ShinseiGyoshuList_Buppin"))) {
-            // Only marked items are applied for: a lone blank is the pick list's "none".
+        for (const DocListItem& item :
+             DocReadListItems(xml, qx9::list::ShinseiGyoshuList(GyoshuCategory::Buppin))) {
+            // Only marked items are applied for: a lone blank is the pick list's
+            // "none".
             if (DocTrim(item.value(QStringLiteral("ShinseiFlag"))).isEmpty())
                 continue;
             FormRecord r = item.values;

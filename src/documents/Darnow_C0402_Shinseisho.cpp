@@ -1,15 +1,17 @@
-// 様式第１号の２: page 2 of every application set. The business figures, the staff counts of
-// the company and of its delegate office, and the certifications the office holds.
+// 様式第１号の２: page 2 of every application set. The business figures, the
+// staff counts of the company and of its delegate office, and the
+// certifications the office holds.
 #include "documents/DarnowCategory.h"
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/TDoc_Darnow_marsk.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 namespace {
 
-// The certification rows, each between its rules; 有 and 無 are the two cells right of the
-// captions.
+// The certification rows, each between its rules; 有 and 無 are the two cells
+// right of the captions.
 struct CertRow
 {
     int y1;
@@ -115,9 +117,9 @@ void TDoc_Darnow_marsk::C0402_DrawForm()
         c.Line(400, 1700, y, y);
     c.Line(kHaveX1, kHaveX1, 2150, 2500);
     c.Line(kHaveX2, kHaveX2, 2150, 2500);
-    c.TextRectCC(
-        400, 1700, 2050, 2100,
-        QStringLiteral("事　業　所　と　し　て　取　得　し　て　い　る　資　格　の　有　無"));
+    c.TextRectCC(400, 1700, 2050, 2100,
+                 QStringLiteral("事　業　所　と　し　て　取　得　し　て　い　る　"
+                                "資　格　の　有　無"));
     c.FontStyle({fsBold});
     c.TextRectCC(400, 1700, 2100, 2150,
                  QStringLiteral("（資格証等の写しを様式第1号の2の次貢に添付）"));
@@ -144,25 +146,25 @@ void TDoc_Darnow_marsk::C0402_DrawData(TXMLIniFile& xml)
     QString average;
     if (kind == DarnowKind::Gyomu) {
         // The seventh row of the consultants' summary is its total.
-        const QList<DocListItem> rows = DocReadListItems(
-            xml, QStringLiteral("/JissekiSokatsuJoho_Gyomu/JissekiSokatsuList_Gyomu"));
+        const QList<DocListItem> rows =
+            DocReadListItems(xml, qx9::list::JissekiSokatsuList(GyoshuCategory::Gyomu));
         if (rows.size() >= 7)
             average = rows.at(6).value(QStringLiteral("HeikinJissekidaka"));
     } else if (kind == DarnowKind::Buppin) {
-        const QList<DocListItem> rows = DocReadListItems(
-            xml, QStringLiteral("/JissekiSokatsuJoho_Buppin/JissekiSokatsuList_Buppin"));
+        const QList<DocListItem> rows =
+            DocReadListItems(xml, qx9::list::JissekiSokatsuList(GyoshuCategory::Buppin));
         if (!rows.isEmpty())
             average = rows.first().value(QStringLiteral("HeikinJissekidaka"));
     } else {
-        average = SectionValue(xml, QStringLiteral("/KeishinJoho"),
+        average = SectionValue(xml, qx9::section::KeishinJoho,
                                QStringLiteral("KanseikojidakaNenheikinGokei"));
     }
     c.TextOutRC(1560, 555,
-                amount(SectionValue(xml, QStringLiteral("/JikoshihonJoho"),
+                amount(SectionValue(xml, qx9::section::JikoshihonJoho,
                                     QStringLiteral("Chokuzenkessanji_Shihonkin"))));
     c.TextOutRC(
         1560, 645,
-        amount(SectionValue(xml, QStringLiteral("/JikoshihonJoho"), QStringLiteral("Gokei_Kei"))));
+        amount(SectionValue(xml, qx9::section::JikoshihonJoho, QStringLiteral("Gokei_Kei"))));
     c.TextOutRC(1560, 735, amount(average));
 
     const struct
@@ -176,8 +178,9 @@ void TDoc_Darnow_marsk::C0402_DrawData(TXMLIniFile& xml)
                  {"Shokuinsu1Uchiwake1", "Shokuinsu1_2Uchiwake1", 1575},
                  {"Shokuinsu1Uchiwake2", "Shokuinsu1_2Uchiwake2", 1670},
                  {"Shokuinsu1Uchiwake3", "Shokuinsu1_2Uchiwake3", 1760}};
-    const QString section = QStringLiteral("/YakuinJugyoinsuJoho");
-    // The column 「委任先がある場合のみ記入」 is filled only when there is a delegate.
+    const QString section = qx9::section::YakuinJugyoinsuJoho;
+    // The column 「委任先がある場合のみ記入」 is filled only when there is a
+    // delegate.
     const bool delegated = Delegated(xml);
     for (const auto& s : staff) {
         c.TextOutRC(1380, s.y, amount(SectionValue(xml, section, QString::fromLatin1(s.company))));

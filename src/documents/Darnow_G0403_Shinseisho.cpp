@@ -1,9 +1,11 @@
-// 様式第１号の３（測）: page 3 of the consultants' set. The registrations the applicant holds,
-// and the record of the two last business years by kind of service.
+// 様式第１号の３（測）: page 3 of the consultants' set. The registrations the
+// applicant holds, and the record of the two last business years by kind of
+// service.
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/TDoc_Darnow_marsk.h"
 #include "shell/TorokuNames.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 namespace {
@@ -18,7 +20,8 @@ int registrationTop(int g)
     return 536 + kRegistrationRowH * g;
 }
 
-// The business year's bound as "令和7年4月から", or the value as stored when it is no date.
+// The business year's bound as "令和7年4月から", or the value as stored when it
+// is no date.
 QString yearMonth(const QString& value, const QString& suffix)
 {
     const QString text = DocDatePatternText(value, QStringLiteral("ggge年m月") + suffix, QString());
@@ -100,11 +103,11 @@ void TDoc_Darnow_marsk::G0403_DrawData(TXMLIniFile& xml)
     c.FontName(KvFace::Mincho);
     c.FontSize(10);
 
-    // Only registrations entered take a row: the names the page offers alone are none, a
-    // name typed without its number or date is one (printed with the blanks of its row).
+    // Only registrations entered take a row: the names the page offers alone are
+    // none, a name typed without its number or date is one (printed with the
+    // blanks of its row).
     QList<DocListItem> held;
-    for (const DocListItem& item : DocReadListItems(
-             xml, QStringLiteral("/TorokuKyokaNoJoho_Gyomu/TorokuKyokaNoList_Gyomu"))) {
+    for (const DocListItem& item : DocReadListItems(xml, qx9::list::TorokuKyokaNoList_Gyomu)) {
         if (isEnteredRegistration(item.value(QStringLiteral("TorokuMei")),
                                   item.value(QStringLiteral("TorokuNo")),
                                   item.value(QStringLiteral("Torokunengappi"))))
@@ -133,8 +136,8 @@ void TDoc_Darnow_marsk::G0403_DrawData(TXMLIniFile& xml)
         }
     }
 
-    if (xml.NodeExists(QStringLiteral("/JissekiSokatsuJoho_Gyomu"))) {
-        const QString section = QStringLiteral("/JissekiSokatsuJoho_Gyomu");
+    if (xml.NodeExists(qx9::section::JissekiSokatsuJoho(GyoshuCategory::Gyomu))) {
+        const QString section = qx9::section::JissekiSokatsuJoho(GyoshuCategory::Gyomu);
         const struct
         {
             int x1, x2;
@@ -152,7 +155,7 @@ void TDoc_Darnow_marsk::G0403_DrawData(TXMLIniFile& xml)
         }
     }
     const QList<DocListItem> rows =
-        DocReadListItems(xml, QStringLiteral("/JissekiSokatsuJoho_Gyomu/JissekiSokatsuList_Gyomu"));
+        DocReadListItems(xml, qx9::list::JissekiSokatsuList(GyoshuCategory::Gyomu));
     // Six kinds and the total: a longer list has no rows left on the page.
     for (int g = 0; g < rows.size() && g < kRecordRows; ++g) {
         const DocListItem& row = rows.at(g);

@@ -1,10 +1,12 @@
-// 有資格技術職員数（測）: the consultants' qualified staff counts, one page: twenty-three
-// qualifications on the left, the professional engineer's fields and others on the right,
-// each with the company's and the delegate office's count, and the two totals.
+// 有資格技術職員数（測）: the consultants' qualified staff counts, one page:
+// twenty-three qualifications on the left, the professional engineer's fields
+// and others on the right, each with the company's and the delegate office's
+// count, and the two totals.
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/TDoc_Darnow_marsk.h"
 #include "shell/LocalFunc.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 #include <QVariant>
@@ -19,7 +21,8 @@ int rowTop(int n)
     return 450 + 90 * n;
 }
 
-// The cell of a qualification code: the column's left edge and the row, or row 0.
+// The cell of a qualification code: the column's left edge and the row, or row
+// 0.
 struct Cell
 {
     int column = 0;
@@ -163,9 +166,7 @@ void TDoc_Darnow_marsk::G0500_Yushikakushasu()
                 return DocAmountText(DocTrim(value), true);
             };
             for (const DocListItem& item : DocReadListItems(
-                     xml,
-                     QStringLiteral(
-                         "/GijutsushokuinsokatsuJoho_Gyomu/GijutsushokuinsokatsuList_Gyomu"))) {
+                     xml, qx9::list::GijutsushokuinsokatsuList(GyoshuCategory::Gyomu))) {
                 const Cell cell = cellOf(
                     VarToIntDef(QVariant(DocTrim(item.value(QStringLiteral("ShikakuNo")))), 0));
                 if (cell.row == 0)

@@ -1,10 +1,11 @@
-// 常勤技術者調べ of consultants (様式第４号－Ａ（測）) and goods (様式第４号（物）): one form
-// with three columns, 14 engineers a page. Consultants name the qualification by its code,
-// goods type it as text.
+// 常勤技術者調べ of consultants (様式第４号－Ａ（測）) and goods
+// (様式第４号（物）): one form with three columns, 14 engineers a page.
+// Consultants name the qualification by its code, goods type it as text.
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/TDoc_Darnow_marsk.h"
 #include "shell/LocalFunc.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 const FormDescription& TDoc_Darnow_marsk::G0600_Form()
@@ -18,22 +19,21 @@ const FormDescription& TDoc_Darnow_marsk::G0600_Form()
 
 void TDoc_Darnow_marsk::G0600_Jokingijutsushashirabe()
 {
-    G0600_Run(QStringLiteral("/GijutsushokuimmeiboJoho_Gyomu/GijutsushokuimmeiboList_Gyomu"),
-              false);
+    G0600_Run(qx9::list::GijutsushokuimmeiboList(GyoshuCategory::Gyomu), false);
 }
 
 void TDoc_Darnow_marsk::B0600_Jokingijutsushashirabe()
 {
-    G0600_Run(QStringLiteral("/GijutsushokuimmeiboJoho_Buppin/GijutsushokuimmeiboList_Buppin"),
-              true);
+    G0600_Run(qx9::list::GijutsushokuimmeiboList(GyoshuCategory::Buppin), true);
 }
 
 void TDoc_Darnow_marsk::G0600_Run(const QString& section, bool qualificationsAsText)
 {
     RunForm(G0600_Form(), [&](TXMLIniFile& xml) {
         const QHash<int, QString> names =
-            qualificationsAsText ? QHash<int, QString>()
-                                 : MasterNames(QStringLiteral("/YushikakuKubunList_Gyomu"));
+            qualificationsAsText
+                ? QHash<int, QString>()
+                : MasterNames(mst::list::YushikakuKubunList(GyoshuCategory::Gyomu));
         FormData data;
         data.values.insert(QStringLiteral("FormNo"), CategoryCode() == u"02"
                                                          ? QStringLiteral("様式第４号－Ａ（測）")

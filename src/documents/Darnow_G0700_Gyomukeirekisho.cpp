@@ -1,7 +1,8 @@
-// 業務経歴書 of consultants (様式第６号（測）) and goods (様式第６号（物）): the services in
-// list order, 17 a page, without grouping.
+// 業務経歴書 of consultants (様式第６号（測）) and goods (様式第６号（物）):
+// the services in list order, 17 a page, without grouping.
 #include "documents/DocListItems.h"
 #include "documents/TDoc_Darnow_marsk.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 const FormDescription& TDoc_Darnow_marsk::G0700_Form()
@@ -32,12 +33,12 @@ const FormDescription& TDoc_Darnow_marsk::G0700_Form()
 
 void TDoc_Darnow_marsk::G0700_Gyomukeirekisho()
 {
-    G0700_Run(QStringLiteral("/JissekiShosaiJoho_Gyomu/JissekiShosaiList_Gyomu"));
+    G0700_Run(qx9::list::JissekiShosaiList(GyoshuCategory::Gyomu));
 }
 
 void TDoc_Darnow_marsk::B0700_Gyomukeirekisho()
 {
-    G0700_Run(QStringLiteral("/JissekiShosaiJoho_Buppin/JissekiShosaiList_Buppin"));
+    G0700_Run(qx9::list::JissekiShosaiList(GyoshuCategory::Buppin));
 }
 
 void TDoc_Darnow_marsk::G0700_Run(const QString& section)

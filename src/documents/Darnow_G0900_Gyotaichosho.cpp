@@ -1,10 +1,12 @@
-// 業態調書（測量）: the business form survey of consultants, one page of 58 kinds of service
-// in five groups, marked 登録 (registered) and 希望 (desired) from the business types page.
+// 業態調書（測量）: the business form survey of consultants, one page of 58
+// kinds of service in five groups, marked 登録 (registered) and 希望 (desired)
+// from the business types page.
 #include "documents/ConsultantCategories.h"
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/TDoc_Darnow_marsk.h"
 #include "shell/LocalFunc.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 namespace {
@@ -30,7 +32,8 @@ void TDoc_Darnow_marsk::G0900_DrawForm()
     c.FontSize(16);
     c.TextRectCT(220, 1810, 190, 290, QStringLiteral("業　　態　　調　　書　（測量）"));
 
-    // The kinds of surveying, and 不動産鑑定, which need a registration, are shaded.
+    // The kinds of surveying, and 不動産鑑定, which need a registration, are
+    // shaded.
     c.BrushStyle(bsSolid);
     c.BrushColor(QColor(0xF5, 0xF5, 0xF5));
     c.FillRect(290, 1810, 357, 1023);
@@ -101,11 +104,14 @@ void TDoc_Darnow_marsk::G0900_DrawForm()
     for (int i = 0; i < 3; ++i)
         c.TextOutLC(300, numberY[i], QString::fromLatin1(numbers[i]));
     QStringList notes = {
-        QStringLiteral("「測量業務」における「測量一般」、「地図の調整」及び「航空測量」を希望す"
+        QStringLiteral("「測量業務」における「測量一般」、「地図の調整」及び「航空測量」を希"
+                       "望す"
                        "る方は、測量法第55条による登録がなければ希望することはできません。"),
-        QStringLiteral("「建築関係コンサルタント業務」を希望する方は、建築士法第23条による登録"
+        QStringLiteral("「建築関係コンサルタント業務」を希望する方は、建築士法第2"
+                       "3条による登録"
                        "がなければ希望することはできません。"),
-        QStringLiteral("「補償関係コンサルタント業務」における「不動産鑑定」を希望する方は、不"
+        QStringLiteral("「補償関係コンサルタント業務」における「不動産鑑定」を希望する方は、"
+                       "不"
                        "動産の鑑定評価に関する法律第22条による登録がなければ希望することはで"
                        "きません。")};
     c.StringListOut(notes, foJustify, 350, 1800, 2550, 2750, 40, 0);
@@ -119,8 +125,8 @@ void TDoc_Darnow_marsk::G0900_Gyotaichosho()
             KvCanvas& c = Canvas();
             c.FontName(KvFace::PMincho);
             c.FontSize(9);
-            for (const DocListItem& item : DocReadListItems(
-                     xml, QStringLiteral("/ShinseiGyoshuJoho_Gyomu/ShinseiGyoshuList_Gyomu"))) {
+            for (const DocListItem& item :
+                 DocReadListItems(xml, qx9::list::ShinseiGyoshuList(GyoshuCategory::Gyomu))) {
                 const QString no = DocTrim(item.value(QStringLiteral("No2")));
                 if (!IsNumericText(no))
                     continue;

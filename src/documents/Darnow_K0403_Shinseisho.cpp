@@ -1,9 +1,11 @@
-// 様式第１号の３（建）: page 3 of the construction set. The 31 kinds of work in the order of
-// the construction business types page (the two sub-kinds of 管 at rows 10 and 11), the
-// desired ones marked, with their yearly average completed works.
+// 様式第１号の３（建）: page 3 of the construction set. The 31 kinds of work in
+// the order of the construction business types page (the two sub-kinds of 管 at
+// rows 10 and 11), the desired ones marked, with their yearly average completed
+// works.
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/TDoc_Darnow_marsk.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 namespace {
@@ -46,8 +48,8 @@ int rowTop(int n)
     return 460 + 70 * n;
 }
 
-// The sub-kinds of 管 are chosen with 管 and have no amount of their own: their number and
-// amount cells are struck through.
+// The sub-kinds of 管 are chosen with 管 and have no amount of their own: their
+// number and amount cells are struck through.
 bool isSubKind(int n)
 {
     return n == 10 || n == 11;
@@ -128,14 +130,13 @@ void TDoc_Darnow_marsk::K0403_DrawData(TXMLIniFile& xml)
     c.PenWidth(2);
 
     const QString heikin =
-        SectionValue(xml, QStringLiteral("/KeishinJoho"), QStringLiteral("HeikinFlag"));
+        SectionValue(xml, qx9::section::KeishinJoho, QStringLiteral("HeikinFlag"));
     if (heikin == u"3")
         c.Ellipse(1525, 492, 160, 50);
     else if (heikin == u"2")
         c.Ellipse(1350, 492, 160, 50);
 
-    const QList<DocListItem> items =
-        DocReadListItems(xml, QStringLiteral("/KeishinJoho/KeishinList"));
+    const QList<DocListItem> items = DocReadListItems(xml, qx9::list::KeishinList);
     for (int n = 1; n <= kRows && n <= items.size(); ++n) {
         const DocListItem& item = items.at(n - 1);
         const int y1 = rowTop(n);
@@ -146,7 +147,7 @@ void TDoc_Darnow_marsk::K0403_DrawData(TXMLIniFile& xml)
                 DocAmountText(item.value(QStringLiteral("KanseikojidakaNenheikin")), false));
     }
     c.TextOutRC(1850, 2745,
-                DocAmountText(SectionValue(xml, QStringLiteral("/KeishinJoho"),
+                DocAmountText(SectionValue(xml, qx9::section::KeishinJoho,
                                            QStringLiteral("KanseikojidakaNenheikinGokei")),
                               false));
 }

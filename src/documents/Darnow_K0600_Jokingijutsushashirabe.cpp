@@ -1,10 +1,11 @@
-// 常勤技術者調べ（建）: the full-time engineers, 14 to a page in rows of 150 units: the
-// qualification with its number and date, the person, the supervising-engineer certificate,
-// the employment and the years of experience.
+// 常勤技術者調べ（建）: the full-time engineers, 14 to a page in rows of 150
+// units: the qualification with its number and date, the person, the
+// supervising-engineer certificate, the employment and the years of experience.
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/TDoc_Darnow_marsk.h"
 #include "shell/LocalFunc.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 namespace {
@@ -75,7 +76,8 @@ FormDescription TDoc_Darnow_marsk::StaffListForm(const QString& name, const QStr
                                   {KvFace::Gothic, 16},
                                   FormPlace::Centre},
                                  {220, 700, 250, 300}, formNumber);
-    // The heading's halves of the qualification (two rows of 60/45/45) and of the columns.
+    // The heading's halves of the qualification (two rows of 60/45/45) and of the
+    // columns.
     f.rules = {{{kListX1, split, 510, 510}, 1, psDot},
                {{kListX1, split, 555, 555}, 1, psDot},
                {{split, kListX2, 525, 525}, 1, psDot}};
@@ -101,7 +103,8 @@ FormDescription TDoc_Darnow_marsk::StaffListForm(const QString& name, const QStr
             column.captions << FormCaption{caption};
         list.columns << column;
     }
-    // Inside each row the qualification takes three parts (60/45/45), the others two halves.
+    // Inside each row the qualification takes three parts (60/45/45), the others
+    // two halves.
     list.rowRules = {{{kListX1, split, 60, 60}, 1, psDot},
                      {{kListX1, split, 105, 105}, 1, psDot},
                      {{split, kListX2, 75, 75}, 1, psDot}};
@@ -167,11 +170,11 @@ const FormDescription& TDoc_Darnow_marsk::K0600_Form()
 void TDoc_Darnow_marsk::K0600_Jokingijutsushashirabe()
 {
     RunForm(K0600_Form(), [this](TXMLIniFile& xml) {
-        const QHash<int, QString> names = MasterNames(QStringLiteral("/YushikakuKubunList_Koji"));
+        const QHash<int, QString> names =
+            MasterNames(mst::list::YushikakuKubunList(GyoshuCategory::Koji));
         FormData data;
-        for (const DocListItem& item : DocReadListItems(
-                 xml,
-                 QStringLiteral("/GijutsushokuimmeiboJoho_Koji/GijutsushokuimmeiboList_Koji"))) {
+        for (const DocListItem& item :
+             DocReadListItems(xml, qx9::list::GijutsushokuimmeiboList(GyoshuCategory::Koji))) {
             const QString code = DocTrim(item.value(QStringLiteral("YushikakuNo1")));
             data.records << StaffRecord(item.values, IsNumericText(code) ? names.value(code.toInt())
                                                                          : QString());

@@ -1,10 +1,12 @@
-// 工事経歴書（建）: the record of works, 17 a page, every business type on pages of its own
-// in the text order of its code (1, 10, 11, 2), the works of a type in list order.
+// 工事経歴書（建）: the record of works, 17 a page, every business type on
+// pages of its own in the text order of its code (1, 10, 11, 2), the works of a
+// type in list order.
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/FormStaging.h"
 #include "documents/TDoc_Darnow_marsk.h"
 #include "shell/KvError.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 #include "storage/Tfrm_DataModule1.h"
 
@@ -42,9 +44,11 @@ FormDescription TDoc_Darnow_marsk::RecordListForm(const QString& name, const QSt
         ListForm(name, {{280, kRight, 310, 410}, title, {KvFace::Gothic, 18}, FormPlace::Centre},
                  {220, formNumberX2, 250, 300}, formNumber);
     const QStringList notes = {
-        QStringLiteral("　※１　申請書提出日の直前１年度分決算にかかるMarsk県内の%1実績について記入"
+        QStringLiteral("　※１　申請書提出日の直前１年度分決算にかかるMarsk県内の%"
+                       "1実績について記入"
                        "すること。"),
-        QStringLiteral("　※２　Marsk県内の発注がない場合は、それ以外の%1実績を記入すること。")};
+        QStringLiteral("　※２　Marsk県内の発注がない場合は、それ以外の%"
+                       "1実績を記入すること。")};
     for (int i = 0; i < notes.size(); ++i)
         f.texts << FormText{{280, kRight, 2560 + 70 * i, 2610 + 70 * i},
                             notes.at(i).arg(kind),
@@ -129,10 +133,11 @@ const FormDescription& TDoc_Darnow_marsk::K0700_Form()
 void TDoc_Darnow_marsk::K0700_Kojikeirekisho()
 {
     RunForm(K0700_Form(), [this](TXMLIniFile& xml) {
-        const QHash<int, QString> kinds = MasterNames(QStringLiteral("/GyoshuDaiList_Koji"));
+        const QHash<int, QString> kinds =
+            MasterNames(mst::list::GyoshuDaiList(GyoshuCategory::Koji));
         QList<FormRecord> works;
-        for (const DocListItem& item : DocReadListItems(
-                 xml, QStringLiteral("/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji"))) {
+        for (const DocListItem& item :
+             DocReadListItems(xml, qx9::list::JissekiShosaiList(GyoshuCategory::Koji))) {
             FormRecord work = item.values;
             bool ok = false;
             const int no = DocTrim(item.value(QStringLiteral("No1"))).toInt(&ok);

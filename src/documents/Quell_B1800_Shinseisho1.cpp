@@ -1,6 +1,7 @@
-// B1800: the goods application form, A4 landscape, always three pages: the applicant (the
-// shared first page), the goods wished for (marks by goods code, staged through the work
-// table ShinseiGyoshuJoho_Buppin_work) and the figures (track record, equity, ratios).
+// B1800: the goods application form, A4 landscape, always three pages: the
+// applicant (the shared first page), the goods wished for (marks by goods code,
+// staged through the work table ShinseiGyoshuJoho_Buppin_work) and the figures
+// (track record, equity, ratios).
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/DocWorkTable.h"
@@ -9,6 +10,7 @@
 #include "documents/Quell_PeriodEquity.h"
 #include "documents/TDoc_quell_marsk.h"
 #include "shell/KvError.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 #include "storage/Tfrm_DataModule1.h"
 #include "storage/WorkDatabase.h"
@@ -34,8 +36,9 @@ const QuellFirstPage& firstPage()
         p.period = DocPeriodCategory::Buppin;
         p.declarationTail =
             QStringLiteral("における物品の製造等に係る競争に参加する資格の審査を申請します。");
-        p.declarationSecond = QStringLiteral(
-            "　なお、この申請書及び添付書類の内容については、事実と相違しないことを誓約します。");
+        p.declarationSecond =
+            QStringLiteral("　なお、この申請書及び添付書類の内容については、事実と"
+                           "相違しないことを誓約します。");
         p.declarationLine1 = {220, 2760, 550, 600};
         p.declarationLine2 = {220, 2760, 600, 650};
         p.declarationPoints = 10.5;
@@ -67,7 +70,8 @@ struct GoodsBlock
 {
     const char* heading;
     int x1;
-    int headingY; // the heading's top; the caption row follows, the rows start at rowsY
+    int headingY; // the heading's top; the caption row follows, the rows start at
+                  // rowsY
     int rowsY;
     int firstRow; // position of the block's first row in its column
     int rows;     // ruled rows
@@ -279,17 +283,18 @@ bool goodsPosition(int code, int& block, int& position)
 
 const QuellPeriodHeader& periodHeader()
 {
-    static const QuellPeriodHeader header = {QStringLiteral("/JissekiSokatsuJoho_Buppin"),
-                                             {410, 810, 1210, 1610},
-                                             {790, 1190, 1590, 1990},
-                                             250,
-                                             300,
-                                             300,
-                                             350,
-                                             QStringLiteral("ggge年m月から"),
-                                             QStringLiteral("ggge年m月まで"),
-                                             QStringLiteral("令和　年　月から"),
-                                             QStringLiteral("令和　年　月まで")};
+    static const QuellPeriodHeader header = {
+        qx9::section::JissekiSokatsuJoho(GyoshuCategory::Buppin),
+        {410, 810, 1210, 1610},
+        {790, 1190, 1590, 1990},
+        250,
+        300,
+        300,
+        350,
+        QStringLiteral("ggge年m月から"),
+        QStringLiteral("ggge年m月まで"),
+        QStringLiteral("令和　年　月から"),
+        QStringLiteral("令和　年　月まで")};
     return header;
 }
 
@@ -400,7 +405,8 @@ void TDoc_quell_marsk::B1800_DrawForm1()
     box(kEntryX, 2760, 1250, 1310);
     box(kEntryX, 2760, 1310, 1365);
 
-    // 07 representative: title on the left, reading and name on the right, then the seal.
+    // 07 representative: title on the left, reading and name on the right, then
+    // the seal.
     item("07", 1430, 1545, {QStringLiteral("フリガナ"), QStringLiteral("代表者氏名")});
     c.TextRectLC(kEntryX, 1000, 1430, 1485, QStringLiteral("（役職）"));
     box(kEntryX, 1330, 1485, 1545);
@@ -479,7 +485,7 @@ void TDoc_quell_marsk::B1800_DrawForm2()
 
 void TDoc_quell_marsk::B1800_DrawData2(TXMLIniFile& xml)
 {
-    const QString list = QStringLiteral("/ShinseiGyoshuJoho_Buppin/ShinseiGyoshuList_Buppin");
+    const QString list = qx9::list::ShinseiGyoshuList(GyoshuCategory::Buppin);
     if (!QuellHasNode(xml, list))
         return;
     const QStringList columns = {QStringLiteral("RowID"),    QStringLiteral("ShinseiFlag"),
@@ -595,8 +601,8 @@ void TDoc_quell_marsk::B1800_DrawData3(TXMLIniFile& xml)
 
     QuellDrawPeriodHeader(c, xml, periodHeader());
     // Only the first track-record item has a row on the form.
-    const QList<DocListItem> record = DocReadListItems(
-        xml, QStringLiteral("/JissekiSokatsuJoho_Buppin/JissekiSokatsuList_Buppin"));
+    const QList<DocListItem> record =
+        DocReadListItems(xml, qx9::list::JissekiSokatsuList(GyoshuCategory::Buppin));
     if (!record.isEmpty()) {
         const char* keys[] = {"ZenzennenJissekidaka", "ZenzennenJissekidaka2",
                               "ChokuzenJissekidaka", "ChokuzenJissekidaka2", "HeikinJissekidaka"};
@@ -617,7 +623,7 @@ void TDoc_quell_marsk::B1800_DrawData3(TXMLIniFile& xml)
     QuellRightFit(c, 650, 970, 1155, 1205, DocAmountText(root("RyudoFusai"), false));
     QuellRightFit(c, 1300, 1490, 1125, 1175, root("RyudoHiritsu"));
     QuellRightFit(c, 1670, 1840, 1175, 1225, root("Eigyonensu"));
-    if (xml.OpenNode(QStringLiteral("/YakuinJugyoinsuJoho"), false)) {
+    if (xml.OpenNode(qx9::section::YakuinJugyoinsuJoho, false)) {
         QuellRightFit(c, 2020, 2190, 1175, 1225,
                       xml.ReadString(QStringLiteral("GokeiSu"), QString()));
         xml.OpenNode(QStringLiteral("/"), false);

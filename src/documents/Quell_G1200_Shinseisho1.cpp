@@ -1,6 +1,7 @@
-// G1200: the consultants' application form, A4 landscape, always three pages: the
-// applicant with its registrations (the shared first page), the track record and the
-// qualified staff by qualification, and the equity, accounts, ratios, years and staff.
+// G1200: the consultants' application form, A4 landscape, always three pages:
+// the applicant with its registrations (the shared first page), the track
+// record and the qualified staff by qualification, and the equity, accounts,
+// ratios, years and staff.
 #include "documents/CanvasCompose.h"
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
@@ -9,6 +10,7 @@
 #include "documents/Quell_PeriodEquity.h"
 #include "documents/TDoc_quell_marsk.h"
 #include "shell/TorokuNames.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 #include <QMap>
@@ -28,7 +30,8 @@ constexpr int kRightCaptionX1 = 1570;
 constexpr int kRightCaptionX2 = 1850;
 constexpr int kRightEntryX = 1870;
 
-// The registrations: three groups of name | number | date, a header and four rows.
+// The registrations: three groups of name | number | date, a header and four
+// rows.
 constexpr int kRegTop = 1640;
 constexpr int kRegHead = 1690;
 constexpr int kRegRow = 50;
@@ -50,8 +53,9 @@ const QuellFirstPage& firstPage()
         p.declarationTail =
             QStringLiteral("において、貴 Quell町で行われる測量・建設コンサルタント等"
                            "業務に係る競争に参加する資格の審査を申請します。");
-        p.declarationSecond = QStringLiteral(
-            "　なお、この申請書及び添付書類の内容については、事実と相違しないことを誓約します。");
+        p.declarationSecond =
+            QStringLiteral("　なお、この申請書及び添付書類の内容については、事実と"
+                           "相違しないことを誓約します。");
         p.declarationLine1 = {300, 2780, 450, 500};
         p.declarationLine2 = {300, 2780, 500, 540};
         p.declarationPoints = 10.5;
@@ -382,11 +386,11 @@ void TDoc_quell_marsk::G1200_DrawData1(TXMLIniFile& xml)
     DrawLeftFit(1880, 2775, 1490, 1540, root("Email"));
     QuellCentreFit(c, 2090, 2290, 1420, 1460, root("ShinseitantoTELNaisen"));
 
-    // The registrations entered: the names the page offers alone are none, a name typed
-    // without its number or date is one (printed with the blanks of its row).
+    // The registrations entered: the names the page offers alone are none, a name
+    // typed without its number or date is one (printed with the blanks of its
+    // row).
     QList<DocListItem> held;
-    for (const DocListItem& item : DocReadListItems(
-             xml, QStringLiteral("/TorokuKyokaNoJoho_Gyomu/TorokuKyokaNoList_Gyomu"))) {
+    for (const DocListItem& item : DocReadListItems(xml, qx9::list::TorokuKyokaNoList_Gyomu)) {
         if (isEnteredRegistration(item.value(QStringLiteral("TorokuMei")),
                                   item.value(QStringLiteral("TorokuNo")),
                                   item.value(QStringLiteral("Torokunengappi"))))
@@ -400,8 +404,8 @@ void TDoc_quell_marsk::G1200_DrawData1(TXMLIniFile& xml)
         const int x = kRegGroups[i % 3];
         const int y1 = kRegHead + kRegRow * (i / 3);
         const int y2 = y1 + kRegRow;
-        // The last cell's name shares its row with "ほか n 件": the two are one text,
-        // fitted as a whole, so that the name is not squeezed alone.
+        // The last cell's name shares its row with "ほか n 件": the two are one
+        // text, fitted as a whole, so that the name is not squeezed alone.
         QString name = item.value(QStringLiteral("TorokuMei"));
         if (leftOut > 0 && i == cells - 1)
             name += QStringLiteral("　") + kvMoreText(leftOut);
@@ -488,8 +492,8 @@ void TDoc_quell_marsk::G1200_DrawData2(TXMLIniFile& xml)
     c.FontName(KvFace::Gothic);
     c.FontSize(8);
 
-    if (QuellHasNode(xml, QStringLiteral("/JissekiSokatsuJoho_Gyomu"))) {
-        const QuellPeriodHeader header = {QStringLiteral("/JissekiSokatsuJoho_Gyomu"),
+    if (QuellHasNode(xml, qx9::section::JissekiSokatsuJoho(GyoshuCategory::Gyomu))) {
+        const QuellPeriodHeader header = {qx9::section::JissekiSokatsuJoho(GyoshuCategory::Gyomu),
                                           {630, 1050, 1470, 1890},
                                           {1030, 1450, 1870, 2290},
                                           342,
@@ -501,8 +505,8 @@ void TDoc_quell_marsk::G1200_DrawData2(TXMLIniFile& xml)
                                           QString(),
                                           QString()};
         QuellDrawPeriodHeader(c, xml, header);
-        const QList<DocListItem> rows = DocReadListItems(
-            xml, QStringLiteral("/JissekiSokatsuJoho_Gyomu/JissekiSokatsuList_Gyomu"));
+        const QList<DocListItem> rows =
+            DocReadListItems(xml, qx9::list::JissekiSokatsuList(GyoshuCategory::Gyomu));
         const char* keys[] = {"ZenzennenJissekidaka", "ZenzennenJissekidaka2",
                               "ChokuzenJissekidaka", "ChokuzenJissekidaka2", "HeikinJissekidaka"};
         const int right[] = {1030, 1450, 1870, 2290, 2790};
@@ -520,15 +524,14 @@ void TDoc_quell_marsk::G1200_DrawData2(TXMLIniFile& xml)
         }
     }
 
-    // Without the track record's section nothing of the page is filled, the staff counts
-    // included: an entry that never reached the consultants' pages prints a blank page
-    // rather than half of one. Codes are numbers ("07" is cell 7).
-    if (!QuellHasNode(xml, QStringLiteral("/JissekiSokatsuJoho_Gyomu")))
+    // Without the track record's section nothing of the page is filled, the staff
+    // counts included: an entry that never reached the consultants' pages prints
+    // a blank page rather than half of one. Codes are numbers ("07" is cell 7).
+    if (!QuellHasNode(xml, qx9::section::JissekiSokatsuJoho(GyoshuCategory::Gyomu)))
         return;
     QMap<int, QString> counts;
-    for (const DocListItem& item : DocReadListItems(
-             xml,
-             QStringLiteral("/GijutsushokuinsokatsuJoho_Gyomu/GijutsushokuinsokatsuList_Gyomu"))) {
+    for (const DocListItem& item :
+         DocReadListItems(xml, qx9::list::GijutsushokuinsokatsuList(GyoshuCategory::Gyomu))) {
         int n = 0;
         if (QuellCode(item.value(QStringLiteral("ShikakuNo")), n) && n >= 1 && n <= 33 &&
             !counts.contains(n))
@@ -633,7 +636,8 @@ void TDoc_quell_marsk::G1200_DrawData3(TXMLIniFile& xml)
     for (int i = 0; i < 8; ++i) {
         const FigureLine& line = kAccounts[i];
         const int y = accountTop(i);
-        // A ratio prints as stored with its unit, the unit also when the ratio is empty.
+        // A ratio prints as stored with its unit, the unit also when the ratio is
+        // empty.
         const QString text = line.ratio ? DocTrim(root(line.key)) + QStringLiteral("(%)")
                                         : DocAmountText(root(line.key), false);
         QuellRightFit(c, 1010, line.ratio ? 1490 : 1476, y, y + kAccountsRow, text);
@@ -652,7 +656,7 @@ void TDoc_quell_marsk::G1200_DrawData3(TXMLIniFile& xml)
     QuellRightFit(c, 2180, 2580, kYearsRows[4], kYearsRows[5],
                   DocAmountText(root("Eigyonensu"), false));
 
-    if (xml.OpenNode(QStringLiteral("/YakuinJugyoinsuJoho"), false)) {
+    if (xml.OpenNode(qx9::section::YakuinJugyoinsuJoho, false)) {
         // Shokuinsu2 (sales staff) has no cell on this form.
         const char* keys[] = {"Shokuinsu1", "Shokuinsu3", "Shokuinsu4", "GokeiSu", "YakuinSu"};
         for (int i = 0; i < 5; ++i)

@@ -1,11 +1,13 @@
-// G1500 業態調書: the consultants' business form survey, one A4 landscape page: the TECRIS
-// company code and a table of the 58 kinds of business, marked where the applicant wishes
-// to bid (希望) and, for the kinds that have a registration, where it is registered (登録).
+// G1500 業態調書: the consultants' business form survey, one A4 landscape page:
+// the TECRIS company code and a table of the 58 kinds of business, marked where
+// the applicant wishes to bid (希望) and, for the kinds that have a
+// registration, where it is registered (登録).
 #include "documents/ConsultantCategories.h"
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/QuellDraw.h"
 #include "documents/TDoc_quell_marsk.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 #include <QMap>
@@ -21,8 +23,8 @@ constexpr int kRegistered = 1400;
 constexpr int kWished = 1500;
 constexpr int kBottom = 1600;
 
-// The right edge of column n: column n (1 … 58) spans columnX(n - 1) … columnX(n), and the
-// label column kLeft … columnX(0).
+// The right edge of column n: column n (1 … 58) spans columnX(n - 1) …
+// columnX(n), and the label column kLeft … columnX(0).
 int columnX(int n)
 {
     return kLeft + kColumn * (n + 1);
@@ -33,7 +35,8 @@ bool registrable(int n)
     return (n >= 19 && n <= 39) || (n >= 50 && n <= 56);
 }
 
-// Where the names of a column start (under their heading lines) and where its area begins.
+// Where the names of a column start (under their heading lines) and where its
+// area begins.
 int nameTop(int n)
 {
     if (n == 49)
@@ -100,7 +103,8 @@ void TDoc_quell_marsk::G1500_DrawForm()
         c.TextRectJustTate(columnX(n - 1), columnX(n), nameTop(n), nameTop(n) + 30 * length, name);
     }
 
-    // Rules: heading lines, the two mark rows, the columns; the group edges run full height.
+    // Rules: heading lines, the two mark rows, the columns; the group edges run
+    // full height.
     c.Line(columnX(0), columnX(39), kLevel2, kLevel2);
     c.Line(columnX(49), columnX(56), kLevel2, kLevel2);
     c.Line(columnX(18), columnX(48), kLevel1, kLevel1);
@@ -135,18 +139,20 @@ void TDoc_quell_marsk::G1500_DrawForm()
 
     const QString notes[] = {
         QStringLiteral("記載要領"),
-        QStringLiteral(
-            "　１　「測量業務」における「測量一般」、「地図の調整」及び「航空測量」を希望する"
-            "場合は、測量法第55条の登録がなければ希望することはできません。"),
-        QStringLiteral(
-            "　２　「建築関係建設コンサルタント業務」における「建築一般」を希望する場合は、"
-            "建築士法第23条の登録がなければ希望することはできません。"),
-        QStringLiteral(
-            "　３　「補償関係コンサルタント業務」における「不動産鑑定」を希望する場合は、不"
-            "動産の鑑定評価に関する法律第22条による登録がなければ希望することはできません。"),
-        QStringLiteral(
-            "　４　工事監理（建築）、工事監理（電気）及び工事監理（機械）については、自社の設"
-            "計した事案以外の工事監理業務についても希望する場合、記載してください。"),
+        QStringLiteral("　１　「測量業務」における「測量一般」、「地図の調整」及び「航空測量"
+                       "」を希望する"
+                       "場合は、測量法第55条の登録がなければ希望することはできません。"),
+        QStringLiteral("　２　「建築関係建設コンサルタント業務」における「建築一般」を希望す"
+                       "る場合は、"
+                       "建築士法第23条の登録がなければ希望することはできません。"),
+        QStringLiteral("　３　「補償関係コンサルタント業務」における「不動産鑑定"
+                       "」を希望する場合は、不"
+                       "動産の鑑定評価に関する法律第22条による登録がなければ希望"
+                       "することはできません。"),
+        QStringLiteral("　４　工事監理（建築）、工事監理（電気）及び工事監理（機"
+                       "械）については、自社の設"
+                       "計した事案以外の工事監理業務についても希望する場合、記載"
+                       "してください。"),
     };
     c.FontSize(8);
     for (int i = 0; i < 5; ++i)
@@ -158,15 +164,15 @@ void TDoc_quell_marsk::G1500_DrawData(TXMLIniFile& xml)
     KvCanvas& c = Canvas();
     c.FontName(KvFace::Gothic);
     c.FontSize(8);
-    if (xml.OpenNode(QStringLiteral("/ShinseiGyoshuJoho_Gyomu"), false)) {
+    if (xml.OpenNode(qx9::section::ShinseiGyoshuJoho(GyoshuCategory::Gyomu), false)) {
         QuellCentreFit(c, 300, 662, 500, 560,
                        xml.ReadString(QStringLiteral("TECRISID"), QString()));
         xml.OpenNode(QStringLiteral("/"), false);
     }
     // The first item of each kind decides; codes are numbers ("05" is kind 5).
     QMap<int, DocListItem> kinds;
-    for (const DocListItem& item : DocReadListItems(
-             xml, QStringLiteral("/ShinseiGyoshuJoho_Gyomu/ShinseiGyoshuList_Gyomu"))) {
+    for (const DocListItem& item :
+         DocReadListItems(xml, qx9::list::ShinseiGyoshuList(GyoshuCategory::Gyomu))) {
         int n = 0;
         if (QuellCode(item.value(QStringLiteral("No2")), n) && n >= 1 &&
             n <= kConsultantCategoryCount && !kinds.contains(n))

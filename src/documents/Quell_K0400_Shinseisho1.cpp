@@ -1,10 +1,11 @@
-// K0400: the construction application form, one A4 landscape page: the shared first page
-// (code boxes, title, declaration, addressee, applicant rows) with the contact, years in
-// business and the staff counts.
+// K0400: the construction application form, one A4 landscape page: the shared
+// first page (code boxes, title, declaration, addressee, applicant rows) with
+// the contact, years in business and the staff counts.
 #include "documents/DocCompose.h"
 #include "documents/QuellDraw.h"
 #include "documents/Quell_FirstPage.h"
 #include "documents/TDoc_quell_marsk.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 namespace {
@@ -14,7 +15,8 @@ constexpr int kNumberX2 = 220;
 constexpr int kCaptionX1 = 230;
 constexpr int kCaptionX2 = 450;
 
-// The staff-count columns: box edges and the inner boxes the counts are right-aligned in.
+// The staff-count columns: box edges and the inner boxes the counts are
+// right-aligned in.
 constexpr int kStaffX[] = {490, 700, 910, 1240, 1460, 1700};
 const char* const kStaffKeys[] = {"Shokuinsu1", "Shokuinsu3", "Shokuinsu4", "GokeiSu", "YakuinSu"};
 
@@ -26,10 +28,12 @@ const QuellFirstPage& firstPage()
         p.titleBox = {180, 2820, 350, 460};
         p.titleAtTop = true;
         p.period = DocPeriodCategory::Koji;
-        p.declarationTail = QStringLiteral(
-            "において、貴 Quell町で行われる建設工事に係る競争に参加する資格の審査を申請します。");
-        p.declarationSecond = QStringLiteral(
-            "　なお、この申請書及び添付書類の内容については、事実と相違しないことを誓約します。");
+        p.declarationTail = QStringLiteral("において、貴 "
+                                           "Quell町で行われる建設工事に係る競争に参"
+                                           "加する資格の審査を申請します。");
+        p.declarationSecond =
+            QStringLiteral("　なお、この申請書及び添付書類の内容については、事実と"
+                           "相違しないことを誓約します。");
         p.declarationLine1 = {180, 2820, 460, 500};
         p.declarationLine2 = {180, 2820, 500, 540};
         p.declarationPoints = 10.5;
@@ -171,7 +175,7 @@ void TDoc_quell_marsk::K0400_DrawData(TXMLIniFile& xml)
     DrawLeftFit(1720, 2580, 1560, 1620, root("FAX"));
     QuellRightFit(c, 500, 690, 1670, 1740, root("Eigyonensu"));
 
-    if (xml.OpenNode(QStringLiteral("/YakuinJugyoinsuJoho"), false)) {
+    if (xml.OpenNode(qx9::section::YakuinJugyoinsuJoho, false)) {
         // Shokuinsu2 (sales staff) has no column on this form.
         for (int i = 0; i < 5; ++i)
             QuellRightFit(

@@ -1,12 +1,14 @@
-// K0500: the completed works of the business types applied for, one A4 portrait page of
-// 31 numbered rows and a total. Types not applied for leave no gap; more than 31 applied
-// types end in "ほか n 件" on the last row instead of running into the total.
+// K0500: the completed works of the business types applied for, one A4 portrait
+// page of 31 numbered rows and a total. Types not applied for leave no gap;
+// more than 31 applied types end in "ほか n 件" on the last row instead of
+// running into the total.
 #include "documents/CanvasCompose.h"
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/QuellDraw.h"
 #include "documents/TDoc_quell_marsk.h"
 #include "shell/LocalFunc.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 namespace {
@@ -72,12 +74,11 @@ void TDoc_quell_marsk::K0500_DrawData(TXMLIniFile& xml)
     QHash<int, QString> names;
     {
         const auto master = OpenMaster();
-        names = QuellMasterNames(master.get(), QStringLiteral("/KeishinList"));
+        names = QuellMasterNames(master.get(), mst::list::KeishinList);
     }
     // The types applied for, in list order; a blank pick is no application.
     QList<DocListItem> applied;
-    for (const DocListItem& item :
-         DocReadListItems(xml, QStringLiteral("/KeishinJoho/KeishinList"))) {
+    for (const DocListItem& item : DocReadListItems(xml, qx9::list::KeishinList)) {
         if (QuellMarkSet(item.value(QStringLiteral("ShinseiFlag"))))
             applied << item;
     }

@@ -1,12 +1,14 @@
-// 営業用機械器具調べ: the business machinery, A4 landscape, fourteen machines a page. The
-// machines are staged in the work table EigyoyoKikaikigu_work and grouped by the typed
-// business-type name (text order; machines without one come first under an empty header).
+// 営業用機械器具調べ: the business machinery, A4 landscape, fourteen machines a
+// page. The machines are staged in the work table EigyoyoKikaikigu_work and
+// grouped by the typed business-type name (text order; machines without one
+// come first under an empty header).
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/FormStaging.h"
 #include "documents/QuellDraw.h"
 #include "documents/TDoc_quell_marsk.h"
 #include "shell/KvError.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 #include "storage/Tfrm_DataModule1.h"
 
@@ -39,18 +41,19 @@ const FormDescription& TDoc_quell_marsk::K0700_Form()
             {{170, 310, 330, 370}, QStringLiteral("業　種"), caption, FormPlace::Just},
             {{1815, 2045, 330, 370}, QStringLiteral("商号又は名称"), caption, FormPlace::Just},
             {{150, 2820, 1782, 1817},
-             QStringLiteral(
-                 "（注）１「業種」の欄には、土木一式工事、法面処理工事、舗装工事、塗装工事、"),
+             QStringLiteral("（注）１「業種」の欄には、土木一式工事、法面処理工事、"
+                            "舗装工事、塗装工事、"),
              note,
              FormPlace::Left},
             {{150, 2820, 1817, 1852},
-             QStringLiteral(
-                 "さく井工事、道路清掃業務、その他いずれかを記入し、それぞれ別の用紙に記入"
-                 "してください。"),
+             QStringLiteral("さく井工事、道路清掃業務、その他いずれかを記入し、それ"
+                            "ぞれ別の用紙に記入"
+                            "してください。"),
              note,
              FormPlace::Left},
             {{150, 2820, 1852, 1887},
-             QStringLiteral("　　　２「備考」の欄には、機械の登録番号、型式、製造番号を記入してくだ"
+             QStringLiteral("　　　２「備考」の欄には、機械の登録番号、型式、製造番"
+                            "号を記入してくだ"
                             "さい。"),
              note,
              FormPlace::Left},
@@ -103,7 +106,7 @@ void TDoc_quell_marsk::K0700_Shinseisho4()
 FormData TDoc_quell_marsk::K0700_Data(TXMLIniFile& xml)
 {
     FormData data;
-    const QString list = QStringLiteral("/EigyoyoKikaikiguJoho_Koji/EigyoyoKikaikiguList_Koji");
+    const QString list = qx9::list::EigyoyoKikaikiguList_Koji;
     if (!QuellHasNode(xml, list))
         return data;
     QList<FormRecord> records;
@@ -112,7 +115,8 @@ FormData TDoc_quell_marsk::K0700_Data(TXMLIniFile& xml)
     WorkDatabase* db = DataModule().SQLiteDB();
     if (!db)
         throw KvError(QStringLiteral("作業データベースが開かれていません"));
-    // The type name travels as a bound value: "O'Brien工事" selects its own machines.
+    // The type name travels as a bound value: "O'Brien工事" selects its own
+    // machines.
     data.records = formStageGrouped(*db, QStringLiteral("EigyoyoKikaikigu_work"), kColumns, records,
                                     QStringLiteral("GyoshuMei"), FormGroupOrder::Text);
     for (FormRecord& record : data.records)

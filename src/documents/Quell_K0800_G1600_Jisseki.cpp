@@ -1,13 +1,15 @@
-// 工事経歴書 (K0800) and 測量等実績調書 (G1600): the track records of construction and of
-// surveying, A4 landscape, eight works a page. One body: the works are staged in the work
-// table JissekiShosai, grouped by business type in text order (1, 10, 11, 2), and every
-// group starts a page of its own under its type's name.
+// 工事経歴書 (K0800) and 測量等実績調書 (G1600): the track records of
+// construction and of surveying, A4 landscape, eight works a page. One body:
+// the works are staged in the work table JissekiShosai, grouped by business
+// type in text order (1, 10, 11, 2), and every group starts a page of its own
+// under its type's name.
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/FormStaging.h"
 #include "documents/QuellDraw.h"
 #include "documents/TDoc_quell_marsk.h"
 #include "shell/KvError.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 #include "storage/Tfrm_DataModule1.h"
 
@@ -52,12 +54,13 @@ FormDescription jissekiForm(bool surveying)
         {{1815, 2045, 350, 390}, QStringLiteral("商号又は名称"), caption, FormPlace::Just},
     };
     const QString notes[] = {
-        surveying
-            ? QStringLiteral("※　申請書提出時直前の１年度分決算の、Quell町発注における委託業務"
-                             "について記入のこと。")
-            : QStringLiteral("※　申請書提出時直前の１年度分決算の、Quell町発注における工事に"
-                             "ついて記入のこと。"),
-        QStringLiteral("※　Quell町発注がない場合は、県内の地方公共団体の発注があれば記入のこと。"),
+        surveying ? QStringLiteral("※　申請書提出時直前の１年度分決算の、Quell町発注に"
+                                   "おける委託業務"
+                                   "について記入のこと。")
+                  : QStringLiteral("※　申請書提出時直前の１年度分決算の、Quell町発注における工事に"
+                                   "ついて記入のこと。"),
+        QStringLiteral("※　Quell町発注がない場合は、県内の地方公共団体の発注があ"
+                       "れば記入のこと。"),
         QStringLiteral("　　県内の地方公共団体の発注がない場合は、それ以外を記入のこと"),
         QStringLiteral("※　業種ごとに記入し、書ききれない場合はコピーして記入のこと。"),
     };
@@ -147,9 +150,8 @@ void TDoc_quell_marsk::G1600_Shinseisho5()
 FormData TDoc_quell_marsk::Jisseki_Data(TXMLIniFile& xml, bool surveying)
 {
     FormData data;
-    const QString list = surveying
-                             ? QStringLiteral("/JissekiShosaiJoho_Gyomu/JissekiShosaiList_Gyomu")
-                             : QStringLiteral("/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji");
+    const QString list = surveying ? qx9::list::JissekiShosaiList(GyoshuCategory::Gyomu)
+                                   : qx9::list::JissekiShosaiList(GyoshuCategory::Koji);
     // Without the list nothing is staged, and the page carries only the mark.
     if (!QuellHasNode(xml, list))
         return data;
@@ -157,8 +159,9 @@ FormData TDoc_quell_marsk::Jisseki_Data(TXMLIniFile& xml, bool surveying)
     QHash<int, QString> names;
     {
         const auto master = OpenMaster();
-        names = QuellMasterNames(master.get(), surveying ? QStringLiteral("/GyoshuDaiList_Gyomu")
-                                                         : QStringLiteral("/KeishinList"));
+        names = QuellMasterNames(master.get(), surveying
+                                                   ? mst::list::GyoshuDaiList(GyoshuCategory::Gyomu)
+                                                   : QString(mst::list::KeishinList));
     }
     QList<FormRecord> records;
     for (const DocListItem& work : DocReadListItems(xml, list)) {

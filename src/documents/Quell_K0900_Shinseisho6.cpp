@@ -1,10 +1,12 @@
-// 常勤技術者調べ（技術者経歴書）: the full-time engineers, A4 landscape, ten a page in list
-// order, each page numbered "k/n" at its foot. Business types and qualifications are the
-// master list's names of the codes the staff page stores.
+// 常勤技術者調べ（技術者経歴書）: the full-time engineers, A4 landscape, ten a
+// page in list order, each page numbered "k/n" at its foot. Business types and
+// qualifications are the master list's names of the codes the staff page
+// stores.
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/QuellDraw.h"
 #include "documents/TDoc_quell_marsk.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 namespace {
@@ -53,8 +55,8 @@ const FormDescription& TDoc_quell_marsk::K0900_Form()
         list.captionFont = {KvFace::Gothic, 9};
         list.cellFont = {KvFace::Mincho, 10};
         list.frameWidth = 2;
-        // Three rows inside 130; a text that needs more is set smaller as a whole, and one
-        // that not even the smallest size holds shows that it was cut.
+        // Three rows inside 130; a text that needs more is set smaller as a whole,
+        // and one that not even the smallest size holds shows that it was cut.
         list.wrapRowHeight = 40;
         const auto cell = [](const QString& key, FormPlace place) {
             return FormCell{key, place, FormFormat::Text, 8, 8};
@@ -110,14 +112,14 @@ void TDoc_quell_marsk::K0900_Shinseisho6()
 FormData TDoc_quell_marsk::K0900_Data(TXMLIniFile& xml)
 {
     FormData data;
-    const QString list =
-        QStringLiteral("/GijutsushokuimmeiboJoho_Koji/GijutsushokuimmeiboList_Koji");
+    const QString list = qx9::list::GijutsushokuimmeiboList(GyoshuCategory::Koji);
     QHash<int, QString> trades;
     QHash<int, QString> qualifications;
     {
         const auto master = OpenMaster();
-        trades = QuellMasterNames(master.get(), QStringLiteral("/KeishinList"));
-        qualifications = QuellMasterNames(master.get(), QStringLiteral("/YushikakuKubunList_Koji"));
+        trades = QuellMasterNames(master.get(), mst::list::KeishinList);
+        qualifications =
+            QuellMasterNames(master.get(), mst::list::YushikakuKubunList(GyoshuCategory::Koji));
     }
     for (const DocListItem& item : DocReadListItems(xml, list)) {
         FormRecord record = item.values;

@@ -3,6 +3,7 @@
 #include "documents/DocCompose.h"
 #include "documents/KvCanvas.h"
 #include "documents/QuellDraw.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 void QuellDrawPeriodHeader(KvCanvas& c, TXMLIniFile& xml, const QuellPeriodHeader& header)
@@ -80,7 +81,7 @@ void QuellDrawEquityForm(KvCanvas& c, const QuellEquityTable& t)
 void QuellDrawEquityData(KvCanvas& c, TXMLIniFile& xml, const QuellEquityTable& t)
 {
     const QString previous = xml.CurrentXPath();
-    if (!xml.OpenNode(QStringLiteral("/JikoshihonJoho"), false))
+    if (!xml.OpenNode(qx9::section::JikoshihonJoho, false))
         return;
     for (qsizetype r = 0; r < t.rows.size(); ++r) {
         const auto& row = t.rows.at(r);

@@ -1,68 +1,38 @@
 #include "editions/EditionTableParts.h"
 
-#include "pagerows/PageTitles.h"
-
 namespace editionparts {
 
-PageSpec menu()
+QList<PageSpec> pageSpecs(Edition edition, const QMap<GyoshuCategory, QStringList>& memos)
 {
-    PageSpec spec;
-    spec.index = 0;
-    spec.name = QStringLiteral("tbshtMenu");
-    spec.kind = PageKind::Menu;
-    return spec;
-}
-
-PageSpec entry(int index, const QString& name, const QString& title, const QString& heading)
-{
-    PageSpec spec;
-    spec.index = index;
-    spec.name = name;
-    spec.kind = PageKind::Entry;
-    spec.title = title;
-    spec.heading = heading;
-    return spec;
-}
-
-PageSpec print(int index, GyoshuCategory category, const QStringList& memo)
-{
-    PageSpec spec;
-    spec.index = index;
-    spec.name = QStringLiteral("tbshtPrint_") + categoryWord(category);
-    spec.kind = PageKind::Print;
-    spec.category = category;
-    spec.memo = memo;
-    return spec;
-}
-
-PageSpec save(int index)
-{
-    PageSpec spec;
-    spec.index = index;
-    spec.name = QStringLiteral("tbshtQX9Save");
-    spec.kind = PageKind::Save;
-    spec.title = QStringLiteral("提出データ保存");
-    return spec;
-}
-
-QList<PageSpec> entryPages(Edition edition)
-{
-    QList<PageSpec> pages = {menu()};
-    for (const EntryPageTitle& page : entryPageTitles(edition))
-        pages.append(entry(page.index, page.name, page.title, page.heading));
-    return pages;
-}
-
-QList<PageSpec> printAndSavePages(int firstIndex, const QList<QStringList>& memos)
-{
-    const GyoshuCategory categories[] = {GyoshuCategory::Koji, GyoshuCategory::Gyomu,
-                                         GyoshuCategory::Tatemono, GyoshuCategory::Buppin};
     QList<PageSpec> pages;
-    int index = firstIndex;
-    for (int i = 0; i < 4; ++i)
-        pages.append(print(index++, categories[i], memos.value(i)));
-    pages.append(save(index));
+    for (PageId id : pageStack(edition)) {
+        const PageRow& row = pageRow(id);
+        PageSpec spec;
+        spec.index = row.index.in(edition);
+        spec.id = id;
+        spec.name = row.name;
+        spec.kind = row.kind;
+        spec.title = row.title.in(edition);
+        spec.heading = row.heading.in(edition);
+        if (row.kind == PageKind::Print) {
+            spec.category = *row.category;
+            spec.memo = memos.value(*row.category);
+        }
+        pages.append(spec);
+    }
     return pages;
+}
+
+void setPageLists(EditionTables& tables)
+{
+    tables.pageLists.clear();
+    tables.printPages.clear();
+    for (GyoshuCategory category : tables.menuCategories) {
+        QList<int>& list = tables.pageLists[category];
+        for (PageId id : pageWalk(tables.edition, category))
+            list.append(pageIndex(tables.edition, id));
+        tables.printPages.insert(category, pageIndex(tables.edition, printPage(category)));
+    }
 }
 
 QList<SaveNote> saveNotes(const QString& documentsFolder, const QString& labelButtonCaption)

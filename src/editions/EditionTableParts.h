@@ -5,18 +5,12 @@
 // Pieces the three editions' tables share.
 namespace editionparts {
 
-PageSpec menu();
-PageSpec entry(int index, const QString& name, const QString& title,
-               const QString& heading = QString());
-PageSpec print(int index, GyoshuCategory category, const QStringList& memo);
-PageSpec save(int index);
-
-// The menu and the edition's entry pages, with the titles and headings of the page
-// title table (PageTitles.h).
-QList<PageSpec> entryPages(Edition edition);
-// The print pages of the four categories from firstIndex on, in menu order, each with
-// the memo of its category, and the save page after them.
-QList<PageSpec> printAndSavePages(int firstIndex, const QList<QStringList>& memos);
+// The edition's page stack as the page registry has it; each print page carries the memo
+// of its category.
+QList<PageSpec> pageSpecs(Edition edition, const QMap<GyoshuCategory, QStringList>& memos);
+// The indexes of the pages each of the menu's categories walks through, and of its print
+// page.
+void setPageLists(EditionTables& tables);
 
 // The save page's four steps, as every edition has them: the folder the data goes to
 // ("マイドキュメント"), and the label button the third step points at.

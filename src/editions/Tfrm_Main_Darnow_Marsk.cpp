@@ -1,12 +1,7 @@
 #include "editions/Tfrm_Main_Darnow_Marsk.h"
 
 #include "editions/EditionTableParts.h"
-#include "pages/CommonPages.h"
-#include "pages/EigyoyoKikaikiguPage.h"
-#include "pages/JissekiPages.h"
-#include "pages/KibogyoshuKojiPage.h"
-#include "pages/OtherPageMakers.h"
-#include "pages/StaffPageMakers.h"
+#include "pages/PageMakers.h"
 
 using namespace editionparts;
 using S = WizardSection;
@@ -42,20 +37,16 @@ EditionTables Tfrm_Main_Darnow_Marsk::Tables()
     t.titlePrefix = QStringLiteral("Darnow町Quindle");
 
     // Darnow numbers its input screens and words the consultant and goods pages its own
-    // way; its staff list page 20 is that of goods, not of building management.
-    t.pages = entryPages(Edition::Darnow);
-    t.pages += printAndSavePages(
-        22, {printMemo(true), printMemo(true), printMemo(false), printMemo(true)});
+    // way; its last staff list is that of goods, not of building management.
+    t.pages = pageSpecs(Edition::Darnow, {{C::Koji, printMemo(true)},
+                                          {C::Gyomu, printMemo(true)},
+                                          {C::Tatemono, printMemo(false)},
+                                          {C::Buppin, printMemo(true)}});
 
-    // The business machinery page (21) is in no list: its section only passes from a
-    // loaded file to the written one.
-    t.pageLists = {
-        {C::Koji, {1, 2, 3, 5, 10, 14, 18, 26}},
-        {C::Gyomu, {1, 2, 3, 6, 9, 11, 15, 19, 26}},
-        {C::Buppin, {1, 2, 3, 8, 13, 20, 26}},
-    };
-    t.printPages = {{C::Koji, 22}, {C::Gyomu, 23}, {C::Buppin, 25}};
+    // The business machinery page is in no walk: its section only passes from a loaded
+    // file to the written one.
     t.menuCategories = {C::Koji, C::Gyomu, C::Buppin};
+    setPageLists(t);
     t.fullCodeCategories = false;
 
     t.commonSections = commonSections();
@@ -91,12 +82,7 @@ EditionTables Tfrm_Main_Darnow_Marsk::Tables()
          false, SaveAction::GotoTop2},
     };
     // The pages that are built; every other index keeps the frame's own page.
-    addCommonPages(t);
-    addStaffPageMakers(t);
-    addJissekiPages(t);
-    KibogyoshuKojiPage::plugInto(t);
-    EigyoyoKikaikiguPage::plugInto(t);
-    t.pageMakers.insert(otherCategoryPageMakers(t.edition));
+    addPageMakers(t);
     return t;
 }
 

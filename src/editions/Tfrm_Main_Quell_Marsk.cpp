@@ -1,12 +1,7 @@
 #include "editions/Tfrm_Main_Quell_Marsk.h"
 
 #include "editions/EditionTableParts.h"
-#include "pages/CommonPages.h"
-#include "pages/EigyoyoKikaikiguPage.h"
-#include "pages/JissekiPages.h"
-#include "pages/KibogyoshuKojiPage.h"
-#include "pages/OtherPageMakers.h"
-#include "pages/StaffPageMakers.h"
+#include "pages/PageMakers.h"
 
 using namespace editionparts;
 using S = WizardSection;
@@ -35,16 +30,12 @@ EditionTables Tfrm_Main_Quell_Marsk::Tables()
     t.titlePrefix = QStringLiteral("Quell町Quindle");
 
     const QStringList memo = printMemo();
-    t.pages = entryPages(Edition::Quell);
-    t.pages += printAndSavePages(22, {memo, memo, memo, memo});
+    t.pages =
+        pageSpecs(Edition::Quell,
+                  {{C::Koji, memo}, {C::Gyomu, memo}, {C::Tatemono, memo}, {C::Buppin, memo}});
 
-    t.pageLists = {
-        {C::Koji, {1, 2, 3, 5, 10, 14, 18, 21, 22, 26}},
-        {C::Gyomu, {1, 2, 3, 6, 9, 11, 15, 23, 26}},
-        {C::Buppin, {1, 2, 3, 8, 13, 25, 26}},
-    };
-    t.printPages = {{C::Koji, 22}, {C::Gyomu, 23}, {C::Buppin, 25}};
     t.menuCategories = {C::Koji, C::Gyomu, C::Buppin};
+    setPageLists(t);
     t.fullCodeCategories = false;
 
     t.commonSections = commonSections();
@@ -72,12 +63,7 @@ EditionTables Tfrm_Main_Quell_Marsk::Tables()
     t.labelButtonCaption = QStringLiteral("CDラベル印刷プレビュー");
     t.saveNotes = saveNotes(QStringLiteral("ドキュメントフォルダ"), t.labelButtonCaption);
     // The pages that are built; every other index keeps the frame's own page.
-    addCommonPages(t);
-    addStaffPageMakers(t);
-    addJissekiPages(t);
-    KibogyoshuKojiPage::plugInto(t);
-    EigyoyoKikaikiguPage::plugInto(t);
-    t.pageMakers.insert(otherCategoryPageMakers(t.edition));
+    addPageMakers(t);
     return t;
 }
 

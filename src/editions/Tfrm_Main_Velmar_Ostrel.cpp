@@ -1,12 +1,7 @@
 #include "editions/Tfrm_Main_Velmar_Ostrel.h"
 
 #include "editions/EditionTableParts.h"
-#include "pages/CommonPages.h"
-#include "pages/EigyoyoKikaikiguPage.h"
-#include "pages/JissekiPages.h"
-#include "pages/KibogyoshuKojiPage.h"
-#include "pages/OtherPageMakers.h"
-#include "pages/StaffPageMakers.h"
+#include "pages/PageMakers.h"
 
 using namespace editionparts;
 using S = WizardSection;
@@ -34,16 +29,12 @@ EditionTables Tfrm_Main_Velmar_Ostrel::Tables()
     t.titlePrefix = QStringLiteral("Velmar市Tesmora");
 
     const QStringList memo = printMemo();
-    t.pages = entryPages(Edition::Velmar) + printAndSavePages(21, {memo, memo, memo, memo});
+    t.pages =
+        pageSpecs(Edition::Velmar,
+                  {{C::Koji, memo}, {C::Gyomu, memo}, {C::Tatemono, memo}, {C::Buppin, memo}});
 
-    t.pageLists = {
-        {C::Koji, {1, 2, 3, 5, 10, 14, 18, 21, 25}},
-        {C::Gyomu, {1, 2, 3, 6, 9, 11, 15, 19, 22, 25}},
-        {C::Tatemono, {1, 2, 3, 7, 12, 16, 20, 23, 25}},
-        {C::Buppin, {1, 2, 3, 8, 13, 24, 25}},
-    };
-    t.printPages = {{C::Koji, 21}, {C::Gyomu, 22}, {C::Tatemono, 23}, {C::Buppin, 24}};
     t.menuCategories = {C::Koji, C::Gyomu, C::Tatemono, C::Buppin};
+    setPageLists(t);
     t.fullCodeCategories = true;
 
     t.commonSections = commonSections();
@@ -77,11 +68,7 @@ EditionTables Tfrm_Main_Velmar_Ostrel::Tables()
     t.labelButtonCaption = QStringLiteral("CDラベル印刷プレビュー");
     t.saveNotes = saveNotes(QStringLiteral("マイドキュメント"), t.labelButtonCaption);
     // The pages that are built; every other index keeps the frame's own page.
-    addCommonPages(t);
-    addStaffPageMakers(t);
-    addJissekiPages(t);
-    KibogyoshuKojiPage::plugInto(t);
-    t.pageMakers.insert(otherCategoryPageMakers(t.edition));
+    addPageMakers(t);
     return t;
 }
 

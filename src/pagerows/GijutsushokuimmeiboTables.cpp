@@ -1,5 +1,7 @@
 #include "pagerows/GijutsushokuimmeiboTables.h"
 
+#include "storage/FileKeys.h"
+
 namespace {
 
 using C = GyoshuCategory;
@@ -8,8 +10,8 @@ using K = MeiboColumn::Kind;
 using I = MeiboColumn::Items;
 
 const QString kNotesHead = QStringLiteral("　【注意事項】");
-const QString kKeishinList = QStringLiteral("/KeishinJoho/KeishinList");
-const QString kGyoshuDaiKoji = QStringLiteral("/GyoshuDaiList_Koji");
+const QString kKeishinList = qx9::list::KeishinList;
+const QString kGyoshuDaiKoji = mst::list::GyoshuDaiList(GyoshuCategory::Koji);
 
 MeiboColumn text(const QString& caption, const QString& key, int width,
                  ImeMode ime = ImeMode::Disabled)
@@ -88,7 +90,7 @@ MeiboVariant velmarKoji()
                               "名簿の提出を希望する場合は、下記入力を省略可")};
     v.columns = {kVelmarShimei, date(QStringLiteral("生年月日\n（西暦で入力）"),
                                      QStringLiteral("Seinengappi"), 124)};
-    v.columns += qualifications(5, QStringLiteral("/YushikakuKubunList_Koji"));
+    v.columns += qualifications(5, mst::list::YushikakuKubunList(GyoshuCategory::Koji));
     for (int n = 1; n <= 2; ++n)
         v.columns.append(businessType(QStringLiteral("実務経験者\n担当業種コード"),
                                       QStringLiteral("GyoshuNo%1").arg(n), 49, I::ChosenTypes,
@@ -108,7 +110,7 @@ MeiboVariant velmarGyomu()
     v.category = C::Gyomu;
     v.columns = {kVelmarShimei, date(QStringLiteral("生年月日\n（西暦で入力）"),
                                      QStringLiteral("Seinengappi"), 124)};
-    v.columns += qualifications(5, QStringLiteral("/YushikakuKubunList_Gyomu"));
+    v.columns += qualifications(5, mst::list::YushikakuKubunList(GyoshuCategory::Gyomu));
     v.count = MeiboCount::HiddenAsShown;
     return v;
 }
@@ -121,14 +123,15 @@ MeiboVariant velmarTatemono()
     // This page's editors also write their cell on every change.
     v.columns = {kVelmarShimei, date(QStringLiteral("生年月日\n（西暦で入力）"),
                                      QStringLiteral("Seinengappi"), 124, true)};
-    MeiboColumn type = businessType(
-        QStringLiteral("主に従事する\n業種コード"), QStringLiteral("GyoshuNo1"), 99, I::ChosenTypes,
-        QStringLiteral("/ShinseiGyoshuJoho_Tatemono/ShinseiGyoshuList_Tatemono"),
-        QStringLiteral("/GyoshuDaiList_Tatemono"));
+    MeiboColumn type =
+        businessType(QStringLiteral("主に従事する\n業種コード"), QStringLiteral("GyoshuNo1"), 99,
+                     I::ChosenTypes, qx9::list::ShinseiGyoshuList(GyoshuCategory::Tatemono),
+                     mst::list::GyoshuDaiList(GyoshuCategory::Tatemono));
     type.trimCode = true;
     type.onChange = true;
     v.columns.append(type);
-    for (MeiboColumn c : qualifications(15, QStringLiteral("/YushikakuKubunList_Tatemono"))) {
+    for (MeiboColumn c :
+         qualifications(15, mst::list::YushikakuKubunList(GyoshuCategory::Tatemono))) {
         c.onChange = true;
         v.columns.append(c);
     }
@@ -161,7 +164,7 @@ MeiboVariant quellKoji()
         hiragana(QStringLiteral("氏名"), QStringLiteral("Shimei"), 149),
         number(QStringLiteral("年齢"), QStringLiteral("Nenrei"), 49),
         qualification(QStringLiteral("主な資格\n区分コード"), QStringLiteral("YushikakuNo1"), 99,
-                      QStringLiteral("/YushikakuKubunList_Koji"), 4, 4),
+                      mst::list::YushikakuKubunList(GyoshuCategory::Koji), 4, 4),
         text(QStringLiteral("免許番号"), QStringLiteral("MenkyoNo"), 99, ImeMode::Closed).numbers(),
         date(QStringLiteral("免許年月日"), QStringLiteral("MenkyoNengappi"), 124),
         text(QStringLiteral("監理技術者\n免許番号"), QStringLiteral("KanrigijutsushaNo"), 124,
@@ -211,7 +214,7 @@ MeiboVariant darnowKoji()
     v.notes = darnowNotes(true);
     v.columns = {
         qualification(kShurui, QStringLiteral("YushikakuNo1"), 99,
-                      QStringLiteral("/YushikakuKubunList_Koji"), 3, 4),
+                      mst::list::YushikakuKubunList(GyoshuCategory::Koji), 3, 4),
         hiragana(QStringLiteral("証番号"), QStringLiteral("MenkyoNo"), 124).numbers(),
         date(QStringLiteral("取得年月日"), QStringLiteral("MenkyoNengappi"), 124),
         hiragana(QStringLiteral("氏名"), QStringLiteral("Shimei"), 99),
@@ -239,7 +242,7 @@ MeiboVariant darnowGyomu()
     // The date editors copy their text into the cell on every change.
     v.columns = {
         qualification(kShurui, QStringLiteral("YushikakuNo1"), 99,
-                      QStringLiteral("/YushikakuKubunList_Gyomu"), 5, 5),
+                      mst::list::YushikakuKubunList(GyoshuCategory::Gyomu), 5, 5),
         text(QStringLiteral("証番号"), QStringLiteral("MenkyoNo"), 124).numbers(),
         date(QStringLiteral("取得年月日"), QStringLiteral("MenkyoNengappi"), 124, true),
         hiragana(QStringLiteral("氏名"), QStringLiteral("Shimei"), 99),

@@ -1,6 +1,7 @@
 // The applicant page (tbshtHonten): identity of the applicant as a business. All keys
 // live at the root of the file.
 #include "pagerows/PageTables.h"
+#include "storage/FileKeys.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ QList<RowSpec> hontenRows()
             .only(kDarnow)
             .hint("※法人の申請の場合は国税庁から指定された法人番号（13桁）を入力"),
         separator("lineHonten1"),
-        row("法人区分", {masterCombo("cmbHoujinKubun1", "HojinKubun", "/HojinkubunList")
+        row("法人区分", {masterCombo("cmbHoujinKubun1", "HojinKubun", mst::list::HojinkubunList)
                              .ime(kOffInVelmar)
                              .width(12)}),
         row("法人前後区分",
@@ -92,7 +93,7 @@ QList<RowSpec> hontenRows()
             .req()
             .hint("※半角数値7桁で入力")
             .example({"例）9870017", "例）9860033", "例）9850025"}),
-        row("所在地（都道府県）", {listCombo("cmbTodofuken", "Todofuken", "/TodofukenList")
+        row("所在地（都道府県）", {listCombo("cmbTodofuken", "Todofuken", mst::list::TodofukenList)
                                        .ime(ImeMode::Hiragana)
                                        .width(8)})
             .req()

@@ -1,5 +1,6 @@
 // The Quell and Darnow track record pages: construction, consultants, goods.
 #include "pagerows/JissekiLayout.h"
+#include "storage/FileKeys.h"
 
 namespace jissekicolumns {
 
@@ -47,7 +48,7 @@ JissekiLayout quellGyomu()
     l.codeColumn = 2;
     l.code = JissekiCode::TwoDigitsZero;
     l.comboName = QStringLiteral("cbxInput_Jisseki_Gyomu1");
-    l.master = {QStringLiteral("/GyoshuDaiList_Gyomu"), 2, QStringLiteral("0 ")};
+    l.master = {mst::list::GyoshuDaiList(GyoshuCategory::Gyomu), 2, QStringLiteral("0 ")};
     l.summary = JissekiSummaryKind::MarskGyomu;
     return l;
 }
@@ -76,7 +77,7 @@ JissekiLayout quellBuppin()
     l.codeColumn = 2;
     l.code = JissekiCode::Goods3;
     l.comboName = QStringLiteral("cbxInput_Jisseki_Buppin1");
-    l.master = {QStringLiteral("/GyoshuShoList_Buppin"), 3, QStringLiteral(" ")};
+    l.master = {mst::list::GyoshuShoList(GyoshuCategory::Buppin), 3, QStringLiteral(" ")};
     l.summary = JissekiSummaryKind::MarskBuppin;
     l.listBeforeSummary = true;
     return l;

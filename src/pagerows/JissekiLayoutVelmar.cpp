@@ -1,5 +1,6 @@
 // The Velmar track record pages: construction, consultants, building management, goods.
 #include "pagerows/JissekiLayout.h"
+#include "storage/FileKeys.h"
 
 namespace jissekicolumns {
 
@@ -19,7 +20,7 @@ JissekiLayout koji()
     l.codeColumn = 2;
     l.code = JissekiCode::TwoDigitsZero;
     l.comboName = QStringLiteral("cbxInput_Jisseki_Koji1");
-    l.master = {QStringLiteral("/KeishinList"), 2, QStringLiteral("0 ")};
+    l.master = {mst::list::KeishinList, 2, QStringLiteral("0 ")};
     l.yesNoQuestions = true;
     return l;
 }
@@ -40,7 +41,7 @@ JissekiLayout gyomu()
     l.codeColumn = 2;
     l.code = JissekiCode::TwoDigitsZero;
     l.comboName = QStringLiteral("cbxInput_Jisseki_Gyomu1");
-    l.master = {QStringLiteral("/GyoshuDaiList_Gyomu"), 2, QStringLiteral("0 ")};
+    l.master = {mst::list::GyoshuDaiList(GyoshuCategory::Gyomu), 2, QStringLiteral("0 ")};
     l.summary = JissekiSummaryKind::VelmarGyomu;
     return l;
 }
@@ -63,7 +64,7 @@ JissekiLayout tatemono()
     l.codeColumn = 2;
     l.code = JissekiCode::TwoDigits;
     l.comboName = QStringLiteral("cbxInput_Jisseki_Tatemono1");
-    l.master = {QStringLiteral("/GyoshuDaiList_Tatemono"), 2, QStringLiteral(" ")};
+    l.master = {mst::list::GyoshuDaiList(GyoshuCategory::Tatemono), 2, QStringLiteral(" ")};
     l.summary = JissekiSummaryKind::VelmarTatemono;
     return l;
 }
@@ -85,7 +86,7 @@ JissekiLayout buppin()
     l.codeColumn = 2;
     l.code = JissekiCode::Text;
     l.comboName = QStringLiteral("cbxInput_Jisseki_Buppin1");
-    l.master = {QStringLiteral("/GyoshuDaiList_Buppin"), 2, QStringLiteral("0 ")};
+    l.master = {mst::list::GyoshuDaiList(GyoshuCategory::Buppin), 2, QStringLiteral("0 ")};
     return l;
 }
 

@@ -1,5 +1,7 @@
 #include "pagerows/JissekiSummarySpec.h"
 
+#include "storage/FileKeys.h"
+
 QString JissekiSummarySpec::periodStartName(int k) const
 {
     return QStringLiteral("jvdbdpedtEigyonendoKaishi%1_%2").arg(k).arg(category);
@@ -20,7 +22,7 @@ JissekiSummarySpec velmarGyomu()
     s.kind = JissekiSummaryKind::VelmarGyomu;
     s.category = QStringLiteral("Gyomu");
     s.caption = QStringLiteral("総括表");
-    s.listName = QStringLiteral("JissekiSokatsuList_Gyomu");
+    s.listName = qx9::listname::JissekiSokatsuList(GyoshuCategory::Gyomu);
     s.periods = {1, 2};
     s.periodColumns = {0, 1};
     // The yearly average is kept in the file but not asked for.
@@ -118,7 +120,7 @@ JissekiSummarySpec velmarTatemono()
     s.kind = JissekiSummaryKind::VelmarTatemono;
     s.category = QStringLiteral("Tatemono");
     s.caption = QStringLiteral("売上金額一覧（総括表）");
-    s.listName = QStringLiteral("JissekiSokatsuList_Tatemono");
+    s.listName = qx9::listname::JissekiSokatsuList(GyoshuCategory::Tatemono);
     s.ki2 = true;
     s.periods = {2};
     s.periodColumns = {-1};

@@ -1,11 +1,12 @@
 // The company figures page (tbshtKaishajoho): finances, history, staff, ISO and the
 // person in charge, kept in four nodes of the file.
 #include "pagerows/PageTables.h"
+#include "storage/FileKeys.h"
 
 namespace {
 
-const QString kEquity = QStringLiteral("/JikoshihonJoho");
-const QString kStaff = QStringLiteral("/YakuinJugyoinsuJoho");
+const QString kEquity = qx9::section::JikoshihonJoho;
+const QString kStaff = qx9::section::YakuinJugyoinsuJoho;
 
 FieldSpec yen(const QString& name, const QString& key)
 {
@@ -169,7 +170,7 @@ QList<RowSpec> kaishajohoRows()
         row("自己資本③", {amount("plKEdtGokei_Kei1", "Gokei_Kei").at(kEquity), caption(thousand)})
             .labelAs("plButton37"),
         row("完成工事高/売上高",
-            {yen("plKEdtUriagedaka", "KanseikojidakaNenheikinGokei").at("/KeishinJoho"),
+            {yen("plKEdtUriagedaka", "KanseikojidakaNenheikinGokei").at(qx9::section::KeishinJoho),
              caption(thousand)})
             .labelAs("plButton20")
             .only(kVelmar),

@@ -1,8 +1,10 @@
 #include "pagerows/KibogyoshuKojiLayout.h"
 
+#include "storage/FileKeys.h"
+
 namespace {
 
-const QString kNode = QStringLiteral("/KeishinJoho");
+const QString kNode = qx9::section::KeishinJoho;
 
 QString gokei(const QString& columnKey)
 {
@@ -159,20 +161,20 @@ QList<RowSpec> KibogyoshuKojiLayout::permitRows() const
     // The dates have no key here: the page stores a missing date as 1899/12/31 itself.
     return {
         row("審査基準日", {date(QStringLiteral("jvdbdpedtShinsaKijumDate"), QString())}),
-        row("建設業許可番号", {listCombo(QStringLiteral("cmbKensetsugyoKyokaDaijinChiji1"),
-                                         QStringLiteral("KensetsugyoKyokaDaijinChiji1"),
-                                         QStringLiteral("/DaijinChijiList"))
-                                   .at(kNode)
-                                   .width(11),
-                               caption("許可"),
-                               edit(QStringLiteral("plKEdtKensetsugyoKyokaBangoNo1"),
-                                    QStringLiteral("KensetsugyoKyokaBangoNo1"))
-                                   .at(kNode)
-                                   .right()
-                                   .width(6)
-                                   .numbers()
-                                   .named(QStringLiteral("建設業許可番号 番号")),
-                               caption("号")}),
+        row("建設業許可番号",
+            {listCombo(QStringLiteral("cmbKensetsugyoKyokaDaijinChiji1"),
+                       QStringLiteral("KensetsugyoKyokaDaijinChiji1"), mst::list::DaijinChijiList)
+                 .at(kNode)
+                 .width(11),
+             caption("許可"),
+             edit(QStringLiteral("plKEdtKensetsugyoKyokaBangoNo1"),
+                  QStringLiteral("KensetsugyoKyokaBangoNo1"))
+                 .at(kNode)
+                 .right()
+                 .width(6)
+                 .numbers()
+                 .named(QStringLiteral("建設業許可番号 番号")),
+             caption("号")}),
         row("建設業許可年月日",
             {date(QStringLiteral("jvdbdpedtKensetsugyoKyokaDate1"), QString())}),
     };

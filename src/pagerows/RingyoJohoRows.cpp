@@ -1,13 +1,15 @@
 #include "pagerows/RingyoJohoRows.h"
 
+#include "storage/FileKeys.h"
+
 namespace ringyojoho {
 
 namespace {
 
-const QString kNode = QStringLiteral("/RingyoJoho");
-const QString kZorin = QStringLiteral("/RingyoJoho/ZorinkojidakaJoho");
-const QString kSosa = QStringLiteral("/RingyoJoho/kikaisosaShikakushaJoho");
-const QString kHoyu = QStringLiteral("/RingyoJoho/KikaiHoyudaisuJoho");
+const QString kNode = qx9::section::RingyoJoho;
+const QString kZorin = qx9::section::ZorinkojidakaJoho;
+const QString kSosa = qx9::section::kikaisosaShikakushaJoho;
+const QString kHoyu = qx9::section::KikaiHoyudaisuJoho;
 
 FieldSpec count(const QString& key, const QString& node)
 {

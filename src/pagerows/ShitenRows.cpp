@@ -1,6 +1,7 @@
 // The delegate office page (tbshtShiten): the branch to which the applicant delegates
 // the application. All keys live at the root of the file.
 #include "pagerows/PageTables.h"
+#include "storage/FileKeys.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ QList<RowSpec> shitenRows()
             .example({"例）9870018", "例）9860034", "例）9850026"}),
         separator("lineShiten6"),
         row("所在地（都道府県）",
-            {listCombo("cmbInin_Todofuken", "Inin_Todofuken", "/TodofukenList")
+            {listCombo("cmbInin_Todofuken", "Inin_Todofuken", mst::list::TodofukenList)
                  .ime(ImeMode::Disabled)
                  .width(8)})
             .req()

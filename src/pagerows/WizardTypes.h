@@ -1,17 +1,9 @@
 #pragma once
 
+#include "pagerows/PageKind.h"
 #include "shell/GyoshuCategory.h"
 
 #include <QString>
-
-// What sort of page sits at an index of the page stack.
-enum class PageKind
-{
-    Menu,
-    Entry,
-    Print,
-    Save
-};
 
 // Operation modes of the data module.
 inline constexpr int kModeNew = 0;

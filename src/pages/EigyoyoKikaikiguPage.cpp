@@ -4,10 +4,10 @@
 #include "pages/GridHeadingBand.h"
 #include "pages/PageStyle.h"
 #include "shell/KvError.h"
+#include "storage/FileKeys.h"
 #include "storage/ListItems.h"
 #include "storage/TXMLIniFile.h"
 #include "widgets/KvGrid.h"
-#include "wizard/EditionTables.h"
 #include "wizard/TMainFrame.h"
 
 #include <QGridLayout>
@@ -18,8 +18,8 @@
 
 namespace {
 
-const QString kNode = QStringLiteral("/EigyoyoKikaikiguJoho_Koji");
-const QString kListName = QStringLiteral("EigyoyoKikaikiguList_Koji");
+const QString kNode = qx9::section::EigyoyoKikaikiguJoho_Koji;
+const QString kListName = qx9::listname::EigyoyoKikaikiguList_Koji;
 constexpr int kVisibleRows = 15;
 
 QList<GridColumn> columns()
@@ -54,16 +54,6 @@ EigyoyoKikaikiguPage::EigyoyoKikaikiguPage(TMainFrame& frame, const PageSpec& sp
     table->addWidget(m_band);
     table->addWidget(m_grid);
     gridLayout()->addLayout(table, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-}
-
-void EigyoyoKikaikiguPage::plugInto(EditionTables& tables)
-{
-    if (!tables.pageNamed(QStringLiteral("tbshtEigyoyoKikaikigu_Koji")))
-        return;
-    tables.pageMakers.insert(QStringLiteral("tbshtEigyoyoKikaikigu_Koji"),
-                             [](TMainFrame& f, const PageSpec& s) -> WizardPage* {
-                                 return new EigyoyoKikaikiguPage(f, s);
-                             });
 }
 
 QStringList EigyoyoKikaikiguPage::gyoshuItems()

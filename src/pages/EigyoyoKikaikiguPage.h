@@ -16,9 +16,6 @@ class EigyoyoKikaikiguPage : public WizardPage
 public:
     EigyoyoKikaikiguPage(TMainFrame& frame, const PageSpec& spec);
 
-    // Plugs the page into an edition's tables (the editions that have the page).
-    static void plugInto(EditionTables& tables);
-
     // The business types offered in column 2 (any other text may be typed).
     static QStringList gyoshuItems();
 

@@ -5,6 +5,7 @@
 #include "pages/StaffSectionIo.h"
 #include "shell/AmountText.h"
 #include "shell/KvError.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 #include "widgets/CalcEdit.h"
 #include "widgets/KvGrid.h"
@@ -162,12 +163,12 @@ QList<GridColumn> GijutsushokuimmeiboPage::columns() const
 
 QString GijutsushokuimmeiboPage::sectionPath() const
 {
-    return QStringLiteral("/GijutsushokuimmeiboJoho_") + categoryWord(m_variant.category);
+    return qx9::section::GijutsushokuimmeiboJoho(m_variant.category);
 }
 
 QString GijutsushokuimmeiboPage::listName() const
 {
-    return QStringLiteral("GijutsushokuimmeiboList_") + categoryWord(m_variant.category);
+    return qx9::listname::GijutsushokuimmeiboList(m_variant.category);
 }
 
 QList<WizardSection> GijutsushokuimmeiboPage::sections() const

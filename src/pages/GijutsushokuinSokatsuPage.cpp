@@ -4,6 +4,7 @@
 #include "pages/StaffLists.h"
 #include "pages/StaffSectionIo.h"
 #include "shell/KvError.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 #include "widgets/CalcEdit.h"
 #include "widgets/KvGrid.h"
@@ -19,7 +20,7 @@ namespace {
 const QString kNo = QStringLiteral("ShikakuNo");
 const QString kMei = QStringLiteral("ShikakuMei");
 const QString kBiko = QStringLiteral("Biko");
-const QString kMeiboKoji = QStringLiteral("/GijutsushokuimmeiboJoho_Koji");
+const QString kMeiboKoji = qx9::section::GijutsushokuimmeiboJoho(GyoshuCategory::Koji);
 const QString kZenshaKey = QStringLiteral("KanrigijutsushaZenshaSu");
 const QString kIninsakiKey = QStringLiteral("KanrigijutsushaIninsakiSu");
 // Rows the grid shows before it scrolls; the page scrolls for the rest.
@@ -120,17 +121,17 @@ QList<GridColumn> GijutsushokuinSokatsuPage::columns() const
 
 QString GijutsushokuinSokatsuPage::sectionPath() const
 {
-    return QStringLiteral("/GijutsushokuinsokatsuJoho_") + categoryWord(m_variant.category);
+    return qx9::section::GijutsushokuinsokatsuJoho(m_variant.category);
 }
 
 QString GijutsushokuinSokatsuPage::listName() const
 {
-    return QStringLiteral("GijutsushokuinsokatsuList_") + categoryWord(m_variant.category);
+    return qx9::listname::GijutsushokuinsokatsuList(m_variant.category);
 }
 
 QString GijutsushokuinSokatsuPage::masterList() const
 {
-    return QStringLiteral("/YushikakuSokatsuKubunList_") + categoryWord(m_variant.category);
+    return mst::list::YushikakuSokatsuKubunList(m_variant.category);
 }
 
 QString GijutsushokuinSokatsuPage::writeRoutine() const

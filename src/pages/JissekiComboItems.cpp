@@ -2,6 +2,7 @@
 
 #include "pages/JissekiCodeText.h"
 #include "shell/LocalFunc.h"
+#include "storage/FileKeys.h"
 #include "storage/ListItems.h"
 #include "storage/TXMLIniFile.h"
 #include "storage/Tfrm_DataModule1.h"
@@ -46,9 +47,8 @@ QStringList fromChosenTypes(Tfrm_DataModule1& dm, const QString& workingCopy,
     if (!entry)
         return items;
     const std::unique_ptr<TXMLIniFile> master = TXMLIniFile::openReadOnly(masterPath);
-    const QString listPath = QStringLiteral("/GyoshuDaiList_Koji");
-    for (const ListRow& item :
-         listitems::read(*entry, QStringLiteral("/KeishinJoho/KeishinList"))) {
+    const QString listPath = mst::list::GyoshuDaiList(GyoshuCategory::Koji);
+    for (const ListRow& item : listitems::read(*entry, qx9::list::KeishinList)) {
         // The pick list of the business types page offers a blank to take a choice
         // back, so a blank counts as not chosen, as a missing mark does.
         if (item.value(QStringLiteral("ShinseiFlag")).trimmed().isEmpty())

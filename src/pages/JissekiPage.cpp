@@ -5,6 +5,7 @@
 #include "pages/JissekiSummary.h"
 #include "pages/PageStyle.h"
 #include "shell/KvError.h"
+#include "storage/FileKeys.h"
 #include "storage/ListItems.h"
 #include "storage/ListSectionWriter.h"
 #include "storage/TXMLIniFile.h"
@@ -206,7 +207,7 @@ void JissekiPage::readQuestions(TXMLIniFile& ini)
 {
     // A file that does not hold the questions yet (a new entry) keeps the set-up's 無,
     // which is also what saving it writes.
-    if (!ini.OpenNode(QStringLiteral("/JissekiSokatsuJoho_Koji"), false))
+    if (!ini.OpenNode(qx9::section::JissekiSokatsuJoho(GyoshuCategory::Koji), false))
         return;
     for (int q = 0; q < m_questions.size(); ++q) {
         const QString value =
@@ -217,7 +218,7 @@ void JissekiPage::readQuestions(TXMLIniFile& ini)
 
 void JissekiPage::writeQuestions(TXMLIniFile& ini)
 {
-    ini.OpenNode(QStringLiteral("/JissekiSokatsuJoho_Koji"), true);
+    ini.OpenNode(qx9::section::JissekiSokatsuJoho(GyoshuCategory::Koji), true);
     for (int q = 0; q < m_questions.size(); ++q)
         ini.WriteString(QStringLiteral("JuchuJissekiFlag%1").arg(q + 1),
                         m_questions[q]->checkedId() == 2 ? QStringLiteral("1")
@@ -231,12 +232,12 @@ void JissekiPage::writeSummaryNode(TXMLIniFile& ini)
     else if (m_summary)
         m_summary->write(ini);
     else if (m_layout.emptySokatsuNode)
-        ini.OpenNode(QStringLiteral("/JissekiSokatsuJoho_") + word(), true);
+        ini.OpenNode(qx9::section::JissekiSokatsuJoho(m_layout.category), true);
 }
 
 void JissekiPage::readList(TXMLIniFile& ini)
 {
-    const QString path = QStringLiteral("/JissekiShosaiJoho_%1/JissekiShosaiList_%1").arg(word());
+    const QString path = qx9::list::JissekiShosaiList(m_layout.category);
     if (!ini.NodeExists(path))
         return;
     // Each field read once, wherever columns and the code (No1, No2) share it.
@@ -277,8 +278,8 @@ void JissekiPage::readList(TXMLIniFile& ini)
 
 void JissekiPage::writeList(TXMLIniFile& ini)
 {
-    const QString node = QStringLiteral("/JissekiShosaiJoho_") + word();
-    const QString listName = QStringLiteral("JissekiShosaiList_") + word();
+    const QString node = qx9::section::JissekiShosaiJoho(m_layout.category);
+    const QString listName = qx9::listname::JissekiShosaiList(m_layout.category);
     ListSectionWriter list(ini, node, listName);
     const QList<GridColumn>& columns = m_grid->columns();
     const QString rowId = QStringLiteral("RowID");

@@ -11,13 +11,13 @@
 #include "shell/KvError.h"
 #include "shell/LocalFunc.h"
 #include "shell/Messages.h"
+#include "storage/FileKeys.h"
 #include "storage/ListItems.h"
 #include "storage/TXMLIniFile.h"
 #include "storage/Tfrm_DataModule1.h"
 #include "widgets/CalcEdit.h"
 #include "widgets/DateEdit.h"
 #include "widgets/KvGrid.h"
-#include "wizard/EditionTables.h"
 #include "wizard/TMainFrame.h"
 
 #include <QComboBox>
@@ -37,8 +37,8 @@ namespace rows = kibogyoshukojirows;
 
 namespace {
 
-const QString kNode = QStringLiteral("/KeishinJoho");
-const QString kListName = QStringLiteral("KeishinList");
+const QString kNode = qx9::section::KeishinJoho;
+const QString kListName = qx9::listname::KeishinList;
 const QString kHeikinFlag = QStringLiteral("HeikinFlag");
 
 QString masterPath()
@@ -68,15 +68,6 @@ KibogyoshuKojiPage::KibogyoshuKojiPage(TMainFrame& frame, const PageSpec& spec,
     buildFields();
     buildGrid();
     resetGrid();
-}
-
-void KibogyoshuKojiPage::plugInto(EditionTables& tables)
-{
-    const KibogyoshuKojiLayout layout = KibogyoshuKojiLayout::forEdition(tables.edition);
-    tables.pageMakers.insert(QStringLiteral("tbshtKibogyoshu_Koji"),
-                             [layout](TMainFrame& f, const PageSpec& s) -> WizardPage* {
-                                 return new KibogyoshuKojiPage(f, s, layout);
-                             });
 }
 
 // ---- Layout ----------------------------------------------------------------------
@@ -346,7 +337,8 @@ void KibogyoshuKojiPage::linkCompanyPage()
 {
     if (!m_layout.salesTotalFromCompanyPage || m_companyLinked)
         return;
-    if (auto* company = qobject_cast<KaishajohoPage*>(frame().pageNamed("tbshtKaishajoho"))) {
+    if (auto* company =
+            qobject_cast<KaishajohoPage*>(frame().pageNamed(pageRow(PageId::Kaishajoho).name))) {
         connect(company, &KaishajohoPage::salesFigureChanged, this,
                 &KibogyoshuKojiPage::setSalesTotal);
         m_companyLinked = true;
@@ -375,7 +367,7 @@ void KibogyoshuKojiPage::XMLINI_Read_Keishin(TXMLIniFile& ini)
     ini.CloseNode();
 
     const QList<GridRecord> saved = listitems::read(ini, kNode + QLatin1Char('/') + kListName);
-    const MasterKinds kinds = MasterKinds::load(masterPath(), QStringLiteral("/KeishinList"));
+    const MasterKinds kinds = MasterKinds::load(masterPath(), mst::list::KeishinList);
     const QList<GridColumn> columns = m_layout.columns();
     if (m_layout.rowsFromSavedItems && !saved.isEmpty())
         m_grid->setRows(rows::rowsFromSaved(saved, kinds, columns));

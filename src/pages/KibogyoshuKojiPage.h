@@ -13,7 +13,6 @@ class KvGrid;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
-struct EditionTables;
 
 // The construction business types page (tbshtKibogyoshu_Koji): the management
 // examination's scores and permit above, one grid row per kind of construction work
@@ -24,9 +23,6 @@ class KibogyoshuKojiPage : public WizardPage
     Q_OBJECT
 public:
     KibogyoshuKojiPage(TMainFrame& frame, const PageSpec& spec, const KibogyoshuKojiLayout& layout);
-
-    // Plugs the page into an edition's tables, laid out for that edition.
-    static void plugInto(EditionTables& tables);
 
     const KibogyoshuKojiLayout& layout() const { return m_layout; }
     KvGrid* grid() const { return m_grid; }

@@ -1,5 +1,7 @@
 #include "pages/KibogyoshuLayout.h"
 
+#include "storage/FileKeys.h"
+
 using Rule = kibogyoshucodes::Rule;
 
 namespace {
@@ -13,7 +15,7 @@ KibogyoshuLayout consultants(Edition edition)
     KibogyoshuLayout l;
     l.category = GyoshuCategory::Gyomu;
     l.section = WizardSection::Kibogyoshu_Gyomu;
-    l.kindsList = QStringLiteral("/GyoshuDaiList_Gyomu");
+    l.kindsList = mst::list::GyoshuDaiList(GyoshuCategory::Gyomu);
     l.codeDigits = 2;
     l.columns = gridtables::kibogyoshuColumns(l.category, edition);
     l.headingGroups = gridtables::kibogyoshuHeadings(l.category, edition);
@@ -32,7 +34,7 @@ KibogyoshuLayout consultants(Edition edition)
     l.initialRows = 7;
     l.codeColumn = 2;
     l.nameColumn = 3;
-    l.subKindsList = QStringLiteral("/GyoshuShoList_Gyomu");
+    l.subKindsList = mst::list::GyoshuShoList(GyoshuCategory::Gyomu);
     l.codeRule = Rule::ConsultantSub;
     l.itemKeys = darnow ? QStringList{QStringLiteral("TorokuFlag"), QStringLiteral("ShinseiFlag"),
                                       QStringLiteral("No2"), QStringLiteral("No1")}
@@ -59,7 +61,7 @@ KibogyoshuLayout buildingManagement(Edition edition)
     // Quell and Darnow lay the grid out as Velmar does, with 15 rows, and go no further.
     l.initialRows = edition == Edition::Velmar ? 17 : 15;
     l.stored = edition == Edition::Velmar;
-    l.kindsList = QStringLiteral("/GyoshuDaiList_Tatemono");
+    l.kindsList = mst::list::GyoshuDaiList(GyoshuCategory::Tatemono);
     l.codeRule = Rule::KindNumber;
     l.itemKeys = {QStringLiteral("ShinseiFlag"), QStringLiteral("No1"),
                   QStringLiteral("GyomuShosai")};
@@ -74,7 +76,7 @@ KibogyoshuLayout goods(Edition edition)
     KibogyoshuLayout l;
     l.category = GyoshuCategory::Buppin;
     l.section = WizardSection::Kibogyoshu_Buppin;
-    l.kindsList = QStringLiteral("/GyoshuDaiList_Buppin");
+    l.kindsList = mst::list::GyoshuDaiList(GyoshuCategory::Buppin);
     l.columns = gridtables::kibogyoshuColumns(l.category, edition);
     l.headingGroups = gridtables::kibogyoshuHeadings(l.category, edition);
     const QString agencies = QStringLiteral("　・「特約・代理店」「主な取扱品目」欄は、具体的に"
@@ -130,7 +132,7 @@ KibogyoshuLayout goods(Edition edition)
     l.initialRows = 1;
     l.codeColumn = 1;
     l.nameColumn = 2;
-    l.subKindsList = QStringLiteral("/GyoshuShoList_Buppin");
+    l.subKindsList = mst::list::GyoshuShoList(GyoshuCategory::Buppin);
     l.codeRule = Rule::GoodsSub;
     l.savedRowsWhenListExists = true;
     return l;
@@ -145,12 +147,12 @@ QStringList kibogyoshuWishItems()
 
 QString KibogyoshuLayout::pageNode() const
 {
-    return QStringLiteral("/ShinseiGyoshuJoho_") + categoryWord(category);
+    return qx9::section::ShinseiGyoshuJoho(category);
 }
 
 QString KibogyoshuLayout::listName() const
 {
-    return QStringLiteral("ShinseiGyoshuList_") + categoryWord(category);
+    return qx9::listname::ShinseiGyoshuList(category);
 }
 
 QString KibogyoshuLayout::gridName() const

@@ -5,6 +5,7 @@
 #include "pages/PageBuilder.h"
 #include "pages/PageStyle.h"
 #include "shell/KvError.h"
+#include "storage/FileKeys.h"
 #include "storage/ListItems.h"
 #include "storage/TXMLIniFile.h"
 #include "storage/Tfrm_DataModule1.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-const QString kCareersNode = QStringLiteral("/RingyoJoho/RingyoGijutsushokuinKeirekiJoho");
-const QString kCareersList = QStringLiteral("RingyoGijutsushokuinKeirekiList");
+const QString kCareersNode = qx9::section::RingyoGijutsushokuinKeirekiJoho;
+const QString kCareersList = qx9::listname::RingyoGijutsushokuinKeirekiList;
 
 } // namespace
 

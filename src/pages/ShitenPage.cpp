@@ -40,7 +40,7 @@ void ShitenPage::ShowDelegateFields(bool visible)
 void ShitenPage::enterPage()
 {
     if (auto* applicant =
-            qobject_cast<HontenPage*>(frame().pageNamed(QStringLiteral("tbshtHonten")))) {
+            qobject_cast<HontenPage*>(frame().pageNamed(pageRow(PageId::Honten).name))) {
         field<QLineEdit>(QStringLiteral("plKEdtHoujinKubun2"))->setText(applicant->legalForm());
         field<QLineEdit>(QStringLiteral("plKEdtShogoMeisho2"))->setText(applicant->tradeName());
     }

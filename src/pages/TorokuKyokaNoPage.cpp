@@ -5,6 +5,7 @@
 #include "pages/PageStyle.h"
 #include "shell/KvError.h"
 #include "shell/TorokuNames.h"
+#include "storage/FileKeys.h"
 #include "storage/ListItems.h"
 #include "storage/TXMLIniFile.h"
 #include "widgets/KvGrid.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-const QString kNode = QStringLiteral("/TorokuKyokaNoJoho_Gyomu");
-const QString kList = QStringLiteral("TorokuKyokaNoList_Gyomu");
+const QString kNode = qx9::section::TorokuKyokaNoJoho_Gyomu;
+const QString kList = qx9::listname::TorokuKyokaNoList_Gyomu;
 const QString kDai = QStringLiteral("第");
 const QString kGo = QStringLiteral("号");
 

@@ -2,10 +2,11 @@
 
 #include "pagerows/JissekiSummarySpec.h"
 #include "pagerows/KibogyoshuKojiLayout.h"
-#include "pagerows/PageTitles.h"
+#include "pagerows/PageRegistry.h"
 #include "review/JisCharacters.h"
 #include "review/ReviewGrids.h"
 #include "review/ReviewPages.h"
+#include "storage/FileKeys.h"
 #include "storage/ListItems.h"
 #include "storage/TXMLIniFile.h"
 
@@ -19,23 +20,16 @@
 
 namespace {
 
-const QString kEquity = QStringLiteral("/JikoshihonJoho");
-const QString kStaff = QStringLiteral("/YakuinJugyoinsuJoho");
-const QString kKeishin = QStringLiteral("/KeishinJoho");
+const QString kEquity = qx9::section::JikoshihonJoho;
+const QString kStaff = qx9::section::YakuinJugyoinsuJoho;
+const QString kKeishin = qx9::section::KeishinJoho;
 
 // Where a page stands in the wizard, so that findings read in page order: the entry
 // pages by their place in the page stack, anything no page holds last.
 int pageOrder(const QString& page)
 {
-    static const QHash<QString, int> order = [] {
-        QHash<QString, int> o;
-        // A page has the same place in every edition that shows it.
-        for (Edition e : {Edition::Velmar, Edition::Quell, Edition::Darnow})
-            for (const EntryPageTitle& p : entryPageTitles(e))
-                o.insert(p.name, p.index);
-        return o;
-    }();
-    return order.value(page, 99);
+    const int index = entryPageIndex(page);
+    return index < 0 ? 99 : index;
 }
 
 // The words of a caption, blank ones left out.
@@ -403,7 +397,7 @@ private:
             if (!shown(page))
                 continue;
             // The delegate office's fields are asked for only when there is a delegate.
-            const bool asked = page.name != QLatin1String("tbshtShiten") || delegated();
+            const bool asked = !page.onlyWithDelegate || delegated();
             for (const RowSpec& row : page.rows) {
                 if (!inEdition(row.editions))
                     continue;
@@ -745,7 +739,7 @@ private:
     void checkKeishinTotals()
     {
         const KibogyoshuKojiLayout layout = KibogyoshuKojiLayout::forEdition(m_edition);
-        const ReviewGrid* grid = m_gridOfList.value(kKeishin + QStringLiteral("/KeishinList"));
+        const ReviewGrid* grid = m_gridOfList.value(qx9::list::KeishinList);
         if (!grid)
             return;
         const QList<ListRow>& rows = rowsOf(grid->listPath);
@@ -888,10 +882,10 @@ private:
             if (m_summary.columns.at(c).key != key)
                 continue;
             const JissekiSummaryRow& row = m_summary.rows.at(r);
-            *place = Place{
-                QStringLiteral("tbshtJisseki_") + m_summary.category, m_summary.editName(c, row.n),
-                joinWords({reviewHeading(m_summary.caption), row.caption, summaryHeading(c)}),
-                nullptr, kBelowGrid + (qint64(r) + 1) * 64 + c};
+            *place =
+                Place{pageOfSection(m_summary.section()), m_summary.editName(c, row.n),
+                      joinWords({reviewHeading(m_summary.caption), row.caption, summaryHeading(c)}),
+                      nullptr, kBelowGrid + (qint64(r) + 1) * 64 + c};
             return;
         }
     }
@@ -964,27 +958,8 @@ private:
     // for gives an empty name.
     static QString pageOfSection(const QString& path)
     {
-        static const QHash<QString, QString> pages = {
-            {QStringLiteral("JissekiShosai"), QStringLiteral("tbshtJisseki")},
-            {QStringLiteral("JissekiSokatsu"), QStringLiteral("tbshtJisseki")},
-            {QStringLiteral("Gijutsushokuimmeibo"), QStringLiteral("tbshtGijutsushokuimmeibo")},
-            {QStringLiteral("Gijutsushokuinsokatsu"), QStringLiteral("tbshtGijutsushokuinSokatsu")},
-            {QStringLiteral("ShinseiGyoshu"), QStringLiteral("tbshtKibogyoshu")},
-            {QStringLiteral("TorokuKyokaNo"), QStringLiteral("tbshtTorokuKyokaNo")},
-            {QStringLiteral("EigyoyoKikaikigu"), QStringLiteral("tbshtEigyoyoKikaikigu")},
-            {QStringLiteral("Keishin"), QStringLiteral("tbshtKibogyoshu_Koji")},
-            {QStringLiteral("Ringyo"), QStringLiteral("tbshtRingyoJoho")},
-            {QStringLiteral("Jikoshihon"), QStringLiteral("tbshtKaishajoho")},
-            {QStringLiteral("YakuinJugyoinsu"), QStringLiteral("tbshtKaishajoho")},
-        };
-        const QString top = path.section(u'/', 1, 1);
-        const qsizetype cut = top.indexOf(QLatin1String("Joho"));
-        if (cut <= 0)
-            return {};
-        const QString page = pages.value(top.left(cut));
-        if (page.isEmpty() || page.contains(u'_') || cut + 4 == top.size())
-            return page;
-        return page + top.mid(cut + 4); // the category word: "_Koji"
+        const PageRow* row = ::pageOfSection(path);
+        return row ? row->name : QString();
     }
 
     const TXMLIniFile& m_entry;

@@ -5,9 +5,13 @@
 #include "pagerows/GridTables.h"
 #include "pagerows/JissekiLayout.h"
 #include "pagerows/KibogyoshuKojiLayout.h"
+#include "pagerows/PageRegistry.h"
+#include "shell/KvError.h"
 #include "shell/TorokuNames.h"
+#include "storage/FileKeys.h"
 
 #include <QHash>
+#include <optional>
 
 namespace {
 
@@ -86,9 +90,8 @@ ReviewGrid keishin(Edition edition)
 {
     const KibogyoshuKojiLayout layout = KibogyoshuKojiLayout::forEdition(edition);
     ReviewGrid g;
-    g.page = QStringLiteral("tbshtKibogyoshu_Koji");
     g.widget = QStringLiteral("jvstrgrKibogyoshu_Koji");
-    g.listPath = QStringLiteral("/KeishinJoho/KeishinList");
+    g.listPath = qx9::list::KeishinList;
     const QList<GridColumn> columns = layout.columns();
     const QList<GridHeadingGroup> groups = {
         {layout.firstStaffColumn(), layout.lastStaffColumn(), QStringLiteral("技術職員数")}};
@@ -98,7 +101,7 @@ ReviewGrid keishin(Edition edition)
             r.caption = reviewHeading(groups.first().text) + QLatin1Char(' ') + r.caption;
         if (columns.at(c).kind == GridColumn::Kind::ReadOnly) {
             r.kind = K::Code;
-            r.list = QStringLiteral("/KeishinList");
+            r.list = mst::list::KeishinList;
         }
         g.columns << r;
     }
@@ -120,9 +123,8 @@ ReviewGrid keishin(Edition edition)
 ReviewGrid kibogyoshu(Edition edition, GyoshuCategory category)
 {
     ReviewGrid g;
-    g.page = QStringLiteral("tbshtKibogyoshu_") + word(category);
     g.widget = QStringLiteral("jvstrgrKibogyoshu_") + word(category);
-    g.listPath = QStringLiteral("/ShinseiGyoshuJoho_%1/ShinseiGyoshuList_%1").arg(word(category));
+    g.listPath = qx9::list::ShinseiGyoshuList(category);
     const QList<GridColumn> columns = gridtables::kibogyoshuColumns(category, edition);
     const QList<GridHeadingGroup> groups = gridtables::kibogyoshuHeadings(category, edition);
     // Velmar keeps the kind's code in No1; Quell and Darnow the sub-kind's in No2.
@@ -130,16 +132,16 @@ ReviewGrid kibogyoshu(Edition edition, GyoshuCategory category)
     QString list;
     switch (category) {
     case GyoshuCategory::Tatemono:
-        list = QStringLiteral("/GyoshuDaiList_Tatemono");
+        list = mst::list::GyoshuDaiList(GyoshuCategory::Tatemono);
         break;
     case GyoshuCategory::Buppin:
-        list = subKinds ? QStringLiteral("/GyoshuShoList_Buppin")
-                        : QStringLiteral("/GyoshuDaiList_Buppin");
+        list = subKinds ? mst::list::GyoshuShoList(GyoshuCategory::Buppin)
+                        : mst::list::GyoshuDaiList(GyoshuCategory::Buppin);
         break;
     case GyoshuCategory::Koji:
     case GyoshuCategory::Gyomu:
-        list = subKinds ? QStringLiteral("/GyoshuShoList_Gyomu")
-                        : QStringLiteral("/GyoshuDaiList_Gyomu");
+        list = subKinds ? mst::list::GyoshuShoList(GyoshuCategory::Gyomu)
+                        : mst::list::GyoshuDaiList(GyoshuCategory::Gyomu);
         break;
     }
     bool codeSeen = false;
@@ -179,8 +181,7 @@ ReviewGrid kibogyoshu(Edition edition, GyoshuCategory category)
 ReviewGrid torokuKyokaNo()
 {
     ReviewGrid g;
-    g.page = QStringLiteral("tbshtTorokuKyokaNo_Gyomu");
-    g.listPath = QStringLiteral("/TorokuKyokaNoJoho_Gyomu/TorokuKyokaNoList_Gyomu");
+    g.listPath = qx9::list::TorokuKyokaNoList_Gyomu;
     const QList<GridColumn> columns = gridtables::torokuKyokaNoColumns();
     const QList<GridHeadingGroup> groups = gridtables::torokuKyokaNoHeadings();
     for (int c = 0; c < columns.size(); ++c)
@@ -201,8 +202,7 @@ ReviewGrid jisseki(Edition edition, GyoshuCategory category)
 {
     const JissekiLayout layout = jissekiLayout(edition, category);
     ReviewGrid g;
-    g.page = QStringLiteral("tbshtJisseki_") + word(category);
-    g.listPath = QStringLiteral("/JissekiShosaiJoho_%1/JissekiShosaiList_%1").arg(word(category));
+    g.listPath = qx9::list::JissekiShosaiList(category);
     for (int c = 0; c < layout.columns.size(); ++c) {
         const GridColumn& column = layout.columns.at(c);
         if (!column.isEditable())
@@ -210,7 +210,7 @@ ReviewGrid jisseki(Edition edition, GyoshuCategory category)
         ReviewColumn r = fromGridColumn(column, c);
         if (c == layout.codeColumn) {
             r.kind = K::Code;
-            r.list = layout.comboFromChosenTypes ? QStringLiteral("/GyoshuDaiList_Koji")
+            r.list = layout.comboFromChosenTypes ? mst::list::GyoshuDaiList(GyoshuCategory::Koji)
                                                  : layout.master.list;
             if (layout.code == JissekiCode::Goods3)
                 r.key = QStringLiteral("No2");
@@ -229,9 +229,7 @@ ReviewGrid jisseki(Edition edition, GyoshuCategory category)
 ReviewGrid sokatsu(const SokatsuVariant& v)
 {
     ReviewGrid g;
-    g.page = QStringLiteral("tbshtGijutsushokuinSokatsu_") + word(v.category);
-    g.listPath = QStringLiteral("/GijutsushokuinsokatsuJoho_%1/GijutsushokuinsokatsuList_%1")
-                     .arg(word(v.category));
+    g.listPath = qx9::list::GijutsushokuinsokatsuList(v.category);
     for (int i = 0; i < v.counts.size(); ++i) {
         ReviewColumn r;
         r.key = v.counts.at(i).key;
@@ -249,9 +247,7 @@ ReviewGrid sokatsu(const SokatsuVariant& v)
 ReviewGrid meibo(const MeiboVariant& v)
 {
     ReviewGrid g;
-    g.page = QStringLiteral("tbshtGijutsushokuimmeibo_") + word(v.category);
-    g.listPath = QStringLiteral("/GijutsushokuimmeiboJoho_%1/GijutsushokuimmeiboList_%1")
-                     .arg(word(v.category));
+    g.listPath = qx9::list::GijutsushokuimmeiboList(v.category);
     for (int i = 0; i < v.columns.size(); ++i) {
         const MeiboColumn& m = v.columns.at(i);
         ReviewColumn r;
@@ -292,8 +288,7 @@ ReviewGrid meibo(const MeiboVariant& v)
 ReviewGrid eigyoyoKikaikigu()
 {
     ReviewGrid g;
-    g.page = QStringLiteral("tbshtEigyoyoKikaikigu_Koji");
-    g.listPath = QStringLiteral("/EigyoyoKikaikiguJoho_Koji/EigyoyoKikaikiguList_Koji");
+    g.listPath = qx9::list::EigyoyoKikaikiguList_Koji;
     const QList<GridColumn> columns = gridtables::eigyoyoKikaikiguColumns();
     for (int c = 0; c < columns.size(); ++c) {
         if (!columns.at(c).isEditable())
@@ -324,21 +319,58 @@ QString reviewHeading(const QString& title)
 
 QList<ReviewGrid> reviewGrids(Edition edition, GyoshuCategory category)
 {
+    // The grids of the pages the category walks through.
     QList<ReviewGrid> grids;
-    if (category == GyoshuCategory::Koji)
-        grids << keishin(edition);
-    else
-        grids << kibogyoshu(edition, category);
-    if (category == GyoshuCategory::Gyomu)
-        grids << torokuKyokaNo();
-    if (hasJissekiPage(edition, category))
-        grids << jisseki(edition, category);
-    if (const SokatsuVariant* v = sokatsuVariant(edition, category))
-        grids << sokatsu(*v);
-    if (const MeiboVariant* v = meiboVariant(edition, category))
-        grids << meibo(*v);
-    // Darnow builds the machinery page but shows it in no category.
-    if (category == GyoshuCategory::Koji && edition == Edition::Quell)
-        grids << eigyoyoKikaikigu();
+    for (PageId id : pageWalk(edition, category)) {
+        const PageRow& row = pageRow(id);
+        if (row.check != CheckReads::RowsAndGrid && row.check != CheckReads::Grid &&
+            row.check != CheckReads::GridAndSummary)
+            continue;
+        const GyoshuCategory c = row.category.value_or(category);
+        std::optional<ReviewGrid> grid;
+        switch (id) {
+        case PageId::Kibogyoshu_Koji:
+            grid = keishin(edition);
+            break;
+        case PageId::Kibogyoshu_Gyomu:
+        case PageId::Kibogyoshu_Tatemono:
+        case PageId::Kibogyoshu_Buppin:
+            grid = kibogyoshu(edition, c);
+            break;
+        case PageId::TorokuKyokaNo_Gyomu:
+            grid = torokuKyokaNo();
+            break;
+        case PageId::Jisseki_Koji:
+        case PageId::Jisseki_Gyomu:
+        case PageId::Jisseki_Tatemono:
+        case PageId::Jisseki_Buppin:
+            if (hasJissekiPage(edition, c))
+                grid = jisseki(edition, c);
+            break;
+        case PageId::GijutsushokuinSokatsu_Koji:
+        case PageId::GijutsushokuinSokatsu_Gyomu:
+        case PageId::GijutsushokuinSokatsu_Tatemono:
+        case PageId::GijutsushokuinSokatsu_Buppin:
+            if (const SokatsuVariant* v = sokatsuVariant(edition, c))
+                grid = sokatsu(*v);
+            break;
+        case PageId::Gijutsushokuimmeibo_Koji:
+        case PageId::Gijutsushokuimmeibo_Gyomu:
+        case PageId::Gijutsushokuimmeibo_Tatemono:
+        case PageId::Gijutsushokuimmeibo_Buppin:
+            if (const MeiboVariant* v = meiboVariant(edition, c))
+                grid = meibo(*v);
+            break;
+        case PageId::EigyoyoKikaikigu_Koji:
+            grid = eigyoyoKikaikigu();
+            break;
+        default:
+            throw KvError(QStringLiteral("検査する表のないページです: ") + row.name);
+        }
+        if (grid) {
+            grid->page = row.name;
+            grids << *grid;
+        }
+    }
     return grids;
 }

@@ -2,12 +2,14 @@
 
 #include "pagerows/KibogyoshuKojiLayout.h"
 #include "pagerows/PageTables.h"
+#include "shell/KvError.h"
+#include "storage/FileKeys.h"
 
 #include <QSet>
 
 namespace {
 
-const QString kKeishin = QStringLiteral("/KeishinJoho");
+const QString kKeishin = qx9::section::KeishinJoho;
 
 // The examiner's rules where they go beyond the page: a field asked for although its
 // label is not red, and a text field that holds a number.
@@ -55,18 +57,36 @@ QList<RowSpec> keishinRows()
 
 const QList<ReviewPage>& reviewPages()
 {
-    // The application's date is printed on every application form; the years in business
-    // are a number the forms print as one.
-    static const QList<ReviewPage> pages = {
-        {QStringLiteral("tbshtHonten"), hontenRows()},
-        {QStringLiteral("tbshtShiten"), shitenRows()},
-        {QStringLiteral("tbshtKaishajoho"),
-         examined(kaishajohoRows(),
-                  {{QStringLiteral("ShinseishosakuseiDate")}, {QStringLiteral("Eigyonensu")}})},
-        {QStringLiteral("tbshtKibogyoshu_Koji"),
-         keishinRows(),
-         GyoshuCategory::Koji,
-         {QStringLiteral("KensetsugyoKyokaBangoNo1")}},
-    };
+    static const QList<ReviewPage> pages = [] {
+        QList<ReviewPage> read;
+        for (const PageRow& row : pageRows()) {
+            if (row.check != CheckReads::Rows && row.check != CheckReads::RowsAndGrid)
+                continue;
+            ReviewPage page{row.name, {}, row.category};
+            page.onlyWithDelegate = row.onlyWithDelegate;
+            // The application's date is printed on every application form; the years in
+            // business are a number the forms print as one.
+            switch (row.id) {
+            case PageId::Honten:
+                page.rows = hontenRows();
+                break;
+            case PageId::Shiten:
+                page.rows = shitenRows();
+                break;
+            case PageId::Kaishajoho:
+                page.rows = examined(kaishajohoRows(), {{QStringLiteral("ShinseishosakuseiDate")},
+                                                        {QStringLiteral("Eigyonensu")}});
+                break;
+            case PageId::Kibogyoshu_Koji:
+                page.rows = keishinRows();
+                page.halfWidthDigits = {QStringLiteral("KensetsugyoKyokaBangoNo1")};
+                break;
+            default:
+                throw KvError(QStringLiteral("検査する行のないページです: ") + row.name);
+            }
+            read.append(page);
+        }
+        return read;
+    }();
     return pages;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pagerows/PageRegistry.h"
 #include "pagerows/PageRows.h"
 #include "shell/GyoshuCategory.h"
 
@@ -20,6 +21,8 @@ struct ReviewPage
     // Keys of text fields that hold digits among other characters and must hold them
     // half-width (a permit number, "(特-4)第12345").
     QStringList halfWidthDigits = {};
+    bool onlyWithDelegate = false; // asked for only when there is a delegate
 };
 
+// The pages the page registry marks as read by their rows, in page order.
 const QList<ReviewPage>& reviewPages();

@@ -4,6 +4,7 @@
 #include "shell/KvError.h"
 #include "shell/Messages.h"
 #include "shell/TVersion.h"
+#include "storage/FileKeys.h"
 #include "storage/StoreFile.h"
 #include "storage/TXMLIniFile.h"
 #include "storage/Tfrm_DataModule1.h"
@@ -15,8 +16,6 @@
 namespace {
 
 const QString kRoot = QStringLiteral("/");
-const QStringList kCategoryWords = {QStringLiteral("Koji"), QStringLiteral("Gyomu"),
-                                    QStringLiteral("Tatemono"), QStringLiteral("Buppin")};
 
 void showRefusal(const QString& text)
 {
@@ -135,14 +134,13 @@ NextPeriodFile::Result NextPeriodFile::Create(const QString& source, const QStri
         result.emptied << QStringLiteral("申請日（申請書作成日）");
 
     bool summary = false;
-    for (const QString& word : kCategoryWords) {
-        const QString section = QStringLiteral("/JissekiSokatsuJoho_") + word;
+    for (GyoshuCategory category : {GyoshuCategory::Koji, GyoshuCategory::Gyomu,
+                                    GyoshuCategory::Tatemono, GyoshuCategory::Buppin}) {
+        const QString section = qx9::section::JissekiSokatsuJoho(category);
         if (!xml->OpenNode(section, false))
             continue;
         summary = emptyExisting(*xml, SummaryKeysEmptied()) || summary;
-        summary =
-            emptySummaryItems(*xml, section + QStringLiteral("/JissekiSokatsuList_") + word) ||
-            summary;
+        summary = emptySummaryItems(*xml, qx9::list::JissekiSokatsuList(category)) || summary;
     }
     if (summary)
         result.emptied << QStringLiteral("実績の総括（営業年度の期間・実績高）");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pagerows/PageRegistry.h"
 #include "pagerows/WizardTypes.h"
 #include "shell/Edition.h"
 
@@ -18,6 +19,7 @@ class WizardPage;
 struct PageSpec
 {
     int index = 0;
+    PageId id = PageId::Menu;
     QString name; // "tbshtHonten"
     PageKind kind = PageKind::Entry;
     QString title;   // the title panel's caption (print pages set theirs by mode)
@@ -69,6 +71,8 @@ struct EditionTables
     QString titlePrefix;   // "Velmar市Tesmora": the menu's titles
 
     QList<PageSpec> pages; // by index
+    // The indexes of the pages that 次へ walks through and of the print page, per
+    // category (from the page registry).
     QMap<GyoshuCategory, QList<int>> pageLists;
     QMap<GyoshuCategory, int> printPages;
     QList<GyoshuCategory> menuCategories; // the category buttons, in order
@@ -80,7 +84,8 @@ struct EditionTables
     QMap<QString, SectionOrder> sectionOrders;
     SectionOrder commonSections;
 
-    // The builders of the entry pages, by page name; a test may replace one.
+    // The builders of the entry pages, by page name (addPageMakers fills it; a maker is called
+    // when the page is first needed); a test may replace one.
     QHash<QString, PageMaker> pageMakers;
     // Fields whose Enter key keeps its own meaning (object names).
     QStringList enterKeepsOwn;

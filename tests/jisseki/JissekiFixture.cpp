@@ -4,7 +4,7 @@
 #include "editions/Tfrm_Main_Darnow_Marsk.h"
 #include "editions/Tfrm_Main_Quell_Marsk.h"
 #include "editions/Tfrm_Main_Velmar_Ostrel.h"
-#include "pages/JissekiPages.h"
+#include "pages/PageMakers.h"
 #include "storage/TXMLIniFile.h"
 #include "widgets/KvGrid.h"
 
@@ -30,7 +30,8 @@ EditionTables jissekiTables(Edition edition)
     EditionTables t = edition == Edition::Velmar  ? Tfrm_Main_Velmar_Ostrel::Tables()
                       : edition == Edition::Quell ? Tfrm_Main_Quell_Marsk::Tables()
                                                   : Tfrm_Main_Darnow_Marsk::Tables();
-    addJissekiPages(t);
+    addPageMakers(t, {PageId::Jisseki_Koji, PageId::Jisseki_Gyomu, PageId::Jisseki_Tatemono,
+                      PageId::Jisseki_Buppin});
     return t;
 }
 

@@ -5,8 +5,8 @@
 #include "editions/Tfrm_Main_Quell_Marsk.h"
 #include "editions/Tfrm_Main_Velmar_Ostrel.h"
 #include "pages/JissekiPage.h"
-#include "pages/JissekiPages.h"
 #include "pages/JissekiSummary.h"
+#include "pages/PageMakers.h"
 #include "shell/Messages.h"
 #include "storage/Tfrm_DataModule1.h"
 #include "support/TestPaths.h"
@@ -105,7 +105,8 @@ int main(int argc, char** argv)
         QFile::copy(sample + "mst", prog + "/systemdata/mst");
         Tfrm_DataModule1 dm(prog + "/KV_QX9", dir.path() + "/docs");
         EditionTables tables = edition.tables();
-        addJissekiPages(tables);
+        addPageMakers(tables, {PageId::Jisseki_Koji, PageId::Jisseki_Gyomu,
+                               PageId::Jisseki_Tatemono, PageId::Jisseki_Buppin});
         for (const QString word : {"Koji", "Gyomu", "Tatemono", "Buppin"}) {
             TMainFrame window(tables);
             window.resize(1280, 960);

@@ -3,6 +3,7 @@
 #include "JissekiFixture.h"
 #include "pages/JissekiComboItems.h"
 #include "pages/KibogyoshuKojiPage.h"
+#include "pages/PageMakers.h"
 #include "storage/TXMLIniFile.h"
 #include "widgets/KvGrid.h"
 #include "wizard/MenuPage.h"
@@ -154,7 +155,7 @@ TEST_F(JissekiFixture, MasterCombosOfEachEdition)
 // the working copy that the page change writes.
 TEST_F(JissekiFixture, ChosenOnTheBusinessTypesPageThenOfferedHere)
 {
-    m_otherPages = &KibogyoshuKojiPage::plugInto;
+    m_otherPages = [](EditionTables& t) { addPageMakers(t, {PageId::Kibogyoshu_Koji}); };
     for (Edition edition : {Edition::Quell, Edition::Darnow}) {
         SCOPED_TRACE(editionFolder(edition).toStdString());
         TearDown();

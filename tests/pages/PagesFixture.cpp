@@ -4,7 +4,7 @@
 #include "editions/Tfrm_Main_Darnow_Marsk.h"
 #include "editions/Tfrm_Main_Quell_Marsk.h"
 #include "editions/Tfrm_Main_Velmar_Ostrel.h"
-#include "pages/CommonPages.h"
+#include "pages/PageMakers.h"
 #include "storage/TXMLIniFile.h"
 
 #include <QApplication>
@@ -51,7 +51,7 @@ TMainFrame* PagesFixture::openWindow()
 {
     EditionTables tables = m_edition.tables();
     tables.pageMakers.clear();
-    addCommonPages(tables);
+    addPageMakers(tables, {PageId::Honten, PageId::Shiten, PageId::Kaishajoho});
     m_window = new TMainFrame(tables);
     m_window->resize(1024, 768);
     m_window->show();

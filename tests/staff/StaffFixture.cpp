@@ -4,7 +4,7 @@
 #include "editions/Tfrm_Main_Darnow_Marsk.h"
 #include "editions/Tfrm_Main_Quell_Marsk.h"
 #include "editions/Tfrm_Main_Velmar_Ostrel.h"
-#include "pages/StaffPageMakers.h"
+#include "pages/PageMakers.h"
 #include "storage/TXMLIniFile.h"
 #include "widgets/KvGrid.h"
 
@@ -63,7 +63,11 @@ TMainFrame* StaffFixture::openWindow()
     EditionTables tables = c.tables();
     // The edition's tables may already carry the staff pages; adding them again is
     // harmless and keeps these tests independent of that registration.
-    addStaffPageMakers(tables);
+    addPageMakers(tables,
+                  {PageId::GijutsushokuinSokatsu_Koji, PageId::GijutsushokuinSokatsu_Gyomu,
+                   PageId::GijutsushokuinSokatsu_Tatemono, PageId::GijutsushokuinSokatsu_Buppin,
+                   PageId::Gijutsushokuimmeibo_Koji, PageId::Gijutsushokuimmeibo_Gyomu,
+                   PageId::Gijutsushokuimmeibo_Tatemono, PageId::Gijutsushokuimmeibo_Buppin});
     m_window = new TMainFrame(tables);
     m_window->show();
     QApplication::setActiveWindow(m_window);

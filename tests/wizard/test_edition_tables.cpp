@@ -142,3 +142,26 @@ TEST(EditionTables, SaveNotesNameTheEditionsFolderAndLabelButton)
                   c.edition == Edition::Darnow ? SaveAction::GotoTop2 : SaveAction::GotoTop);
     }
 }
+
+// Every entry page a category walks through is built by the pages layer; only a page no
+// walk reaches may stay the frame's placeholder.
+TEST(EditionTables, EveryEntryPageOfAWalkHasABuilder)
+{
+    for (const EditionCase& e : kEditions) {
+        SCOPED_TRACE(e.name);
+        const EditionTables t = e.tables();
+        ASSERT_FALSE(t.menuCategories.isEmpty());
+        for (GyoshuCategory category : t.menuCategories) {
+            const QList<int> walk = t.pageLists.value(category);
+            ASSERT_FALSE(walk.isEmpty());
+            for (int index : walk) {
+                const PageSpec& spec = t.pages.at(index);
+                EXPECT_EQ(spec.id, pageStack(e.edition).at(index));
+                if (spec.kind == PageKind::Entry) {
+                    EXPECT_TRUE(t.pageMakers.contains(spec.name)) << spec.name.toStdString();
+                }
+            }
+            EXPECT_EQ(t.pages.at(t.printPages.value(category)).kind, PageKind::Print);
+        }
+    }
+}

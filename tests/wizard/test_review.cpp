@@ -1,7 +1,7 @@
 // The check before handing in on the save page: the report before 保存, opening a
 // finding at its field or grid cell, and the one-click replacement.
 #include "WizardFixture.h"
-#include "pages/JissekiPages.h"
+#include "pages/PageMakers.h"
 #include "review/EntryReview.h"
 #include "storage/ListItems.h"
 #include "storage/TXMLIniFile.h"
@@ -163,7 +163,8 @@ TEST_F(ReviewTest, ReplacingChangesTheFieldAndTheWorkingCopy)
 TEST_F(ReviewTest, ACompleteEntrySavesWithoutAReport)
 {
     EditionTables tables = m_edition.tables();
-    addJissekiPages(tables);
+    addPageMakers(tables, {PageId::Jisseki_Koji, PageId::Jisseki_Gyomu, PageId::Jisseki_Tatemono,
+                           PageId::Jisseki_Buppin});
     openWindow(tables);
     openForCorrection(completeWith("/", QString(), QString()));
     walkToSavePage();
@@ -177,7 +178,8 @@ TEST_F(ReviewTest, ACompleteEntrySavesWithoutAReport)
 TEST_F(ReviewTest, AGridFindingSelectsItsCell)
 {
     EditionTables tables = m_edition.tables();
-    addJissekiPages(tables);
+    addPageMakers(tables, {PageId::Jisseki_Koji, PageId::Jisseki_Gyomu, PageId::Jisseki_Tatemono,
+                           PageId::Jisseki_Buppin});
     openWindow(tables);
     openForCorrection(completeWith("/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji", "Kemmei",
                                    "市道①号線改良工事", 2));
