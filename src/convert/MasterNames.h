@@ -30,7 +30,7 @@ public:
     };
 
     MasterList() = default;
-    // listPath: "/KeishinList"; parentPath: the list naming the parents, or empty.
+    // listPath: mst::list::KeishinList; parentPath: the list naming the parents, or empty.
     MasterList(const TXMLIniFile& master, const QString& listPath,
                const QString& parentPath = QString());
 

@@ -11,7 +11,7 @@
 // stored, how, and where the user types it.
 struct ScalarField
 {
-    QString node; // "/" or "/KeishinJoho"
+    QString node; // "/" or qx9::section::KeishinJoho
     QString key;
     Mapping mapping = Mapping::Text;
     QString page;         // "tbshtHonten"

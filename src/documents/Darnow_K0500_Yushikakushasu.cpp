@@ -8,6 +8,7 @@
 #include "documents/StaffCountTable.h"
 #include "documents/TDoc_Darnow_marsk.h"
 #include "shell/LocalFunc.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 #include <QMap>
@@ -158,9 +159,8 @@ void TDoc_Darnow_marsk::K0500_Yushikakushasu()
                 into = value;
             }
         };
-        for (const DocListItem& item : DocReadListItems(
-                 xml, QStringLiteral(
-                          "/GijutsushokuinsokatsuJoho_Koji/GijutsushokuinsokatsuList_Koji"))) {
+        for (const DocListItem& item :
+             DocReadListItems(xml, qx9::list::GijutsushokuinsokatsuList(GyoshuCategory::Koji))) {
             const int line = table.lineOf(
                 VarToIntDef(QVariant(DocTrim(item.value(QStringLiteral("ShikakuNo")))), 0));
             if (line <= 0)
@@ -169,10 +169,11 @@ void TDoc_Darnow_marsk::K0500_Yushikakushasu()
             add(f.company, item.value(QStringLiteral("ZenshaShokuinsu")), companyTotal);
             add(f.delegate, item.value(QStringLiteral("Shokuinsu")), delegateTotal);
         }
-        const QString holders = SectionValue(xml, QStringLiteral("/GijutsushokuimmeiboJoho_Koji"),
-                                             QStringLiteral("KanrigijutsushaZenshaSu"));
+        const QString holders =
+            SectionValue(xml, qx9::section::GijutsushokuimmeiboJoho(GyoshuCategory::Koji),
+                         QStringLiteral("KanrigijutsushaZenshaSu"));
         const QString holdersDelegate =
-            SectionValue(xml, QStringLiteral("/GijutsushokuimmeiboJoho_Koji"),
+            SectionValue(xml, qx9::section::GijutsushokuimmeiboJoho(GyoshuCategory::Koji),
                          QStringLiteral("KanrigijutsushaIninsakiSu"));
 
         // The delegate office's counts only when there is a delegate.

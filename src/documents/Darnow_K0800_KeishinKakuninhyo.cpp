@@ -6,6 +6,7 @@
 #include "documents/FormPainter.h"
 #include "documents/KeishinCheckSheet.h"
 #include "documents/TDoc_Darnow_marsk.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 void TDoc_Darnow_marsk::K0800_KeishinKakuninhyo()
@@ -32,7 +33,7 @@ void TDoc_Darnow_marsk::K0800_DrawForm()
     // Both average columns say which average the applicant chose (2 years unless 3).
     QString heikin;
     if (const auto xml = OpenSource())
-        heikin = SectionValue(*xml, QStringLiteral("/KeishinJoho"), QStringLiteral("HeikinFlag"));
+        heikin = SectionValue(*xml, qx9::section::KeishinJoho, QStringLiteral("HeikinFlag"));
     KeishinCheckSheetWording wording;
     wording.header = QStringLiteral("様式第７号（建）");
     wording.capitalCaption = QStringLiteral("資本金");
@@ -60,15 +61,14 @@ void TDoc_Darnow_marsk::K0800_DrawData(TXMLIniFile& xml)
         DrawFit(KvAnchor::RC, 1530, kKeishinFigureX, middle - 15, middle + 15,
                 DocAmountText(DocTrim(value), false));
     };
-    figure(615, SectionValue(xml, QStringLiteral("/JikoshihonJoho"),
+    figure(615, SectionValue(xml, qx9::section::JikoshihonJoho,
                              QStringLiteral("Chokuzenkessanji_Shihonkin")));
-    figure(655, SectionValue(xml, QStringLiteral("/JikoshihonJoho"), QStringLiteral("Gokei_Kei")));
+    figure(655, SectionValue(xml, qx9::section::JikoshihonJoho, QStringLiteral("Gokei_Kei")));
     figure(695, xml.ReadString(QStringLiteral("Eigyonensu"), QString()));
 
     // Items 0–8 on rows 1–9, the sub-kinds of 管 (items 9 and 10) left out, items 11–31 on
     // rows 10–30; the form has thirty rows and counts any item past them.
-    const QList<DocListItem> items =
-        DocReadListItems(xml, QStringLiteral("/KeishinJoho/KeishinList"));
+    const QList<DocListItem> items = DocReadListItems(xml, qx9::list::KeishinList);
     int leftOut = 0;
     for (int i = 0; i < items.size(); ++i) {
         if (i == 9 || i == 10)

@@ -5,6 +5,7 @@
 #include "documents/FormPainter.h"
 #include "documents/KvFonts.h"
 #include "documents/TextLayout.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 namespace {
@@ -278,7 +279,7 @@ FormDescription keishinCheckSheetForm(const QString& name, const KeishinCheckShe
 void keishinCheckSheetTotals(QHash<QString, QString>& values, TXMLIniFile& xml)
 {
     const QString previous = xml.CurrentXPath();
-    if (!xml.OpenNode(QStringLiteral("/KeishinJoho"), false))
+    if (!xml.OpenNode(qx9::section::KeishinJoho, false))
         return;
     const auto v = [&xml](const QString& key) { return xml.ReadString(key, QString()); };
     QStringList figures = {QStringLiteral("X2"), QStringLiteral("Y"), QStringLiteral("W"),

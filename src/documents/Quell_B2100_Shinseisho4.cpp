@@ -7,6 +7,7 @@
 #include "documents/QuellDraw.h"
 #include "documents/TDoc_quell_marsk.h"
 #include "shell/KvError.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 #include "storage/Tfrm_DataModule1.h"
 
@@ -113,7 +114,7 @@ void TDoc_quell_marsk::B2100_Shinseisho4()
 FormData TDoc_quell_marsk::B2100_Data(TXMLIniFile& xml)
 {
     FormData data;
-    const QString list = QStringLiteral("/JissekiShosaiJoho_Buppin/JissekiShosaiList_Buppin");
+    const QString list = qx9::list::JissekiShosaiList(GyoshuCategory::Buppin);
     if (!QuellHasNode(xml, list))
         return data;
 
@@ -121,8 +122,8 @@ FormData TDoc_quell_marsk::B2100_Data(TXMLIniFile& xml)
     QHash<int, QString> subKinds;
     {
         const auto master = OpenMaster();
-        kinds = QuellMasterNames(master.get(), QStringLiteral("/GyoshuDaiList_Buppin"));
-        subKinds = QuellMasterNames(master.get(), QStringLiteral("/GyoshuShoList_Buppin"));
+        kinds = QuellMasterNames(master.get(), mst::list::GyoshuDaiList(GyoshuCategory::Buppin));
+        subKinds = QuellMasterNames(master.get(), mst::list::GyoshuShoList(GyoshuCategory::Buppin));
     }
     QList<FormRecord> records;
     for (const DocListItem& work : DocReadListItems(xml, list)) {

@@ -7,6 +7,7 @@
 #include "documents/QuellDraw.h"
 #include "documents/StaffCountTable.h"
 #include "documents/TDoc_quell_marsk.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 #include <QMap>
@@ -67,9 +68,8 @@ void TDoc_quell_marsk::K0600_Shinseisho3()
 
         // Every figure by its line; a code without a line, or no number at all, has none.
         QMap<int, QString> figures;
-        for (const DocListItem& item : DocReadListItems(
-                 xml, QStringLiteral(
-                          "/GijutsushokuinsokatsuJoho_Koji/GijutsushokuinsokatsuList_Koji"))) {
+        for (const DocListItem& item :
+             DocReadListItems(xml, qx9::list::GijutsushokuinsokatsuList(GyoshuCategory::Koji))) {
             int code = 0;
             if (!QuellCode(item.value(QStringLiteral("ShikakuNo")), code))
                 continue;
@@ -78,7 +78,7 @@ void TDoc_quell_marsk::K0600_Shinseisho3()
                 figures.insert(line, item.value(QStringLiteral("Shokuinsu")));
         }
         QString holders = QStringLiteral("0");
-        if (xml.OpenNode(QStringLiteral("/GijutsushokuimmeiboJoho_Koji"), false)) {
+        if (xml.OpenNode(qx9::section::GijutsushokuimmeiboJoho(GyoshuCategory::Koji), false)) {
             holders = xml.ReadString(QStringLiteral("KanrigijutsushaSu"), QStringLiteral("0"));
             xml.OpenNode(QStringLiteral("/"), false);
         }

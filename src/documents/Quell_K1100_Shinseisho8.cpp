@@ -4,6 +4,7 @@
 #include "documents/DocListItems.h"
 #include "documents/KeishinCheckSheet.h"
 #include "documents/TDoc_quell_marsk.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 const FormDescription& TDoc_quell_marsk::K1100_Form()
@@ -57,15 +58,14 @@ FormData TDoc_quell_marsk::K1100_Data(TXMLIniFile& xml)
              DocTrim(xml.ReadString(QStringLiteral("Soshihon"), QString())));
     v.insert(QStringLiteral("Eigyonensu"),
              DocTrim(xml.ReadString(QStringLiteral("Eigyonensu"), QString())));
-    if (xml.OpenNode(QStringLiteral("/JikoshihonJoho"), false)) {
+    if (xml.OpenNode(qx9::section::JikoshihonJoho, false)) {
         v.insert(QStringLiteral("Gokei_Kei"),
                  DocTrim(xml.ReadString(QStringLiteral("Gokei_Kei"), QString())));
         xml.OpenNode(QStringLiteral("/"), false);
     }
 
     // The row of a type is its place in the list; the form has thirty, and counts the rest.
-    const QList<DocListItem> items =
-        DocReadListItems(xml, QStringLiteral("/KeishinJoho/KeishinList"));
+    const QList<DocListItem> items = DocReadListItems(xml, qx9::list::KeishinList);
     for (int k = 0; k < items.size() && k < 30; ++k)
         keishinCheckSheetRow(v, items.at(k), k + 1);
     keishinCheckSheetMore(v, static_cast<int>(items.size()) - 30);

@@ -14,7 +14,7 @@ class TXMLIniFile;
 // is no date prints `startBlank`/`endBlank`, or itself when those are null.
 struct QuellPeriodHeader
 {
-    QString section; // e.g. "/JissekiSokatsuJoho_Buppin"
+    QString section; // e.g. qx9::section::JissekiSokatsuJoho(GyoshuCategory::Buppin)
     int x1[4];
     int x2[4];
     int startY1, startY2, endY1, endY2;

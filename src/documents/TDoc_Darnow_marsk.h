@@ -131,8 +131,8 @@ protected:
     // One line aligned in its box (left/right, top/centre by the anchor); a text wider than
     // the box is fitted into it instead of being clipped.
     void DrawFit(KvAnchor anchor, int X1, int X2, int Y1, int Y2, const QString& text);
-    // A value of a section ("/KeishinJoho"), empty when missing; the store's current node
-    // is left where it was.
+    // A value of a section (qx9::section::KeishinJoho), empty when missing; the store's current
+    // node is left where it was.
     static QString SectionValue(TXMLIniFile& xml, const QString& section, const QString& key);
     // Whether the applicant has a delegate office (DairininFlag "1" at the root). The
     // delegate's figures stay in the file when the applicant answers 無, so every delegate

@@ -4,6 +4,7 @@
 #include "documents/KvFonts.h"
 #include "documents/TKV_Docs_Base.h"
 #include "documents/TextLayout.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 #include "storage/Tfrm_DataModule1.h"
 
@@ -122,7 +123,7 @@ void TKV_Docs_Base::C0100_CDFDLabel()
             QString category;
             // Without a category code there is nothing to look up.
             if (!gyoshuType.isEmpty())
-                category = DataModule().KV_XMLDataSearch(*master, QStringLiteral("/GyoshuTypeList"),
+                category = DataModule().KV_XMLDataSearch(*master, mst::list::GyoshuTypeList,
                                                          QStringLiteral("No"), gyoshuType,
                                                          QStringLiteral("Meisho"));
             c.FontName(KvFace::Gothic);

@@ -5,6 +5,7 @@
 #include "documents/DocListItems.h"
 #include "documents/TDoc_velmar_ostrel.h"
 #include "documents/VelmarFormBlocks.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 namespace {
@@ -254,8 +255,8 @@ void TDoc_velmar_ostrel::B1800_DrawPages(TXMLIniFile* xml)
     // Page 2: the categories, by position in the list.
     NextPage([this] { B1800_DrawForm2(); });
     if (xml) {
-        const QList<DocListItem> kinds = DocReadListItems(
-            *xml, QStringLiteral("/ShinseiGyoshuJoho_Buppin/ShinseiGyoshuList_Buppin"));
+        const QList<DocListItem> kinds =
+            DocReadListItems(*xml, qx9::list::ShinseiGyoshuList(GyoshuCategory::Buppin));
         for (int e = 0; e < kinds.size() && e < kCategories.size(); ++e) {
             const DocListItem& item = kinds.at(e);
             if (!VelmarFormBlocks::marked(item.value(QStringLiteral("ShinseiFlag"))))
@@ -283,7 +284,7 @@ void TDoc_velmar_ostrel::B1800_DrawPages(TXMLIniFile* xml)
     blocks.drawFoundingData(*xml, 330, 430);
     c.FontName(KvFace::Gothic);
     c.FontSize(12);
-    if (xml->OpenNode(QStringLiteral("/YakuinJugyoinsuJoho"), false)) {
+    if (xml->OpenNode(qx9::section::YakuinJugyoinsuJoho, false)) {
         for (int k = 0; k < 6; ++k)
             blocks.rightFit(countX(k) + 10, countX(k + 1) - 55, kCountTop, kCountBottom,
                             DocAmountText(read(*xml, kCounts[k].key), true));
@@ -291,8 +292,8 @@ void TDoc_velmar_ostrel::B1800_DrawPages(TXMLIniFile* xml)
     xml->OpenNode(QStringLiteral("/"), false);
 
     c.FontHeight(30);
-    const QList<DocListItem> works = DocReadListItems(
-        *xml, QStringLiteral("/JissekiShosaiJoho_Buppin/JissekiShosaiList_Buppin"));
+    const QList<DocListItem> works =
+        DocReadListItems(*xml, qx9::list::JissekiShosaiList(GyoshuCategory::Buppin));
     const int shown = std::min<int>(static_cast<int>(works.size()), kContractRows);
     const int more = static_cast<int>(works.size()) - shown;
     for (int j = 0; j < kContractRows; ++j) {

@@ -5,6 +5,7 @@
 #include "documents/DocListItems.h"
 #include "documents/TDoc_velmar_ostrel.h"
 #include "documents/VelmarFormBlocks.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 namespace {
@@ -140,7 +141,7 @@ void TDoc_velmar_ostrel::G1100_DrawData(TXMLIniFile& xml)
     // Services applied for: a blank pick is no application.
     c.FontHeight(30);
     const QList<DocListItem> services =
-        DocReadListItems(xml, QStringLiteral("/ShinseiGyoshuJoho_Gyomu/ShinseiGyoshuList_Gyomu"));
+        DocReadListItems(xml, qx9::list::ShinseiGyoshuList(GyoshuCategory::Gyomu));
     for (int row = 0; row < kServiceRows; ++row) {
         if (kServiceNumbers[row] == 0)
             continue;
@@ -156,7 +157,7 @@ void TDoc_velmar_ostrel::G1100_DrawData(TXMLIniFile& xml)
 
     // Registrations: the five named ones in their rows, then the first two others.
     const QList<DocListItem> registrations =
-        DocReadListItems(xml, QStringLiteral("/TorokuKyokaNoJoho_Gyomu/TorokuKyokaNoList_Gyomu"));
+        DocReadListItems(xml, qx9::list::TorokuKyokaNoList_Gyomu);
     for (int row = 0; row < kRegistrationNames.size(); ++row) {
         for (const DocListItem& item : registrations) {
             if (item.value(QStringLiteral("TorokuMei")) != kRegistrationNames.at(row))

@@ -7,6 +7,7 @@
 #include "documents/TDoc_velmar_ostrel.h"
 #include "documents/VelmarFormBlocks.h"
 #include "shell/KvError.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 #include "storage/Tfrm_DataModule1.h"
 #include "storage/WorkDatabase.h"
@@ -154,15 +155,15 @@ FormData TDoc_velmar_ostrel::G1200_Data(TXMLIniFile& xml)
     QHash<int, QString> names;
     if (const auto master = OpenMaster()) {
         for (const DocListItem& item :
-             DocReadListItems(*master, QStringLiteral("/GyoshuDaiList_Gyomu"))) {
+             DocReadListItems(*master, mst::list::GyoshuDaiList(GyoshuCategory::Gyomu))) {
             const int no = VelmarFormBlocks::codeNumber(item.value(QStringLiteral("No")));
             if (no >= 0 && !names.contains(no))
                 names.insert(no, item.value(QStringLiteral("Meisho")));
         }
     }
     QList<FormRecord> records;
-    for (const DocListItem& item : DocReadListItems(
-             xml, QStringLiteral("/JissekiShosaiJoho_Gyomu/JissekiShosaiList_Gyomu"))) {
+    for (const DocListItem& item :
+         DocReadListItems(xml, qx9::list::JissekiShosaiList(GyoshuCategory::Gyomu))) {
         FormRecord record = item.values;
         const int no = VelmarFormBlocks::codeNumber(item.value(QStringLiteral("No1")));
         record.insert(QStringLiteral("GyoshuMeisho1"), no >= 0 ? names.value(no) : QString());

@@ -5,6 +5,7 @@
 #include "documents/DocListItems.h"
 #include "documents/TDoc_velmar_ostrel.h"
 #include "documents/VelmarFormBlocks.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 #include <array>
@@ -206,8 +207,8 @@ void TDoc_velmar_ostrel::G1300_DrawData(TXMLIniFile& xml)
 
     // Qualified staff first: the grade sums above are made of them.
     std::array<long long, 10> sums{};
-    const QList<DocListItem> counts = DocReadListItems(
-        xml, QStringLiteral("/GijutsushokuinsokatsuJoho_Gyomu/GijutsushokuinsokatsuList_Gyomu"));
+    const QList<DocListItem> counts =
+        DocReadListItems(xml, qx9::list::GijutsushokuinsokatsuList(GyoshuCategory::Gyomu));
     for (int n = 1; n <= 32; ++n) {
         QString value;
         for (const DocListItem& item : counts) {
@@ -228,7 +229,7 @@ void TDoc_velmar_ostrel::G1300_DrawData(TXMLIniFile& xml)
     }
 
     const QList<DocListItem> results =
-        DocReadListItems(xml, QStringLiteral("/JissekiSokatsuJoho_Gyomu/JissekiSokatsuList_Gyomu"));
+        DocReadListItems(xml, qx9::list::JissekiSokatsuList(GyoshuCategory::Gyomu));
     for (int i = 0; i < kUpperRows; ++i) {
         const ResultRow& row = kResults[i];
         if (row.first < 0)
@@ -253,7 +254,7 @@ void TDoc_velmar_ostrel::G1300_DrawData(TXMLIniFile& xml)
                             DocAmountText(QString::number(sums[row.second]), true));
     }
 
-    if (xml.OpenNode(QStringLiteral("/JikoshihonJoho"), false))
+    if (xml.OpenNode(qx9::section::JikoshihonJoho, false))
         blocks.rightFit(
             500, 780, 1300, 1350,
             DocAmountText(xml.ReadString(QStringLiteral("Gokei_Kei"), QString()), true));

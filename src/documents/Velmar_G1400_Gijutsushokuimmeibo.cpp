@@ -4,6 +4,7 @@
 #include "documents/DocListItems.h"
 #include "documents/TDoc_velmar_ostrel.h"
 #include "documents/VelmarFormBlocks.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 namespace {
@@ -142,8 +143,8 @@ FormData TDoc_velmar_ostrel::G1400_Data(TXMLIniFile& xml)
 {
     FormData data;
     data.values.insert(QStringLiteral("Applicant"), DocTradeNameLine(xml));
-    for (const DocListItem& item : DocReadListItems(
-             xml, QStringLiteral("/GijutsushokuimmeiboJoho_Gyomu/GijutsushokuimmeiboList_Gyomu"))) {
+    for (const DocListItem& item :
+         DocReadListItems(xml, qx9::list::GijutsushokuimmeiboList(GyoshuCategory::Gyomu))) {
         FormRecord record = item.values;
         // Codes compare as numbers: "7" and "007" are the same qualification.
         for (int k = 1; k <= kCodes; ++k) {

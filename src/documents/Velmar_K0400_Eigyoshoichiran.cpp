@@ -4,6 +4,7 @@
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/TDoc_velmar_ostrel.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 #include "storage/Tfrm_DataModule1.h"
 
@@ -26,8 +27,7 @@ QString appliedTrades(TXMLIniFile& xml, TXMLIniFile* master, Tfrm_DataModule1& d
 {
     if (!master)
         return QString();
-    const QList<DocListItem> items =
-        DocReadListItems(xml, QStringLiteral("/KeishinJoho/KeishinList"));
+    const QList<DocListItem> items = DocReadListItems(xml, qx9::list::KeishinList);
     QStringList names;
     for (const DocListItem& item : items) {
         // The grid's pick list offers a blank to take a wish back: that is no wish.
@@ -35,7 +35,7 @@ QString appliedTrades(TXMLIniFile& xml, TXMLIniFile* master, Tfrm_DataModule1& d
             item.value(QStringLiteral("P")).isEmpty())
             continue;
         const QString name =
-            dm.KV_XMLDataSearch(*master, QStringLiteral("/KeishinList"), QStringLiteral("No"),
+            dm.KV_XMLDataSearch(*master, mst::list::KeishinList, QStringLiteral("No"),
                                 item.value(QStringLiteral("No1")), QStringLiteral("Ryakumei"));
         if (!name.isEmpty())
             names << name;

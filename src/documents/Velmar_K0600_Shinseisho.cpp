@@ -4,6 +4,7 @@
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/TDoc_velmar_ostrel.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 namespace {
@@ -200,7 +201,7 @@ void TDoc_velmar_ostrel::K0600_DrawData(TXMLIniFile& xml)
     c.TextRectLT(1410, 1900, 2620, 2660, read(xml, "ShinseitantoTEL"));
 
     // The permit.
-    if (xml.OpenNode(QStringLiteral("/KeishinJoho"), false)) {
+    if (xml.OpenNode(qx9::section::KeishinJoho, false)) {
         c.TextRectCC(190, 1035, 1690, 1910,
                      DocDateText(read(xml, "KensetsugyoKyokaDate1"), 3, kDocBlankEraDate));
         c.TextRectCC(1035, 1880, 1690, 1910,
@@ -211,8 +212,7 @@ void TDoc_velmar_ostrel::K0600_DrawData(TXMLIniFile& xml)
 
     // Trades: a mark under each permitted trade, and under it in the applied grid when the
     // trade is also applied for. A blank pick-list entry means "not chosen", as on the page.
-    const QList<DocListItem> trades =
-        DocReadListItems(xml, QStringLiteral("/KeishinJoho/KeishinList"));
+    const QList<DocListItem> trades = DocReadListItems(xml, qx9::list::KeishinList);
     for (int i = 0; i < trades.size() && i < kTradeCount; ++i) {
         const DocListItem& trade = trades.at(i);
         if (DocTrim(trade.value(QStringLiteral("TokuhanNo"))).isEmpty())
@@ -233,8 +233,8 @@ void TDoc_velmar_ostrel::K0600_DrawData(TXMLIniFile& xml)
     }
 
     // Past orders, when the track record page has been saved.
-    if (xml.NodeExists(QStringLiteral("/JissekiSokatsuJoho_Koji"))) {
-        xml.OpenNode(QStringLiteral("/JissekiSokatsuJoho_Koji"), false);
+    if (xml.NodeExists(qx9::section::JissekiSokatsuJoho(GyoshuCategory::Koji))) {
+        xml.OpenNode(qx9::section::JissekiSokatsuJoho(GyoshuCategory::Koji), false);
         const auto answer = [&](const char* key) {
             if (noTradeName)
                 return QStringLiteral("有　　無");

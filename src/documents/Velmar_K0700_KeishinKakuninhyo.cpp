@@ -3,6 +3,7 @@
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/TDoc_velmar_ostrel.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 namespace {
@@ -203,12 +204,12 @@ void TDoc_velmar_ostrel::K0700_DrawData(TXMLIniFile& xml)
         DocTrim(DocRepresentativeTitle(xml) + QStringLiteral(" ") + DocRepresentativeName(xml)));
     c.TextRectRC(1550, 1870, 630, 660, figure(read(xml, "Eigyonensu")));
 
-    if (xml.OpenNode(QStringLiteral("/JikoshihonJoho"), false)) {
+    if (xml.OpenNode(qx9::section::JikoshihonJoho, false)) {
         c.TextOutRC(1870, 565, figure(read(xml, "Chokuzenkessanji_Shihonkin")));
         c.TextOutRC(1870, 605, figure(read(xml, "Gokei_Kei")));
     }
 
-    if (xml.OpenNode(QStringLiteral("/KeishinJoho"), false)) {
+    if (xml.OpenNode(qx9::section::KeishinJoho, false)) {
         c.TextRectLC(1550, 1970, 390, 420,
                      DocDateText(read(xml, "ShinsaKijumDate"), 3, kDocBlankEraDate));
         DrawLeftFit(1550, 1970, 450, 480,
@@ -230,8 +231,7 @@ void TDoc_velmar_ostrel::K0700_DrawData(TXMLIniFile& xml)
     }
     xml.OpenNode(QStringLiteral("/"), false);
 
-    const QList<DocListItem> trades =
-        DocReadListItems(xml, QStringLiteral("/KeishinJoho/KeishinList"));
+    const QList<DocListItem> trades = DocReadListItems(xml, qx9::list::KeishinList);
     for (int k = 0; k < trades.size() && k < kRows; ++k) {
         const DocListItem& trade = trades.at(k);
         const int top = kFirstRowTop + k * kRowHeight;

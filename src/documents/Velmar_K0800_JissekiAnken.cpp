@@ -7,6 +7,7 @@
 #include "documents/FormStaging.h"
 #include "documents/TDoc_velmar_ostrel.h"
 #include "shell/KvError.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 #include "storage/Tfrm_DataModule1.h"
 
@@ -31,7 +32,7 @@ QHash<int, QString> tradeNames(TXMLIniFile* master)
     QHash<int, QString> names;
     if (!master)
         return names;
-    for (const DocListItem& item : DocReadListItems(*master, QStringLiteral("/KeishinList"))) {
+    for (const DocListItem& item : DocReadListItems(*master, mst::list::KeishinList)) {
         bool ok = false;
         const int no = DocTrim(item.value(QStringLiteral("No"))).toInt(&ok);
         if (ok && !names.contains(no))
@@ -40,7 +41,7 @@ QHash<int, QString> tradeNames(TXMLIniFile* master)
     return names;
 }
 
-const QString kWorks = QStringLiteral("/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji");
+const QString kWorks = qx9::list::JissekiShosaiList(GyoshuCategory::Koji);
 
 // A work with the name of its trade (GyoshuMeisho1) beside its code.
 FormRecord withTradeName(FormRecord work, const QHash<int, QString>& names)

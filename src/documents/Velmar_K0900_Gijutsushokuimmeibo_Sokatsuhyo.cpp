@@ -3,6 +3,7 @@
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/TDoc_velmar_ostrel.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 namespace {
@@ -169,9 +170,8 @@ FormData TDoc_velmar_ostrel::K0900_Data(TXMLIniFile& xml)
                          xml.ReadString(QStringLiteral("ShogoMeisho"), QString()), office));
 
     // The first count of each qualification number counts.
-    for (const DocListItem& item : DocReadListItems(
-             xml,
-             QStringLiteral("/GijutsushokuinsokatsuJoho_Koji/GijutsushokuinsokatsuList_Koji"))) {
+    for (const DocListItem& item :
+         DocReadListItems(xml, qx9::list::GijutsushokuinsokatsuList(GyoshuCategory::Koji))) {
         const QString key = QStringLiteral("Count") + item.value(QStringLiteral("ShikakuNo"));
         if (!data.values.contains(key))
             data.values.insert(key, item.value(QStringLiteral("Shokuinsu")));

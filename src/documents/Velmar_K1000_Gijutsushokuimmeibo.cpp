@@ -3,6 +3,7 @@
 #include "documents/DocListItems.h"
 #include "documents/KvCanvas.h"
 #include "documents/TDoc_velmar_ostrel.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
 namespace {
@@ -135,10 +136,10 @@ void TDoc_velmar_ostrel::K1000_Gijutsushokuimmeibo()
 {
     RunForm(K1000_Form(), [](TXMLIniFile& xml) {
         FormData data;
-        for (const DocListItem& person : DocReadListItems(
-                 xml, QStringLiteral("/GijutsushokuimmeiboJoho_Koji/GijutsushokuimmeiboList_Koji")))
+        for (const DocListItem& person :
+             DocReadListItems(xml, qx9::list::GijutsushokuimmeiboList(GyoshuCategory::Koji)))
             data.records << person.values;
-        xml.OpenNode(QStringLiteral("/GijutsushokuimmeiboJoho_Koji"), false);
+        xml.OpenNode(qx9::section::GijutsushokuimmeiboJoho(GyoshuCategory::Koji), false);
         data.values.insert(QStringLiteral("KanrigijutsushaSu"),
                            xml.ReadString(QStringLiteral("KanrigijutsushaSu"), QString()));
         xml.OpenNode(QStringLiteral("/"), false);

@@ -7,6 +7,7 @@
 #include "documents/TDoc_velmar_ostrel.h"
 #include "documents/VelmarFormBlocks.h"
 #include "shell/KvError.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 #include "storage/Tfrm_DataModule1.h"
 #include "storage/WorkDatabase.h"
@@ -134,7 +135,7 @@ QHash<int, QString> typeNames(TXMLIniFile* master)
     if (!master)
         return names;
     for (const DocListItem& item :
-         DocReadListItems(*master, QStringLiteral("/GyoshuDaiList_Tatemono"))) {
+         DocReadListItems(*master, mst::list::GyoshuDaiList(GyoshuCategory::Tatemono))) {
         const int no = VelmarFormBlocks::codeNumber(item.value(QStringLiteral("No")));
         if (no >= 0 && !names.contains(no))
             names.insert(no, item.value(QStringLiteral("Meisho")));
@@ -324,7 +325,7 @@ void TDoc_velmar_ostrel::T1600_DrawPages(TXMLIniFile* xml)
     if (xml) {
         blocks.drawFoundingData(*xml, 250, 350);
         c.FontSize(12);
-        if (xml->OpenNode(QStringLiteral("/YakuinJugyoinsuJoho"), false)) {
+        if (xml->OpenNode(qx9::section::YakuinJugyoinsuJoho, false)) {
             for (const CountBox& box : kCountBoxes)
                 blocks.rightFit(box.x1, box.x2 - kPersonWidth, kCountTop, kCountBottom,
                                 DocAmountText(read(*xml, box.key), true));
@@ -335,8 +336,8 @@ void TDoc_velmar_ostrel::T1600_DrawPages(TXMLIniFile* xml)
     // Page 3: the types applied for.
     NextPage([this] { T1600_DrawForm3(); });
     if (xml) {
-        const QList<DocListItem> applied = DocReadListItems(
-            *xml, QStringLiteral("/ShinseiGyoshuJoho_Tatemono/ShinseiGyoshuList_Tatemono"));
+        const QList<DocListItem> applied =
+            DocReadListItems(*xml, qx9::list::ShinseiGyoshuList(GyoshuCategory::Tatemono));
         for (int b = 0; b < kTypeCount; ++b) {
             for (const DocListItem& item : applied) {
                 if (VelmarFormBlocks::codeNumber(item.value(QStringLiteral("No1"))) !=
@@ -367,7 +368,7 @@ void TDoc_velmar_ostrel::T1600_DrawPages(TXMLIniFile* xml)
     if (xml) {
         c.FontName(KvFace::Gothic);
         c.FontHeight(30);
-        if (xml->OpenNode(QStringLiteral("/JissekiSokatsuJoho_Tatemono"), false)) {
+        if (xml->OpenNode(qx9::section::JissekiSokatsuJoho(GyoshuCategory::Tatemono), false)) {
             blocks.centreFit(500, 600, 390, 430, read(*xml, "Ki2"));
             const auto yearText = [&](const char* key) {
                 const QString stored = read(*xml, key);
@@ -381,8 +382,8 @@ void TDoc_velmar_ostrel::T1600_DrawPages(TXMLIniFile* xml)
                 c.TextRectJust(760, 1140, 450, 490, end);
         }
         xml->OpenNode(QStringLiteral("/"), false);
-        const QList<DocListItem> sales = DocReadListItems(
-            *xml, QStringLiteral("/JissekiSokatsuJoho_Tatemono/JissekiSokatsuList_Tatemono"));
+        const QList<DocListItem> sales =
+            DocReadListItems(*xml, qx9::list::JissekiSokatsuList(GyoshuCategory::Tatemono));
         for (int r = 0; r < static_cast<int>(std::size(kSales)); ++r) {
             for (const DocListItem& item : sales) {
                 if (VelmarFormBlocks::codeNumber(item.value(QStringLiteral("RowID"))) !=
@@ -408,8 +409,8 @@ void TDoc_velmar_ostrel::T1600_DrawPages(TXMLIniFile* xml)
     }
     QList<QStringList> rows;
     QStringList groups; // in the order the user listed them
-    const QList<DocListItem> works = DocReadListItems(
-        *xml, QStringLiteral("/JissekiShosaiJoho_Tatemono/JissekiShosaiList_Tatemono"));
+    const QList<DocListItem> works =
+        DocReadListItems(*xml, qx9::list::JissekiShosaiList(GyoshuCategory::Tatemono));
     for (int i = 0; i < works.size(); ++i) {
         const DocListItem& w = works.at(i);
         const QString no1 = w.value(QStringLiteral("No1"));

@@ -7,6 +7,7 @@
 #include "documents/TDoc_velmar_ostrel.h"
 #include "documents/VelmarFormBlocks.h"
 #include "shell/KvError.h"
+#include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 #include "storage/Tfrm_DataModule1.h"
 #include "storage/WorkDatabase.h"
@@ -241,9 +242,8 @@ void TDoc_velmar_ostrel::T1700_DrawData(TXMLIniFile& xml)
         if (!tel.isEmpty())
             blocks.leftFit(570, 990, bottom - kLine, bottom, QStringLiteral("TEL ") + tel);
     }
-    const QList<DocListItem> counts = DocReadListItems(
-        xml,
-        QStringLiteral("/GijutsushokuinsokatsuJoho_Tatemono/GijutsushokuinsokatsuList_Tatemono"));
+    const QList<DocListItem> counts =
+        DocReadListItems(xml, qx9::list::GijutsushokuinsokatsuList(GyoshuCategory::Tatemono));
     // The data rows' height, as every count of the forms; a bracketed value wider than its
     // cell is fitted into it.
     c.FontHeight(30);
@@ -261,8 +261,8 @@ void TDoc_velmar_ostrel::T1700_DrawData(TXMLIniFile& xml)
 
     // The qualified staff. Each person's codes are staged with the person's row number and
     // read back for that person only.
-    const QList<DocListItem> staff = DocReadListItems(
-        xml, QStringLiteral("/GijutsushokuimmeiboJoho_Tatemono/GijutsushokuimmeiboList_Tatemono"));
+    const QList<DocListItem> staff =
+        DocReadListItems(xml, qx9::list::GijutsushokuimmeiboList(GyoshuCategory::Tatemono));
     QList<QStringList> rows;
     for (int i = 0; i < staff.size(); ++i) {
         for (int k = 1; k <= 15; ++k) {
@@ -284,7 +284,7 @@ void TDoc_velmar_ostrel::T1700_DrawData(TXMLIniFile& xml)
         typeNames.insert(t.number, QString::fromUtf8(t.name));
     if (const auto master = OpenMaster()) {
         for (const DocListItem& item :
-             DocReadListItems(*master, QStringLiteral("/GyoshuDaiList_Tatemono"))) {
+             DocReadListItems(*master, mst::list::GyoshuDaiList(GyoshuCategory::Tatemono))) {
             const int no = VelmarFormBlocks::codeNumber(item.value(QStringLiteral("No")));
             if (no >= 0)
                 typeNames.insert(no, item.value(QStringLiteral("Meisho")));

@@ -33,7 +33,7 @@ enum class JissekiSummaryKind
 // with `digits` digits, `separator`, then its Meisho.
 struct JissekiMasterCombo
 {
-    QString list; // "/KeishinList"; empty: no master combo
+    QString list; // mst::list::KeishinList; empty: no master combo
     int digits = 2;
     QString separator;
 };

@@ -59,7 +59,7 @@ JissekiSummarySpec marsk(const QString& category, Edition edition)
     JissekiSummarySpec s;
     s.category = category;
     s.caption = QStringLiteral("総括表");
-    s.listName = QStringLiteral("JissekiSokatsuList_") + category;
+    s.listName = qx9::listname::JissekiSokatsuListPrefix + category;
     s.periods = {1, 2, 3, 4};
     s.periodColumns = {0, 1, 2, 3};
     s.headings = {{QStringLiteral("直前２年度分決算"), 0, 2},

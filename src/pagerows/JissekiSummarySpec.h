@@ -2,6 +2,7 @@
 
 #include "pagerows/JissekiLayout.h"
 #include "pagerows/PageRows.h"
+#include "storage/FileKeys.h"
 
 #include <QList>
 #include <QString>
@@ -44,7 +45,7 @@ struct JissekiSummarySpec
     JissekiSummaryKind kind = JissekiSummaryKind::None;
     QString category; // "Gyomu": the end of the section's and the editors' names
     QString caption;  // "総括表"
-    QString listName; // "JissekiSokatsuList_Gyomu"
+    QString listName; // qx9::listname::JissekiSokatsuList(GyoshuCategory::Gyomu)
     bool rowIds = true;
     bool ki2 = false; // building management: the business term "第 n 期"
     // The business-year periods, k -> the amount column below it (-1: none).
@@ -55,7 +56,7 @@ struct JissekiSummarySpec
     QList<JissekiSummaryColumn> columns;
     QList<JissekiSummaryRow> rows; // in the order of n
 
-    QString section() const { return QStringLiteral("/JissekiSokatsuJoho_") + category; }
+    QString section() const { return qx9::section::JissekiSokatsuJohoPrefix + category; }
     QString editName(int column, int n) const { return columns[column].pattern.arg(n); }
     QString periodStartName(int k) const;
     QString periodEndName(int k) const;

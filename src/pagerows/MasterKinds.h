@@ -3,8 +3,9 @@
 #include <QList>
 #include <QString>
 
-// A kinds list of the master data file ("/GyoshuDaiList_Gyomu" and the like): items with
-// an integer code No, a name Meisho and, in a sub-kinds list, the parent's code ParentNo.
+// A kinds list of the master data file (mst::list::GyoshuDaiList(GyoshuCategory::Gyomu) and the
+// like): items with an integer code No, a name Meisho and, in a sub-kinds list, the parent's code
+// ParentNo.
 class MasterKinds
 {
 public:

@@ -71,7 +71,7 @@ struct PageRow
     EdText heading; // a line above the title (Darnow's "【入力画面-共通1】"), else empty
     std::optional<GyoshuCategory> category; // the word that ends the name
     // The top elements of the file whose values are typed on this page
-    // ("/JissekiShosaiJoho_Koji"): a finding there belongs to it.
+    // (qx9::section::JissekiShosaiJoho(GyoshuCategory::Koji)): a finding there belongs to it.
     QStringList sectionPaths;
     CheckReads check = CheckReads::Nothing;
     bool onlyWithDelegate = false; // the check asks for it only when DairininFlag is "1"
@@ -104,6 +104,6 @@ QList<PageId> pageStack(Edition edition);
 QList<PageId> pageWalk(Edition edition, GyoshuCategory category);
 
 // The page a section of the file is typed on, by the path's top element
-// ("/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji" -> Jisseki_Koji); nullptr when no
+// (qx9::list::JissekiShosaiList(GyoshuCategory::Koji) -> Jisseki_Koji); nullptr when no
 // page is known for it.
 const PageRow* pageOfSection(const QString& path);

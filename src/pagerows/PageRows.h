@@ -90,7 +90,7 @@ struct FieldSpec
     Mapping mapping = Mapping::None;
     PerEdition<ImeMode> imeMode = ImeMode::Closed;
     QList<EdText> items; // combo items or radio captions
-    QString list;        // master list filling the combo, e.g. "/HojinkubunList"
+    QString list;        // master list filling the combo, e.g. mst::list::HojinkubunList
     QString reading;     // Kana: object name of the reading field
     int maxLength = 0;   // 0: no limit
     bool digitsOnly = false;

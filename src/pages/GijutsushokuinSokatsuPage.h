@@ -34,7 +34,7 @@ public:
     void writeSection(WizardSection section, TXMLIniFile& ini) override;
     QWidget* firstInput() const override;
 
-    // "/GijutsushokuinsokatsuJoho_Koji" and its list.
+    // qx9::section::GijutsushokuinsokatsuJoho(GyoshuCategory::Koji) and its list.
     QString sectionPath() const;
     QString listName() const;
     QString masterList() const;

@@ -6,6 +6,7 @@
 #include "pagerows/WizardTypes.h"
 #include "pages/GridHeadingBand.h"
 #include "pages/KibogyoshuCodes.h"
+#include "storage/FileKeys.h"
 #include "widgets/KvGrid.h"
 
 #include <QList>
@@ -32,8 +33,10 @@ struct KibogyoshuLayout
     int codeColumn = 1;
     int nameColumn = 2;
     int codeDigits = 2;
-    QString kindsList;    // "/GyoshuDaiList_Gyomu": the kinds, or the parent kinds
-    QString subKindsList; // "/GyoshuShoList_Gyomu"; empty for a one-level list
+    QString kindsList; // mst::list::GyoshuDaiList(GyoshuCategory::Gyomu): the kinds, or the parent
+                       // kinds
+    QString
+        subKindsList; // mst::list::GyoshuShoList(GyoshuCategory::Gyomu); empty for a one-level list
     kibogyoshucodes::Rule codeRule = kibogyoshucodes::Rule::Kind;
     int no2Chars = 0; // GoodsSub: leading characters of the code for No2 and No1
     int no1Chars = 0;
@@ -54,7 +57,8 @@ struct KibogyoshuLayout
     QStringList notice;
     int redNoticeLine = -1; // Darnow prints the wish line in red
 
-    // "/ShinseiGyoshuJoho_Gyomu" and "ShinseiGyoshuList_Gyomu".
+    // qx9::section::ShinseiGyoshuJoho(GyoshuCategory::Gyomu) and
+    // qx9::listname::ShinseiGyoshuList(GyoshuCategory::Gyomu).
     QString pageNode() const;
     QString listName() const;
     QString gridName() const; // "jvstrgrKibogyoshu_Gyomu"

@@ -16,8 +16,8 @@ class TXMLIniFile;
 // each list the grids' code columns take their codes from.
 struct ReviewMasters
 {
-    QHash<QString, QStringList> lists; // "/HojinkubunList" -> its Meisho texts
-    QHash<QString, QSet<int>> codes;   // "/KeishinList" -> its No codes (grid code columns)
+    QHash<QString, QStringList> lists; // mst::list::HojinkubunList -> its Meisho texts
+    QHash<QString, QSet<int>> codes;   // mst::list::KeishinList -> its No codes (grid code columns)
 
     // A missing file or list gives an empty list (then every code of it is unknown).
     static ReviewMasters load(const QString& masterPath);

@@ -25,7 +25,7 @@ struct ReviewColumn
     QString caption; // the heading the page shows, on one line
     int column = -1; // the grid column that shows it
     ReviewCellKind kind = ReviewCellKind::Text;
-    QString list;          // Code: the master list that holds the codes ("/KeishinList")
+    QString list;          // Code: the master list that holds the codes (mst::list::KeishinList)
     int codeChars = 0;     // Code: the code is this many leading characters; 0 the whole text
     QStringList items;     // Choice: what it may hold besides blanks
     bool required = false; // asked for in every row in use
@@ -39,7 +39,7 @@ struct ReviewGrid
     // The grid's object name, where a finding is about the grid as a whole
     // ("jvstrgrKibogyoshu_Koji").
     QString widget;
-    QString listPath; // "/JissekiShosaiJoho_Koji/JissekiShosaiList_Koji"
+    QString listPath; // qx9::list::JissekiShosaiList(GyoshuCategory::Koji)
     QList<ReviewColumn> columns;
     // The fields whose value puts a row in use, so that its required columns are asked
     // for; empty: any value but the row number and empty codes.

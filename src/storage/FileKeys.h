@@ -32,6 +32,9 @@ QString JissekiShosaiJoho(GyoshuCategory category);         // "/JissekiShosaiJo
 QString JissekiSokatsuJoho(GyoshuCategory category);        // "/JissekiSokatsuJoho_Koji"
 QString GijutsushokuinsokatsuJoho(GyoshuCategory category); // "/GijutsushokuinsokatsuJoho_Koji"
 QString GijutsushokuimmeiboJoho(GyoshuCategory category);   // "/GijutsushokuimmeiboJoho_Koji"
+// The summary section's path without its category word, for the tables that name the
+// category by that word.
+inline constexpr QLatin1StringView JissekiSokatsuJohoPrefix{"/JissekiSokatsuJoho_"};
 } // namespace section
 
 namespace listname {
@@ -45,6 +48,7 @@ QString JissekiShosaiList(GyoshuCategory category);
 QString JissekiSokatsuList(GyoshuCategory category);
 QString GijutsushokuinsokatsuList(GyoshuCategory category);
 QString GijutsushokuimmeiboList(GyoshuCategory category);
+inline constexpr QLatin1StringView JissekiSokatsuListPrefix{"JissekiSokatsuList_"};
 } // namespace listname
 
 // Section and list name together, for reading a list's items.
