@@ -45,8 +45,8 @@ public:
 
 private:
     // Construction documents: fixed forms and data parts.
-    void K0600_DrawForm();
-    void K0600_DrawData(TXMLIniFile& xml);
+    static const FormDescription& K0600_Form();
+    static FormData K0600_Data(TXMLIniFile& xml);
     void K0700_DrawForm();
     void K0700_DrawData(TXMLIniFile& xml);
     FormData K0800_Data(TXMLIniFile& xml);
