@@ -47,8 +47,8 @@ private:
     // Construction documents: fixed forms and data parts.
     static const FormDescription& K0600_Form();
     static FormData K0600_Data(TXMLIniFile& xml);
-    void K0700_DrawForm();
-    void K0700_DrawData(TXMLIniFile& xml);
+    static const FormDescription& K0700_Form();
+    static FormData K0700_Data(TXMLIniFile& xml);
     FormData K0800_Data(TXMLIniFile& xml);
     FirstPage K0800_FirstPage(TXMLIniFile& xml);
     // The office list of both categories: one form, one data part.
