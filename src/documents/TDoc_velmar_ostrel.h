@@ -69,8 +69,8 @@ public:
     void B1800_Shinseisho();
 
 private:
-    void G1100_DrawForm();
-    void G1100_DrawData(TXMLIniFile& xml);
+    static const FormDescription& G1100_Form();
+    static FormData G1100_Data(TXMLIniFile& xml);
     static const FormDescription& G1200_Form();
     FormData G1200_Data(TXMLIniFile& xml);
     void G1300_DrawForm();
