@@ -4,25 +4,12 @@
 
 namespace {
 
-// Left edge of the data column of a party block, right edge of the frame.
-constexpr int kFrameLeft = 170;
-constexpr int kFrameRight = 1910;
-constexpr int kCaptionRight = 460;
-constexpr int kDataLeft = 470;
-constexpr int kDataRight = 1900;
-
 // The values of the application forms are set at a cell height of 30.
 const FormFont kValueFont{KvFace::Gothic, 10.5, {}, 30};
 
 QString read(const TXMLIniFile& xml, const QString& key)
 {
     return xml.ReadString(key, QString());
-}
-
-QString partyKey(DocParty party, const char* key)
-{
-    const QString name = QString::fromLatin1(key);
-    return party == DocParty::Delegate ? QStringLiteral("Inin_") + name : name;
 }
 
 // A value's slot that fits a long text into its box.
@@ -54,7 +41,7 @@ FormDescription velmarApplicationHeaderForm(const VelmarApplicationHeader& heade
     const FormFont gothic{KvFace::Gothic, 10.5};
     FormDescription f;
     FormSlot title{QStringLiteral("Title"),
-                   lineFit(290, 320, kFrameRight, {}, {KvFace::Gothic, 14})};
+                   lineFit(290, 320, kVelmarFrameRight, {}, {KvFace::Gothic, 14})};
     FormSlot request{QStringLiteral("Request"), lineFit(170, 490, 1930, {}, gothic)};
     f.fields = {title, request};
     const int tops[] = {490, 550, 610, 670};
@@ -76,18 +63,18 @@ FormDescription velmarPartyBlockForm(const VelmarPartyRows& r, const QString& he
 {
     const FormFont small{KvFace::Gothic, 8};
     FormDescription f;
-    f.texts << formAt(kFrameLeft, r.frameTop - 60, heading, {KvFace::Gothic, 10.5});
+    f.texts << formAt(kVelmarFrameLeft, r.frameTop - 60, heading, {KvFace::Gothic, 10.5});
 
     const int bottom = r.email[1];
     // Solid rules between the rows; a dotted one under each reading.
     for (const int y : {(r.address[1] + r.kana[0]) / 2, r.repKana[0], r.post[0], r.email[0]})
-        f.rules << formLine(kFrameLeft, kFrameRight, y, y);
-    f.rules << formLine(kCaptionRight, kCaptionRight, r.frameTop, bottom);
+        f.rules << formLine(kVelmarFrameLeft, kVelmarFrameRight, y, y);
+    f.rules << formLine(kVelmarCaptionRight, kVelmarCaptionRight, r.frameTop, bottom);
     for (const int x : {750, 990, 1330, 1560})
         f.rules << formLine(x, x, r.post[0], r.post[1]);
     for (const int y : {r.name[0], r.rep[0]})
-        f.rules << formLine(kCaptionRight, kFrameRight, y, y, 1, psDot);
-    f.rules << FormRule{.box = {kFrameLeft, kFrameRight, r.frameTop, bottom},
+        f.rules << formLine(kVelmarCaptionRight, kVelmarFrameRight, y, y, 1, psDot);
+    f.rules << FormRule{.box = {kVelmarFrameLeft, kVelmarFrameRight, r.frameTop, bottom},
                         .width = 4,
                         .shape = FormRule::Shape::Frame};
 
@@ -95,42 +82,53 @@ FormDescription velmarPartyBlockForm(const VelmarPartyRows& r, const QString& he
     const auto caption = [&](int x1, int x2, int y1, int y2, const QString& text) {
         f.texts << FormText{{x1, x2, y1, y2}, text, small};
     };
-    caption(kFrameLeft, kCaptionRight, r.address[0], addressMiddle, QStringLiteral("住所"));
-    caption(kFrameLeft, kCaptionRight, addressMiddle, r.address[1],
+    caption(kVelmarFrameLeft, kVelmarCaptionRight, r.address[0], addressMiddle,
+            QStringLiteral("住所"));
+    caption(kVelmarFrameLeft, kVelmarCaptionRight, addressMiddle, r.address[1],
             QStringLiteral("(番地まで記入)"));
-    caption(kFrameLeft, kCaptionRight, r.kana[0], r.kana[1], QStringLiteral("フリガナ"));
-    caption(kFrameLeft, kCaptionRight, r.name[0], r.name[1], QStringLiteral("商号又は名称"));
-    caption(kFrameLeft, kCaptionRight, r.repKana[0], r.repKana[1], QStringLiteral("フリガナ"));
-    caption(kFrameLeft, kCaptionRight, r.rep[0], r.rep[1], QStringLiteral("代表者職・氏名"));
-    f.texts << FormText{
-        {1800, kDataRight, r.rep[0], r.rep[1]}, QStringLiteral("印"), small, FormPlace::Right};
-    caption(kFrameLeft, kCaptionRight, r.post[0], r.post[1], QStringLiteral("郵便番号"));
+    caption(kVelmarFrameLeft, kVelmarCaptionRight, r.kana[0], r.kana[1],
+            QStringLiteral("フリガナ"));
+    caption(kVelmarFrameLeft, kVelmarCaptionRight, r.name[0], r.name[1],
+            QStringLiteral("商号又は名称"));
+    caption(kVelmarFrameLeft, kVelmarCaptionRight, r.repKana[0], r.repKana[1],
+            QStringLiteral("フリガナ"));
+    caption(kVelmarFrameLeft, kVelmarCaptionRight, r.rep[0], r.rep[1],
+            QStringLiteral("代表者職・氏名"));
+    f.texts << FormText{{1800, kVelmarDataRight, r.rep[0], r.rep[1]},
+                        QStringLiteral("印"),
+                        small,
+                        FormPlace::Right};
+    caption(kVelmarFrameLeft, kVelmarCaptionRight, r.post[0], r.post[1],
+            QStringLiteral("郵便番号"));
     caption(750, 990, r.post[0], r.post[1], QStringLiteral("電話番号"));
     caption(1330, 1560, r.post[0], r.post[1], QStringLiteral("FAX番号"));
-    f.texts << FormText{{kFrameLeft, kCaptionRight, r.email[0], r.email[1]},
+    f.texts << FormText{{kVelmarFrameLeft, kVelmarCaptionRight, r.email[0], r.email[1]},
                         QStringLiteral("メールアドレス"),
                         {KvFace::Gothic, 7}};
 
     // The address in rows of 40 from the top, held by where their characters end.
     FormSlot address{prefix + QStringLiteral("Address"),
-                     {{kDataLeft, kDataRight, r.address[0], r.address[1]},
+                     {{kVelmarDataLeft, kVelmarDataRight, r.address[0], r.address[1]},
                       {},
                       kValueFont,
                       FormPlace::WrappedTopFit}};
     address.cell.fit.glyphRows = true;
     f.fields = {
         address,
-        fitSlot(prefix + QStringLiteral("Kana"), {kDataLeft, kDataRight, r.kana[0], r.kana[1]}),
+        fitSlot(prefix + QStringLiteral("Kana"),
+                {kVelmarDataLeft, kVelmarDataRight, r.kana[0], r.kana[1]}),
         fitSlot(prefix + QStringLiteral("TradeName"),
-                {kDataLeft, kDataRight, r.name[0], r.name[1]}),
+                {kVelmarDataLeft, kVelmarDataRight, r.name[0], r.name[1]}),
         fitSlot(prefix + QStringLiteral("RepresentativeKana"),
-                {kDataLeft, kDataRight, r.repKana[0], r.repKana[1]}),
+                {kVelmarDataLeft, kVelmarDataRight, r.repKana[0], r.repKana[1]}),
         // The line ends before the seal mark "印".
-        fitSlot(prefix + QStringLiteral("Representative"), {kDataLeft, 1800, r.rep[0], r.rep[1]}),
-        fitSlot(prefix + QStringLiteral("Postcode"), {kDataLeft, 740, r.post[0], r.post[1]}),
+        fitSlot(prefix + QStringLiteral("Representative"),
+                {kVelmarDataLeft, 1800, r.rep[0], r.rep[1]}),
+        fitSlot(prefix + QStringLiteral("Postcode"), {kVelmarDataLeft, 740, r.post[0], r.post[1]}),
         fitSlot(prefix + QStringLiteral("TEL"), {1000, 1320, r.post[0], r.post[1]}),
-        fitSlot(prefix + QStringLiteral("FAX"), {1570, kDataRight, r.post[0], r.post[1]}),
-        fitSlot(prefix + QStringLiteral("Email"), {kDataLeft, kDataRight, r.email[0], r.email[1]})};
+        fitSlot(prefix + QStringLiteral("FAX"), {1570, kVelmarDataRight, r.post[0], r.post[1]}),
+        fitSlot(prefix + QStringLiteral("Email"),
+                {kVelmarDataLeft, kVelmarDataRight, r.email[0], r.email[1]})};
     return f;
 }
 
@@ -145,18 +143,18 @@ void velmarPartyBlockValues(FormData& data, TXMLIniFile& xml, DocParty party, co
     };
     put("Address", DocAddress(xml, party));
     put("Kana", read(xml, QStringLiteral("ShogoMeishoKana")) + QStringLiteral(" ") +
-                    read(xml, partyKey(party, "EigyoshoKana")));
+                    read(xml, VelmarFormBlocks::partyKey(party, "EigyoshoKana")));
     put("TradeName", DocTradeNameLine(xml, party));
-    put("RepresentativeKana", read(xml, partyKey(party, "DaihyoshaKana")));
+    put("RepresentativeKana", read(xml, VelmarFormBlocks::partyKey(party, "DaihyoshaKana")));
     put("Representative", DocTrim(DocRepresentativeTitle(xml, party) + QStringLiteral(" ") +
                                   DocRepresentativeName(xml, party)));
-    QString postcode = DocPostcodeText(read(xml, partyKey(party, "Yubimbango")));
+    QString postcode = DocPostcodeText(read(xml, VelmarFormBlocks::partyKey(party, "Yubimbango")));
     if (postcode.isEmpty())
         postcode = QStringLiteral("〒      -");
     put("Postcode", postcode);
-    put("TEL", read(xml, partyKey(party, "TEL")));
-    put("FAX", read(xml, partyKey(party, "FAX")));
-    put("Email", read(xml, partyKey(party, "Email")));
+    put("TEL", read(xml, VelmarFormBlocks::partyKey(party, "TEL")));
+    put("FAX", read(xml, VelmarFormBlocks::partyKey(party, "FAX")));
+    put("Email", read(xml, VelmarFormBlocks::partyKey(party, "Email")));
 }
 
 FormDescription velmarContactForm(int top)
@@ -172,7 +170,7 @@ FormDescription velmarContactForm(int top)
     caption(1300, 1400, top, QStringLiteral("TEL"));
     f.fields = {fitSlot(QStringLiteral("ContactSection"), {600, 1270, top, top + 40}),
                 fitSlot(QStringLiteral("ContactName"), {600, 1270, top + 40, top + 80}),
-                fitSlot(QStringLiteral("ContactTEL"), {1410, kDataRight, top, top + 40})};
+                fitSlot(QStringLiteral("ContactTEL"), {1410, kVelmarDataRight, top, top + 40})};
     return f;
 }
 
