@@ -45,10 +45,10 @@ public:
 
 private:
     // Construction documents: fixed forms and data parts.
-    void K0600_DrawForm();
-    void K0600_DrawData(TXMLIniFile& xml);
-    void K0700_DrawForm();
-    void K0700_DrawData(TXMLIniFile& xml);
+    static const FormDescription& K0600_Form();
+    static FormData K0600_Data(TXMLIniFile& xml);
+    static const FormDescription& K0700_Form();
+    static FormData K0700_Data(TXMLIniFile& xml);
     FormData K0800_Data(TXMLIniFile& xml);
     FirstPage K0800_FirstPage(TXMLIniFile& xml);
     // The office list of both categories: one form, one data part.
@@ -69,8 +69,8 @@ public:
     void B1800_Shinseisho();
 
 private:
-    void G1100_DrawForm();
-    void G1100_DrawData(TXMLIniFile& xml);
+    static const FormDescription& G1100_Form();
+    static FormData G1100_Data(TXMLIniFile& xml);
     static const FormDescription& G1200_Form();
     FormData G1200_Data(TXMLIniFile& xml);
     void G1300_DrawForm();

@@ -6,24 +6,12 @@
 
 namespace {
 
-// Left edge of the data column of a party block, right edge of the frame.
-constexpr int kFrameLeft = 170;
-constexpr int kFrameRight = 1910;
-constexpr int kCaptionRight = 460;
-constexpr int kDataLeft = 470;
-constexpr int kDataRight = 1900;
 // The contact rows of the wide application forms.
 constexpr int kWideContactTop = 2520;
 
 QString read(const TXMLIniFile& xml, const QString& key)
 {
     return xml.ReadString(key, QString());
-}
-
-QString partyKey(DocParty party, const char* key)
-{
-    const QString name = QString::fromLatin1(key);
-    return party == DocParty::Delegate ? QStringLiteral("Inin_") + name : name;
 }
 
 // The digits of a date part, without leading zeros when it is a number ("04" → "4").
@@ -39,6 +27,12 @@ QString datePart(const QString& part)
 QString VelmarFormBlocks::moreText(int n)
 {
     return kvMoreText(n);
+}
+
+QString VelmarFormBlocks::partyKey(DocParty party, const char* key)
+{
+    const QString name = QString::fromLatin1(key);
+    return party == DocParty::Delegate ? QStringLiteral("Inin_") + name : name;
 }
 
 int VelmarFormBlocks::codeNumber(const QString& value)
@@ -87,7 +81,7 @@ void VelmarFormBlocks::drawApplicationHeader(const VelmarApplicationHeader& head
     m_c.FontStyle({});
     m_c.FontColor(clBlack);
     m_c.FontSize(14);
-    textOutFit(290, 320, kFrameRight, period + header.title);
+    textOutFit(290, 320, kVelmarFrameRight, period + header.title);
     m_c.FontSize(10.5);
     const int tops[] = {490, 550, 610, 670};
     for (int i = 0; i < header.request.size() && i < 4; ++i) {
@@ -106,41 +100,46 @@ void VelmarFormBlocks::drawPartyForm(const VelmarPartyRows& r, const QString& he
     m_c.FontColor(clBlack);
     m_c.PenColor(clBlack);
     m_c.FontSize(10.5);
-    m_c.TextOut(kFrameLeft, r.frameTop - 60, heading);
+    m_c.TextOut(kVelmarFrameLeft, r.frameTop - 60, heading);
 
     const int bottom = r.email[1];
     m_c.PenStyle(psSolid);
     m_c.PenWidth(1);
     // Solid rules between the rows; a dotted one under each reading.
     for (const int y : {(r.address[1] + r.kana[0]) / 2, r.repKana[0], r.post[0], r.email[0]})
-        m_c.Line(kFrameLeft, kFrameRight, y, y);
-    m_c.Line(kCaptionRight, kCaptionRight, r.frameTop, bottom);
+        m_c.Line(kVelmarFrameLeft, kVelmarFrameRight, y, y);
+    m_c.Line(kVelmarCaptionRight, kVelmarCaptionRight, r.frameTop, bottom);
     for (const int x : {750, 990, 1330, 1560})
         m_c.Line(x, x, r.post[0], r.post[1]);
     m_c.PenStyle(psDot);
     for (const int y : {r.name[0], r.rep[0]})
-        m_c.Line(kCaptionRight, kFrameRight, y, y);
+        m_c.Line(kVelmarCaptionRight, kVelmarFrameRight, y, y);
     m_c.PenStyle(psSolid);
     m_c.PenWidth(4);
-    m_c.RectLine(kFrameLeft, kFrameRight, r.frameTop, bottom);
+    m_c.RectLine(kVelmarFrameLeft, kVelmarFrameRight, r.frameTop, bottom);
     m_c.PenWidth(1);
 
     m_c.FontSize(8);
     const int addressMiddle = (r.address[0] + r.address[1]) / 2;
-    m_c.TextRectCC(kFrameLeft, kCaptionRight, r.address[0], addressMiddle, QStringLiteral("住所"));
-    m_c.TextRectCC(kFrameLeft, kCaptionRight, addressMiddle, r.address[1],
+    m_c.TextRectCC(kVelmarFrameLeft, kVelmarCaptionRight, r.address[0], addressMiddle,
+                   QStringLiteral("住所"));
+    m_c.TextRectCC(kVelmarFrameLeft, kVelmarCaptionRight, addressMiddle, r.address[1],
                    QStringLiteral("(番地まで記入)"));
-    m_c.TextRectCC(kFrameLeft, kCaptionRight, r.kana[0], r.kana[1], QStringLiteral("フリガナ"));
-    m_c.TextRectCC(kFrameLeft, kCaptionRight, r.name[0], r.name[1], QStringLiteral("商号又は名称"));
-    m_c.TextRectCC(kFrameLeft, kCaptionRight, r.repKana[0], r.repKana[1],
+    m_c.TextRectCC(kVelmarFrameLeft, kVelmarCaptionRight, r.kana[0], r.kana[1],
                    QStringLiteral("フリガナ"));
-    m_c.TextRectCC(kFrameLeft, kCaptionRight, r.rep[0], r.rep[1], QStringLiteral("代表者職・氏名"));
-    m_c.TextRectRC(1800, kDataRight, r.rep[0], r.rep[1], QStringLiteral("印"));
-    m_c.TextRectCC(kFrameLeft, kCaptionRight, r.post[0], r.post[1], QStringLiteral("郵便番号"));
+    m_c.TextRectCC(kVelmarFrameLeft, kVelmarCaptionRight, r.name[0], r.name[1],
+                   QStringLiteral("商号又は名称"));
+    m_c.TextRectCC(kVelmarFrameLeft, kVelmarCaptionRight, r.repKana[0], r.repKana[1],
+                   QStringLiteral("フリガナ"));
+    m_c.TextRectCC(kVelmarFrameLeft, kVelmarCaptionRight, r.rep[0], r.rep[1],
+                   QStringLiteral("代表者職・氏名"));
+    m_c.TextRectRC(1800, kVelmarDataRight, r.rep[0], r.rep[1], QStringLiteral("印"));
+    m_c.TextRectCC(kVelmarFrameLeft, kVelmarCaptionRight, r.post[0], r.post[1],
+                   QStringLiteral("郵便番号"));
     m_c.TextRectCC(750, 990, r.post[0], r.post[1], QStringLiteral("電話番号"));
     m_c.TextRectCC(1330, 1560, r.post[0], r.post[1], QStringLiteral("FAX番号"));
     m_c.FontSize(7);
-    m_c.TextRectCC(kFrameLeft, kCaptionRight, r.email[0], r.email[1],
+    m_c.TextRectCC(kVelmarFrameLeft, kVelmarCaptionRight, r.email[0], r.email[1],
                    QStringLiteral("メールアドレス"));
     m_c.FontSize(10.5);
 }
@@ -155,23 +154,25 @@ void VelmarFormBlocks::drawPartyData(TXMLIniFile& xml, const VelmarPartyRows& r,
     m_c.FontStyle({});
     m_c.FontHeight(30);
 
-    wrapFit(DocAddress(xml, party), kDataLeft, kDataRight, r.address[0], r.address[1], 40, false);
-    leftFit(kDataLeft, kDataRight, r.kana[0], r.kana[1],
+    wrapFit(DocAddress(xml, party), kVelmarDataLeft, kVelmarDataRight, r.address[0], r.address[1],
+            40, false);
+    leftFit(kVelmarDataLeft, kVelmarDataRight, r.kana[0], r.kana[1],
             read(xml, QStringLiteral("ShogoMeishoKana")) + QStringLiteral(" ") +
                 read(xml, partyKey(party, "EigyoshoKana")));
-    leftFit(kDataLeft, kDataRight, r.name[0], r.name[1], DocTradeNameLine(xml, party));
-    leftFit(kDataLeft, kDataRight, r.repKana[0], r.repKana[1],
+    leftFit(kVelmarDataLeft, kVelmarDataRight, r.name[0], r.name[1], DocTradeNameLine(xml, party));
+    leftFit(kVelmarDataLeft, kVelmarDataRight, r.repKana[0], r.repKana[1],
             read(xml, partyKey(party, "DaihyoshaKana")));
-    leftFit(kDataLeft, 1800, r.rep[0], r.rep[1],
+    leftFit(kVelmarDataLeft, 1800, r.rep[0], r.rep[1],
             DocTrim(DocRepresentativeTitle(xml, party) + QStringLiteral(" ") +
                     DocRepresentativeName(xml, party)));
     QString postcode = DocPostcodeText(read(xml, partyKey(party, "Yubimbango")));
     if (postcode.isEmpty())
         postcode = QStringLiteral("〒      -");
-    leftFit(kDataLeft, 740, r.post[0], r.post[1], postcode);
+    leftFit(kVelmarDataLeft, 740, r.post[0], r.post[1], postcode);
     leftFit(1000, 1320, r.post[0], r.post[1], read(xml, partyKey(party, "TEL")));
-    leftFit(1570, kDataRight, r.post[0], r.post[1], read(xml, partyKey(party, "FAX")));
-    leftFit(kDataLeft, kDataRight, r.email[0], r.email[1], read(xml, partyKey(party, "Email")));
+    leftFit(1570, kVelmarDataRight, r.post[0], r.post[1], read(xml, partyKey(party, "FAX")));
+    leftFit(kVelmarDataLeft, kVelmarDataRight, r.email[0], r.email[1],
+            read(xml, partyKey(party, "Email")));
 }
 
 void VelmarFormBlocks::drawContactForm(int top)
@@ -191,7 +192,7 @@ void VelmarFormBlocks::drawContactData(TXMLIniFile& xml, int top)
     m_c.FontHeight(30);
     leftFit(600, 1270, top, top + 40, read(xml, QStringLiteral("ShinseitantoShozoku")));
     leftFit(600, 1270, top + 40, top + 80, read(xml, QStringLiteral("Shinseitantosha")));
-    leftFit(1410, kDataRight, top, top + 40, read(xml, QStringLiteral("ShinseitantoTEL")));
+    leftFit(1410, kVelmarDataRight, top, top + 40, read(xml, QStringLiteral("ShinseitantoTEL")));
 }
 
 void VelmarFormBlocks::drawWideApplicationForm(const VelmarApplicationHeader& header,
@@ -225,7 +226,7 @@ void VelmarFormBlocks::drawFoundingForm(int y1, int y2, const QString& heading)
     m_c.PenColor(clBlack);
     m_c.PenStyle(psSolid);
     m_c.FontSize(10.5);
-    m_c.TextRectLC(kFrameLeft, 660, y1, y2, heading);
+    m_c.TextRectLC(kVelmarFrameLeft, 660, y1, y2, heading);
     m_c.PenWidth(2);
     m_c.RectLine(680, 1080, y1, y2);
     m_c.RectLine(1260, 1460, y1, y2);
@@ -294,7 +295,7 @@ int VelmarFormBlocks::drawSealForm(int top, const QStringList& notes)
     m_c.FontSize(9);
     int y = bottom + 30;
     for (const QString& note : notes) {
-        textOutFit(kFrameLeft, y, kFrameRight, note);
+        textOutFit(kVelmarFrameLeft, y, kVelmarFrameRight, note);
         y += 45;
     }
     m_c.FontSize(10.5);

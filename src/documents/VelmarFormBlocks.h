@@ -13,6 +13,14 @@ class TXMLIniFile;
 // with the person in charge, the founding / staff / seal blocks, and the text fitting
 // every one of them relies on so that no value leaves its box.
 
+// The party blocks' columns: the frame's edges, the captions' right edge and the data
+// column.
+inline constexpr int kVelmarFrameLeft = 170;
+inline constexpr int kVelmarFrameRight = 1910;
+inline constexpr int kVelmarCaptionRight = 460;
+inline constexpr int kVelmarDataLeft = 470;
+inline constexpr int kVelmarDataRight = 1900;
+
 // The rows of one party block (applicant or delegate): a y range per row, top to bottom.
 struct VelmarPartyRows
 {
@@ -83,6 +91,8 @@ public:
     static QString moreText(int n);
     // One pick-list mark: a lone blank means "not chosen".
     static bool marked(const QString& value) { return !DocTrim(value).isEmpty(); }
+    // The key of a party's value: the delegate's carry "Inin_".
+    static QString partyKey(DocParty party, const char* key);
     // Codes compared as numbers ("7" = "007"); -1 for anything else.
     static int codeNumber(const QString& value);
 

@@ -4,7 +4,7 @@
 #include "documents/DocCompose.h"
 #include "documents/DocListItems.h"
 #include "documents/TDoc_velmar_ostrel.h"
-#include "documents/VelmarFormBlocks.h"
+#include "documents/VelmarFormParts.h"
 #include "storage/FileKeys.h"
 #include "storage/TXMLIniFile.h"
 
@@ -58,6 +58,12 @@ int rowTop(int row)
     return kTableTop + kRow * row;
 }
 
+// The slot of a value in row `row` of the lower table.
+QString rowKey(const char* key, int row)
+{
+    return QString::fromLatin1(key) + QString::number(row);
+}
+
 QString registrationNumber(const DocListItem& item)
 {
     QString number = item.value(QStringLiteral("TorokuNo"));
@@ -74,72 +80,106 @@ QString registrationDate(const DocListItem& item)
 
 } // namespace
 
+const FormDescription& TDoc_velmar_ostrel::G1100_Form()
+{
+    static const FormDescription form = [] {
+        FormDescription f;
+        f.name = QStringLiteral("G1100_Shinseisho");
+        f.orientation = poPortrait;
+        formAppend(f, velmarApplicationHeaderForm(kHeader));
+        formAppend(f, velmarPartyBlockForm(kVelmarG1100Applicant,
+                                           QStringLiteral(" ◇住所・氏名等（本人）"), QString()));
+        formAppend(f, velmarPartyBlockForm(kVelmarG1100Delegate,
+                                           QStringLiteral(" ◆代理人を選任した場合"),
+                                           QStringLiteral("Delegate")));
+
+        // The services and registrations table.
+        for (int row = 1; row <= kServiceRows; ++row)
+            f.rules << formLine(250, 800, rowTop(row), rowTop(row));
+        for (int row = 1; row < kRegistrationRows; ++row)
+            f.rules << formLine(890, 1910, rowTop(row), rowTop(row));
+        f.rules << formLine(250, 250, kTableTop, kTableBottom)
+                << formLine(320, 320, kTableTop, rowTop(kServiceRows))
+                << formLine(890, 890, kTableTop, kTableBottom)
+                << formLine(1270, 1270, kTableTop, kTableBottom)
+                << formLine(1540, 1540, kTableTop, kTableBottom)
+                << formLine(800, 800, kTableTop, kTableBottom, 4)
+                << FormRule{.box = {170, 1910, kTableTop, kTableBottom},
+                            .width = 4,
+                            .shape = FormRule::Shape::Frame};
+
+        const FormFont gothic{KvFace::Gothic, 10.5};
+        const FormFont small{KvFace::Gothic, 8};
+        f.texts << FormText{{190, 230, 2240, 2650},
+                            QStringLiteral("資格審査を申請する業務"),
+                            gothic,
+                            FormPlace::JustTate}
+                << FormText{{810, 870, 2240, 2650},
+                            QStringLiteral("登録番号及び登録年月日"),
+                            gothic,
+                            FormPlace::JustTate};
+        for (int row = 0; row < kServiceRows; ++row)
+            f.texts << FormText{{330, 790, rowTop(row), rowTop(row + 1)},
+                                kServiceCaptions.at(row),
+                                small,
+                                FormPlace::Left}
+                    << FormText{{910, 1260, rowTop(row), rowTop(row + 1)},
+                                kRegistrationCaptions.at(row),
+                                small,
+                                FormPlace::Left};
+        formAppend(f, velmarContactForm(2750));
+
+        // The values.
+        const FormFont values{KvFace::Gothic, 10.5, {}, 30};
+        FormSlot date{QStringLiteral("Date"),
+                      {{1450, 1900, 730, 770}, {}, values, FormPlace::Rect},
+                      FormFormat::EraDate};
+        date.cell.fit.anchor = KvAnchor::RT;
+        f.fields << date;
+        for (int row = 0; row < kServiceRows; ++row)
+            f.fields << FormSlot{rowKey("Service", row),
+                                 {{250, 320, rowTop(row), rowTop(row + 1)}, {}, values}};
+        const auto fit = [&](const QString& name, FormBox box, KvAnchor anchor) {
+            FormSlot slot{name, {box, {}, values, FormPlace::Fit}};
+            slot.cell.fit.anchor = anchor;
+            return slot;
+        };
+        for (int row = 0; row < kRegistrationRows; ++row) {
+            const int top = rowTop(row);
+            f.fields << fit(rowKey("RegistrationName", row), {1010, 1260, top, top + kRow},
+                            KvAnchor::LC)
+                     << fit(rowKey("RegistrationNumber", row), {1280, 1530, top, top + kRow},
+                            KvAnchor::CC)
+                     << fit(rowKey("RegistrationDate", row), {1550, 1900, top, top + kRow},
+                            KvAnchor::CC);
+        }
+        return f;
+    }();
+    return form;
+}
+
 void TDoc_velmar_ostrel::G1100_Shinseisho()
 {
-    RunDocument(
-        poPortrait, [this] { G1100_DrawForm(); },
-        [this](TXMLIniFile& xml) { G1100_DrawData(xml); });
+    RunForm(G1100_Form(), FormSource{[](TXMLIniFile& xml) { return G1100_Data(xml); },
+                                     [this] {
+                                         QString period;
+                                         if (const auto master = OpenMaster())
+                                             period =
+                                                 DocReadAgency(*master, kHeader.category).Ininkikan;
+                                         return velmarApplicationHeaderValues(kHeader, period);
+                                     }});
 }
 
-void TDoc_velmar_ostrel::G1100_DrawForm()
+FormData TDoc_velmar_ostrel::G1100_Data(TXMLIniFile& xml)
 {
-    KvCanvas& c = Canvas();
-    VelmarFormBlocks blocks(c);
-    QString period;
-    if (const auto master = OpenMaster())
-        period = DocReadAgency(*master, kHeader.category).Ininkikan;
-    blocks.drawApplicationHeader(kHeader, period);
-    blocks.drawPartyForm(kVelmarG1100Applicant, QStringLiteral(" ◇住所・氏名等（本人）"));
-    blocks.drawPartyForm(kVelmarG1100Delegate, QStringLiteral(" ◆代理人を選任した場合"));
-
-    // The services and registrations table.
-    c.PenColor(clBlack);
-    c.PenStyle(psSolid);
-    c.PenWidth(1);
-    for (int row = 1; row < kServiceRows; ++row)
-        c.Line(250, 800, rowTop(row), rowTop(row));
-    c.Line(250, 800, rowTop(kServiceRows), rowTop(kServiceRows));
-    for (int row = 1; row < kRegistrationRows; ++row)
-        c.Line(890, 1910, rowTop(row), rowTop(row));
-    c.Line(250, 250, kTableTop, kTableBottom);
-    c.Line(320, 320, kTableTop, rowTop(kServiceRows));
-    c.Line(890, 890, kTableTop, kTableBottom);
-    c.Line(1270, 1270, kTableTop, kTableBottom);
-    c.Line(1540, 1540, kTableTop, kTableBottom);
-    c.PenWidth(4);
-    c.Line(800, 800, kTableTop, kTableBottom);
-    c.RectLine(170, 1910, kTableTop, kTableBottom);
-    c.PenWidth(1);
-
-    c.FontName(KvFace::Gothic);
-    c.FontSize(10.5);
-    c.TextRectJustTate(190, 230, 2240, 2650, QStringLiteral("資格審査を申請する業務"));
-    c.TextRectJustTate(810, 870, 2240, 2650, QStringLiteral("登録番号及び登録年月日"));
-    c.FontSize(8);
-    for (int row = 0; row < kServiceRows; ++row)
-        c.TextRectLC(330, 790, rowTop(row), rowTop(row + 1), kServiceCaptions.at(row));
-    for (int row = 0; row < kServiceRows; ++row)
-        c.TextRectLC(910, 1260, rowTop(row), rowTop(row + 1), kRegistrationCaptions.at(row));
-
-    blocks.drawContactForm(2750);
-}
-
-void TDoc_velmar_ostrel::G1100_DrawData(TXMLIniFile& xml)
-{
-    KvCanvas& c = Canvas();
-    VelmarFormBlocks blocks(c);
-    c.FontName(KvFace::Gothic);
-    c.FontStyle({});
-    c.FontHeight(30);
-    c.TextRectRT(1450, 1900, 730, 770,
-                 DocDateText(xml.ReadString(QStringLiteral("ShinseishosakuseiDate"), QString()), 3,
-                             kDocBlankEraDate));
-    blocks.drawPartyData(xml, kVelmarG1100Applicant, DocParty::Company);
-    blocks.drawPartyData(xml, kVelmarG1100Delegate, DocParty::Delegate);
-    blocks.drawContactData(xml, 2750);
+    FormData data;
+    data.values.insert(QStringLiteral("Date"),
+                       xml.ReadString(QStringLiteral("ShinseishosakuseiDate"), QString()));
+    velmarPartyBlockValues(data, xml, DocParty::Company, QString());
+    velmarPartyBlockValues(data, xml, DocParty::Delegate, QStringLiteral("Delegate"));
+    velmarContactValues(data, xml);
 
     // Services applied for: a blank pick is no application.
-    c.FontHeight(30);
     const QList<DocListItem> services =
         DocReadListItems(xml, qx9::list::ShinseiGyoshuList(GyoshuCategory::Gyomu));
     for (int row = 0; row < kServiceRows; ++row) {
@@ -150,7 +190,7 @@ void TDoc_velmar_ostrel::G1100_DrawData(TXMLIniFile& xml)
                 kServiceNumbers[row])
                 continue;
             if (VelmarFormBlocks::marked(item.value(QStringLiteral("ShinseiFlag"))))
-                c.TextRectCC(250, 320, rowTop(row), rowTop(row + 1), QStringLiteral("○"));
+                data.values.insert(rowKey("Service", row), QStringLiteral("○"));
             break;
         }
     }
@@ -162,8 +202,8 @@ void TDoc_velmar_ostrel::G1100_DrawData(TXMLIniFile& xml)
         for (const DocListItem& item : registrations) {
             if (item.value(QStringLiteral("TorokuMei")) != kRegistrationNames.at(row))
                 continue;
-            blocks.centreFit(1280, 1530, rowTop(row), rowTop(row + 1), registrationNumber(item));
-            blocks.centreFit(1550, 1900, rowTop(row), rowTop(row + 1), registrationDate(item));
+            data.values.insert(rowKey("RegistrationNumber", row), registrationNumber(item));
+            data.values.insert(rowKey("RegistrationDate", row), registrationDate(item));
             break;
         }
     }
@@ -177,15 +217,16 @@ void TDoc_velmar_ostrel::G1100_DrawData(TXMLIniFile& xml)
     const int shown = std::min<int>(static_cast<int>(others.size()), std::size(kOtherRows));
     for (int k = 0; k < shown; ++k) {
         const DocListItem& item = others.at(k);
-        const int top = rowTop(kOtherRows[k]);
-        const int bottom = top + kRow;
-        blocks.leftFit(1010, 1260, top, bottom, item.value(QStringLiteral("TorokuMei")));
-        blocks.centreFit(1280, 1530, top, bottom, registrationNumber(item));
+        const int row = kOtherRows[k];
+        data.values.insert(rowKey("RegistrationName", row),
+                           item.value(QStringLiteral("TorokuMei")));
+        data.values.insert(rowKey("RegistrationNumber", row), registrationNumber(item));
         QString date = registrationDate(item);
         // The form has two rows for the others; the rest is counted on the last one.
         if (k == shown - 1 && others.size() > shown)
             date += QStringLiteral("　") +
                     VelmarFormBlocks::moreText(static_cast<int>(others.size()) - shown);
-        blocks.centreFit(1550, 1900, top, bottom, date);
+        data.values.insert(rowKey("RegistrationDate", row), date);
     }
+    return data;
 }

@@ -33,157 +33,219 @@ constexpr int kMarkRowTop[] = {1980, 2120};
 constexpr int kAppliedOffset = 270;
 constexpr int kMarkRowHeight = 70;
 
+const QString kTitle = QStringLiteral("建設工事競争入札参加資格審査申請書");
+
 QString read(const TXMLIniFile& xml, const char* key)
 {
     return xml.ReadString(QString::fromLatin1(key), QString());
 }
 
+// The mark slots of a grid position (0 … 29): "Permitted<n>" and "Applied<n>".
+QString markKey(const char* grid, int index)
+{
+    return QString::fromLatin1(grid) + QString::number(index);
+}
+
 } // namespace
+
+const FormDescription& TDoc_velmar_ostrel::K0600_Form()
+{
+    static const FormDescription form = [] {
+        const FormFont gothic{KvFace::Gothic, 10.5};
+        const FormFont small{KvFace::Gothic, 6};
+        FormDescription f;
+        f.name = QStringLiteral("K0600_Shinseisho");
+        f.orientation = poPortrait;
+        f.texts = {formAt(230, 520, QStringLiteral("（あて先）Velmar市長"), {KvFace::Gothic, 11})};
+        const auto just = [&](FormBox box, const char* text, const FormFont& font) {
+            f.texts << FormText{box, QString::fromUtf8(text), font, FormPlace::Just};
+        };
+        // The applicant's block.
+        just({470, 740, 650, 690}, "主たる営業所の", gothic);
+        just({470, 740, 720, 760}, "所在地", gothic);
+        just({470, 740, 820, 860}, "商号又は名称", gothic);
+        just({470, 740, 950, 990}, "代表者職・氏名", gothic);
+        just({470, 740, 1030, 1080}, "郵便番号", gothic);
+        just({470, 740, 1120, 1160}, "電話番号", gothic);
+        just({470, 740, 1200, 1240}, "メールアドレス", gothic);
+        just({470, 740, 1280, 1320}, "委任先", gothic);
+        just({1200, 1470, 1120, 1160}, "FAX番号", gothic);
+        just({910, 1120, 1030, 1080}, "－", gothic);
+        just({1850, 1880, 950, 990}, "印", gothic);
+        just({470, 740, 800, 820}, "フリガナ", small);
+        just({470, 740, 930, 950}, "フリガナ", small);
+
+        // Postcode cells: three, a hyphen, four.
+        f.rules = {
+            FormRule{.box = {770, 980, 1020, 1090}, .width = 4, .shape = FormRule::Shape::Frame},
+            FormRule{.box = {1050, 1330, 1020, 1090}, .width = 4, .shape = FormRule::Shape::Frame}};
+        for (const int x : {840, 910, 1120, 1190, 1260})
+            f.rules << formLine(x, x, 1020, 1090, 4);
+
+        const char* request[] = {
+            "　貴庁の発注に係る建設工事の競争入札に参加したいので、別紙指定の書類を"
+            "添えて競争入札参加資格",
+            "審査を申請します。",
+            "　なお、この申請書及び添付書類のすべての記載事項は事実と相違ないことを"
+            "誓約するとともに、市税",
+            "の納付状況についての確認を行うことに同意します。"};
+        for (int i = 0; i < 4; ++i)
+            f.texts << formAt(200, 1360 + 60 * i, QString::fromUtf8(request[i]), gothic);
+
+        // The permit and trades table.
+        f.rules << FormRule{
+            .box = {190, 1880, 1600, 2610}, .width = 4, .shape = FormRule::Shape::Frame};
+        just({450, 770, 1600, 1690}, "許可年月日", gothic);
+        just({1290, 1630, 1600, 1690}, "許可番号", gothic);
+        just({240, 580, 1970, 2010}, "許可を受けている", gothic);
+        just({240, 580, 2030, 2070}, "建設業", gothic);
+        just({240, 580, 2090, 2130}, "(業種の下に○を記入)", gothic);
+        just({240, 580, 2240, 2280}, "資格審査を申請する", gothic);
+        just({240, 580, 2300, 2340}, "建設業", gothic);
+        just({240, 580, 2360, 2400}, "(業種の下に○を記入)", gothic);
+
+        // The two trade grids: columns, then an abbreviation row over a mark row per line.
+        for (int x = kFirstRule; x < kGridRight; x += kColumnWidth)
+            f.rules << formLine(x, x, 1910, 2460);
+        for (const int y : {1980, 2120, 2250, 2390})
+            f.rules << formLine(kGridLeft, kGridRight, y, y);
+        const int abbreviationRows[][2] = {{1945, 2085}, {2220, 2355}};
+        for (const auto& rows : abbreviationRows) {
+            for (int t = 0; t < kTradeCount; ++t)
+                f.texts << formPoint(662 + kColumnWidth * (t % kTradesPerLine),
+                                     rows[t / kTradesPerLine], kTradeAbbreviations.at(t), gothic,
+                                     KvAnchor::CC);
+        }
+        for (const int y : {1690, 1910, 2190, 2460})
+            f.rules << formLine(190, 1880, y, y, 4);
+        for (const int y : {2050, 2320})
+            f.rules << formLine(kGridLeft, kGridRight, y, y, 4);
+        f.rules << formLine(1035, 1035, 1600, 1910, 4)
+                << formLine(kGridLeft, kGridLeft, 1910, 2610, 4)
+                << formLine(1015, 1015, 2460, 2610, 4) << formLine(1450, 1450, 2460, 2610, 4);
+
+        // Past orders.
+        just({240, 580, 2480, 2520}, "直前２年間のVelmar市", gothic);
+        just({240, 580, 2550, 2590}, "発注工事の有無", gothic);
+        just({1050, 1420, 2480, 2520}, "直前２年間のその他の", gothic);
+        just({1050, 1420, 2550, 2590}, "官公庁発注工事の有無", gothic);
+
+        // The person in charge, under the table. The captions reach to the values at x 600:
+        // at 10.5 pt "（所属）" is wider than the 130 units up to x 570.
+        f.texts << FormText{{240, 440, 2620, 2660},
+                            QStringLiteral("申請担当者"),
+                            gothic,
+                            FormPlace::LeftTop}
+                << FormText{{440, 600, 2620, 2660},
+                            QStringLiteral("（所属）"),
+                            gothic,
+                            FormPlace::LeftTop}
+                << FormText{{440, 600, 2660, 2700},
+                            QStringLiteral("（氏名）"),
+                            gothic,
+                            FormPlace::LeftTop}
+                << FormText{
+                       {1300, 1380, 2620, 2660}, QStringLiteral("TEL"), gothic, FormPlace::LeftTop};
+
+        // The values.
+        const auto slot = [](const char* name, FormBox box, const FormFont& font, FormPlace place,
+                             FormFormat format = FormFormat::Text) {
+            return FormSlot{QString::fromLatin1(name), {box, {}, font, place}, format};
+        };
+        f.fields = {slot("Title", {350, 350, 300, 300}, {KvFace::Gothic, 16}, FormPlace::At)};
+        FormSlot date =
+            slot("Date", {1450, 1900, 450, 490}, gothic, FormPlace::Rect, FormFormat::EraDate);
+        date.cell.fit.anchor = KvAnchor::RT;
+        FormSlot address = slot("Address", {770, 1900, 650, 770}, gothic, FormPlace::WrappedTopFit);
+        address.cell.rowHeight = 60;
+        FormSlot contactSection =
+            slot("ContactSection", {600, 1270, 2620, 2660}, gothic, FormPlace::FitOwnLine);
+        contactSection.cell.fit.anchor = KvAnchor::LT;
+        FormSlot postcodeHead =
+            slot("PostcodeHead", {770, 980, 1020, 1090}, gothic, FormPlace::Cells);
+        postcodeHead.cell.cells = 3;
+        FormSlot postcodeTail =
+            slot("PostcodeTail", {1050, 1330, 1020, 1090}, gothic, FormPlace::Cells);
+        postcodeTail.cell.cells = 4;
+        f.fields << date << address
+                 << slot("TradeNameKana", {770, 1900, 800, 820}, small, FormPlace::LeftFit)
+                 << slot("RepresentativeKana", {770, 1900, 930, 950}, small, FormPlace::Left)
+                 << slot("TradeName", {770, 1900, 820, 860}, gothic, FormPlace::LeftFit)
+                 // The line ends before the seal mark "印" (1850-1880).
+                 << slot("Representative", {770, 1840, 950, 990}, gothic, FormPlace::LeftFit)
+                 << postcodeHead << postcodeTail
+                 << slot("TEL", {770, 1170, 1120, 1160}, gothic, FormPlace::Left)
+                 << slot("FAX", {1500, 1900, 1120, 1160}, gothic, FormPlace::Left)
+                 << slot("Email", {770, 1900, 1200, 1240}, gothic, FormPlace::LeftFit)
+                 << slot("Delegate", {770, 1900, 1280, 1320}, gothic, FormPlace::Left)
+                 << contactSection
+                 << slot("ContactName", {600, 1270, 2660, 2700}, gothic, FormPlace::LeftTop)
+                 << slot("ContactTEL", {1410, 1900, 2620, 2660}, gothic, FormPlace::LeftTop)
+                 << slot("PermitDate", {190, 1035, 1690, 1910}, gothic, FormPlace::Centre,
+                         FormFormat::EraDate)
+                 << slot("PermitNumber", {1035, 1880, 1690, 1910}, gothic, FormPlace::Centre)
+                 << slot("OrdersCity", {615, 1015, 2460, 2610}, gothic, FormPlace::Centre)
+                 << slot("OrdersOther", {1450, 1880, 2460, 2610}, gothic, FormPlace::Centre);
+        // A mark cell under every trade of both grids.
+        for (int index = 0; index < 2 * kTradesPerLine; ++index) {
+            const int x1 = kGridLeft + kColumnWidth * (index % kTradesPerLine);
+            const int top = kMarkRowTop[index / kTradesPerLine];
+            f.fields << FormSlot{markKey("Permitted", index),
+                                 {{x1, x1 + 90, top, top + kMarkRowHeight}, {}, gothic}}
+                     << FormSlot{markKey("Applied", index),
+                                 {{x1, x1 + 90, top + kAppliedOffset,
+                                   top + kAppliedOffset + kMarkRowHeight},
+                                  {},
+                                  gothic}};
+        }
+        return f;
+    }();
+    return form;
+}
 
 void TDoc_velmar_ostrel::K0600_Shinseisho()
 {
-    RunDocument(
-        poPortrait, [this] { K0600_DrawForm(); },
-        [this](TXMLIniFile& xml) { K0600_DrawData(xml); });
+    RunForm(
+        K0600_Form(),
+        FormSource{[](TXMLIniFile& xml) { return K0600_Data(xml); },
+                   [this] {
+                       // The period of the master list heads the title, the blank
+                       // form's too; without the master the title stands alone.
+                       QString period;
+                       if (const auto master = OpenMaster())
+                           period = DocReadAgency(*master, DocPeriodCategory::Koji).Ininkikan;
+                       return QHash<QString, QString>{{QStringLiteral("Title"), period + kTitle}};
+                   }});
 }
 
-void TDoc_velmar_ostrel::K0600_DrawForm()
+FormData TDoc_velmar_ostrel::K0600_Data(TXMLIniFile& xml)
 {
-    KvCanvas& c = Canvas();
-    c.FontName(KvFace::Gothic);
-    c.FontStyle({});
-    c.FontColor(clBlack);
-    c.PenColor(clBlack);
-    c.PenStyle(psSolid);
-
-    QString period;
-    if (const auto master = OpenMaster())
-        period = DocReadAgency(*master, DocPeriodCategory::Koji).Ininkikan;
-    c.FontSize(16);
-    c.TextOut(350, 300, period + QStringLiteral("建設工事競争入札参加資格審査申請書"));
-
-    c.FontSize(11);
-    c.TextOut(230, 520, QStringLiteral("（あて先）Velmar市長"));
-
-    // The applicant's block.
-    c.FontSize(10.5);
-    c.TextRectJust(470, 740, 650, 690, QStringLiteral("主たる営業所の"));
-    c.TextRectJust(470, 740, 720, 760, QStringLiteral("所在地"));
-    c.TextRectJust(470, 740, 820, 860, QStringLiteral("商号又は名称"));
-    c.TextRectJust(470, 740, 950, 990, QStringLiteral("代表者職・氏名"));
-    c.TextRectJust(470, 740, 1030, 1080, QStringLiteral("郵便番号"));
-    c.TextRectJust(470, 740, 1120, 1160, QStringLiteral("電話番号"));
-    c.TextRectJust(470, 740, 1200, 1240, QStringLiteral("メールアドレス"));
-    c.TextRectJust(470, 740, 1280, 1320, QStringLiteral("委任先"));
-    c.TextRectJust(1200, 1470, 1120, 1160, QStringLiteral("FAX番号"));
-    c.TextRectJust(910, 1120, 1030, 1080, QStringLiteral("－"));
-    c.TextRectJust(1850, 1880, 950, 990, QStringLiteral("印"));
-    c.FontSize(6);
-    c.TextRectJust(470, 740, 800, 820, QStringLiteral("フリガナ"));
-    c.TextRectJust(470, 740, 930, 950, QStringLiteral("フリガナ"));
-
-    // Postcode cells: three, a hyphen, four.
-    c.PenWidth(4);
-    c.RectLine(770, 980, 1020, 1090);
-    for (const int x : {840, 910})
-        c.Line(x, x, 1020, 1090);
-    c.RectLine(1050, 1330, 1020, 1090);
-    for (const int x : {1120, 1190, 1260})
-        c.Line(x, x, 1020, 1090);
-
-    c.FontSize(10.5);
-    c.TextOut(
-        200, 1360,
-        QStringLiteral("　貴庁の発注に係る建設工事の競争入札に参加したいので、別紙指定の書類を"
-                       "添えて競争入札参加資格"));
-    c.TextOut(200, 1420, QStringLiteral("審査を申請します。"));
-    c.TextOut(
-        200, 1480,
-        QStringLiteral("　なお、この申請書及び添付書類のすべての記載事項は事実と相違ないことを"
-                       "誓約するとともに、市税"));
-    c.TextOut(200, 1540, QStringLiteral("の納付状況についての確認を行うことに同意します。"));
-
-    // The permit and trades table.
-    c.PenWidth(4);
-    c.RectLine(190, 1880, 1600, 2610);
-    c.TextRectJust(450, 770, 1600, 1690, QStringLiteral("許可年月日"));
-    c.TextRectJust(1290, 1630, 1600, 1690, QStringLiteral("許可番号"));
-    c.TextRectJust(240, 580, 1970, 2010, QStringLiteral("許可を受けている"));
-    c.TextRectJust(240, 580, 2030, 2070, QStringLiteral("建設業"));
-    c.TextRectJust(240, 580, 2090, 2130, QStringLiteral("(業種の下に○を記入)"));
-    c.TextRectJust(240, 580, 2240, 2280, QStringLiteral("資格審査を申請する"));
-    c.TextRectJust(240, 580, 2300, 2340, QStringLiteral("建設業"));
-    c.TextRectJust(240, 580, 2360, 2400, QStringLiteral("(業種の下に○を記入)"));
-
-    // The two trade grids: columns, then an abbreviation row over a mark row per line.
-    c.PenWidth(1);
-    for (int x = kFirstRule; x < kGridRight; x += kColumnWidth)
-        c.Line(x, x, 1910, 2460);
-    for (const int y : {1980, 2120, 2250, 2390})
-        c.Line(kGridLeft, kGridRight, y, y);
-    const int abbreviationRows[][2] = {{1945, 2085}, {2220, 2355}};
-    for (const auto& rows : abbreviationRows) {
-        for (int t = 0; t < kTradeCount; ++t) {
-            const int column = t % kTradesPerLine;
-            c.TextOutCC(662 + kColumnWidth * column, rows[t / kTradesPerLine],
-                        kTradeAbbreviations.at(t));
-        }
-    }
-    c.PenWidth(4);
-    for (const int y : {1690, 1910, 2190, 2460})
-        c.Line(190, 1880, y, y);
-    for (const int y : {2050, 2320})
-        c.Line(kGridLeft, kGridRight, y, y);
-    c.Line(1035, 1035, 1600, 1910);
-    c.Line(kGridLeft, kGridLeft, 1910, 2610);
-    c.Line(1015, 1015, 2460, 2610);
-    c.Line(1450, 1450, 2460, 2610);
-
-    // Past orders.
-    c.TextRectJust(240, 580, 2480, 2520, QStringLiteral("直前２年間のVelmar市"));
-    c.TextRectJust(240, 580, 2550, 2590, QStringLiteral("発注工事の有無"));
-    c.TextRectJust(1050, 1420, 2480, 2520, QStringLiteral("直前２年間のその他の"));
-    c.TextRectJust(1050, 1420, 2550, 2590, QStringLiteral("官公庁発注工事の有無"));
-
-    // The person in charge, under the table. The captions reach to the values at x 600:
-    // at 10.5 pt "（所属）" is wider than the 130 units up to x 570.
-    c.TextRectLT(240, 440, 2620, 2660, QStringLiteral("申請担当者"));
-    c.TextRectLT(440, 600, 2620, 2660, QStringLiteral("（所属）"));
-    c.TextRectLT(440, 600, 2660, 2700, QStringLiteral("（氏名）"));
-    c.TextRectLT(1300, 1380, 2620, 2660, QStringLiteral("TEL"));
-    c.PenWidth(1);
-}
-
-void TDoc_velmar_ostrel::K0600_DrawData(TXMLIniFile& xml)
-{
-    KvCanvas& c = Canvas();
-    c.FontName(KvFace::Gothic);
-    c.FontStyle({});
-    c.FontSize(10.5);
-
-    c.TextRectRT(1450, 1900, 450, 490,
-                 DocDateText(read(xml, "ShinseishosakuseiDate"), 3, kDocBlankEraDate));
-    DrawWrappedFit(DocAddress(xml), 770, 1900, 650, 760, 60);
+    FormData data;
+    const auto put = [&](const char* key, const QString& value) {
+        data.values.insert(QString::fromLatin1(key), value);
+    };
+    put("Date", read(xml, "ShinseishosakuseiDate"));
+    put("Address", DocAddress(xml));
 
     const QString tradeName = DocTradeNameLine(xml);
     const bool noTradeName = DocTrim(tradeName).isEmpty();
-    c.FontSize(6);
-    DrawLeftFit(770, 1900, 800, 820,
-                read(xml, "ShogoMeishoKana") + QStringLiteral(" ") + read(xml, "EigyoshoKana"));
-    c.TextRectLC(770, 1900, 930, 950,
-                 DocTrim(read(xml, "DaihyoshaYakushokuKana") + QStringLiteral(" ") +
-                         read(xml, "DaihyoshaKana")));
-    c.FontSize(10.5);
-    DrawLeftFit(770, 1900, 820, 860, tradeName);
-    // The line ends before the seal mark "印" (1850-1880).
-    DrawLeftFit(
-        770, 1840, 950, 990,
+    put("TradeNameKana",
+        read(xml, "ShogoMeishoKana") + QStringLiteral(" ") + read(xml, "EigyoshoKana"));
+    put("RepresentativeKana", DocTrim(read(xml, "DaihyoshaYakushokuKana") + QStringLiteral(" ") +
+                                      read(xml, "DaihyoshaKana")));
+    put("TradeName", tradeName);
+    put("Representative",
         DocTrim(DocRepresentativeTitle(xml) + QStringLiteral(" ") + DocRepresentativeName(xml)));
 
-    DrawPostcodeCells(read(xml, "Yubimbango"), 770, 980, 1050, 1330, 1020, 1090);
-    c.TextRectLC(770, 1170, 1120, 1160, read(xml, "TEL"));
-    c.TextRectLC(1500, 1900, 1120, 1160, read(xml, "FAX"));
-    DrawLeftFit(770, 1900, 1200, 1240, read(xml, "Email"));
+    // The postcode only when it has all seven characters.
+    const QStringList postcode = DocCharacters(read(xml, "Yubimbango"));
+    if (postcode.size() == 7) {
+        put("PostcodeHead", DocMid(postcode, 0, 3));
+        put("PostcodeTail", DocMid(postcode, 3, 4));
+    }
+    put("TEL", read(xml, "TEL"));
+    put("FAX", read(xml, "FAX"));
+    put("Email", read(xml, "Email"));
 
     QString delegate;
     if (noTradeName)
@@ -194,19 +256,18 @@ void TDoc_velmar_ostrel::K0600_DrawData(TXMLIniFile& xml)
                    QStringLiteral("）");
     else
         delegate = QStringLiteral("　無");
-    c.TextRectLC(770, 1900, 1280, 1320, delegate);
+    put("Delegate", delegate);
 
-    DrawLeftTopFit(600, 1270, 2620, 2660, read(xml, "ShinseitantoShozoku"));
-    c.TextRectLT(600, 1270, 2660, 2700, read(xml, "Shinseitantosha"));
-    c.TextRectLT(1410, 1900, 2620, 2660, read(xml, "ShinseitantoTEL"));
+    put("ContactSection", read(xml, "ShinseitantoShozoku"));
+    put("ContactName", read(xml, "Shinseitantosha"));
+    put("ContactTEL", read(xml, "ShinseitantoTEL"));
 
     // The permit.
     if (xml.OpenNode(qx9::section::KeishinJoho, false)) {
-        c.TextRectCC(190, 1035, 1690, 1910,
-                     DocDateText(read(xml, "KensetsugyoKyokaDate1"), 3, kDocBlankEraDate));
-        c.TextRectCC(1035, 1880, 1690, 1910,
-                     DocTrim(read(xml, "KensetsugyoKyokaDaijinChiji1") + QStringLiteral(" 許可") +
-                             read(xml, "KensetsugyoKyokaBangoNo1") + QStringLiteral("号")));
+        put("PermitDate", read(xml, "KensetsugyoKyokaDate1"));
+        put("PermitNumber",
+            DocTrim(read(xml, "KensetsugyoKyokaDaijinChiji1") + QStringLiteral(" 許可") +
+                    read(xml, "KensetsugyoKyokaBangoNo1") + QStringLiteral("号")));
     }
     xml.OpenNode(QStringLiteral("/"), false);
 
@@ -218,18 +279,12 @@ void TDoc_velmar_ostrel::K0600_DrawData(TXMLIniFile& xml)
         if (DocTrim(trade.value(QStringLiteral("TokuhanNo"))).isEmpty())
             continue;
         bool numeric = false;
-        const int number = DocTrim(trade.value(QStringLiteral("No1"))).toInt(&numeric);
-        const int index = number - 1;
+        const int index = DocTrim(trade.value(QStringLiteral("No1"))).toInt(&numeric) - 1;
         if (!numeric || index < 0 || index >= 2 * kTradesPerLine)
             continue;
-        const int column = index % kTradesPerLine;
-        const int top = kMarkRowTop[index / kTradesPerLine];
-        const int x1 = kGridLeft + kColumnWidth * column;
-        const int x2 = 705 + kColumnWidth * column;
-        c.TextRectCC(x1, x2, top, top + kMarkRowHeight, QStringLiteral("○"));
+        data.values.insert(markKey("Permitted", index), QStringLiteral("○"));
         if (!DocTrim(trade.value(QStringLiteral("ShinseiFlag"))).isEmpty())
-            c.TextRectCC(x1, x2, top + kAppliedOffset, top + kAppliedOffset + kMarkRowHeight,
-                         QStringLiteral("○"));
+            data.values.insert(markKey("Applied", index), QStringLiteral("○"));
     }
 
     // Past orders, when the track record page has been saved.
@@ -242,8 +297,9 @@ void TDoc_velmar_ostrel::K0600_DrawData(TXMLIniFile& xml)
                        ? QStringLiteral("有")
                        : QStringLiteral("無");
         };
-        c.TextRectCC(615, 1015, 2460, 2610, answer("JuchuJissekiFlag1"));
-        c.TextRectCC(1450, 1880, 2460, 2610, answer("JuchuJissekiFlag2"));
+        put("OrdersCity", answer("JuchuJissekiFlag1"));
+        put("OrdersOther", answer("JuchuJissekiFlag2"));
         xml.OpenNode(QStringLiteral("/"), false);
     }
+    return data;
 }

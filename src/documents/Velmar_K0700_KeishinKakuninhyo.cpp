@@ -46,23 +46,44 @@ constexpr int kFirstRowTop = 1000;
 constexpr int kTableLeft = 140;
 constexpr int kTableRight = 1970;
 
-// The figure columns of a row: key and the x the value ends at.
+// The figure columns of a row: key, the column's left rule and the x the value ends at.
 struct FigureColumn
 {
     const char* key;
+    int left;
     int right;
 };
 const FigureColumn kFigures[] = {
-    {"P", 725},
-    {"KanseikojidakaNenheikin", 955},
-    {"X1", 1075},
-    {"MotokeKanseikojidakaNenheikin", 1305},
-    {"Gijutsushokuin1", 1425},
-    {"GijutsushokuinKoshujuko", 1565},
-    {"GijutsushokuinKikan", 1665},
-    {"Gijutsushokuin2", 1765},
-    {"GijutsushokuinSonota", 1865},
-    {"Z", 1965},
+    {"P", 600, 725},
+    {"KanseikojidakaNenheikin", 730, 955},
+    {"X1", 960, 1075},
+    {"MotokeKanseikojidakaNenheikin", 1080, 1305},
+    {"Gijutsushokuin1", 1310, 1425},
+    {"GijutsushokuinKoshujuko", 1430, 1565},
+    {"GijutsushokuinKikan", 1570, 1665},
+    {"Gijutsushokuin2", 1670, 1765},
+    {"GijutsushokuinSonota", 1770, 1865},
+    {"Z", 1870, 1965},
+};
+
+// The figures under the table and of the whole company: key and box (the value ends at X2,
+// centred in Y1 … Y2).
+struct TotalFigure
+{
+    const char* key;
+    FormBox box;
+};
+const TotalFigure kTotals[] = {
+    {"KanseikojidakaNenheikinGokei", {730, 955, 2500, 2600}},
+    {"MotokeKanseikojidakaNenheikinGokei", {1080, 1305, 2500, 2600}},
+    {"Gijutsushokuin1Gokei", {1310, 1425, 2550, 2600}},
+    {"GijutsushokuinKoshujukoGokei", {1430, 1565, 2550, 2600}},
+    {"GijutsushokuinKikanGokei", {1570, 1665, 2550, 2600}},
+    {"Gijutsushokuin2Gokei", {1670, 1765, 2550, 2600}},
+    {"GijutsushokuinSonotaGokei", {1770, 1865, 2550, 2600}},
+    {"X2", {600, 725, 2650, 2700}},
+    {"Y", {600, 725, 2700, 2750}},
+    {"W", {600, 725, 2750, 2800}},
 };
 
 // Column rules of the table body (the frame carries the outer edges).
@@ -73,172 +94,215 @@ QString read(const TXMLIniFile& xml, const char* key)
     return xml.ReadString(QString::fromLatin1(key), QString());
 }
 
-// Every figure of the sheet: "#,##0" when it is a number, else as stored.
-QString figure(const QString& value)
+// The slot of a value in row `row` of the table.
+QString rowKey(int row, const char* key)
 {
-    return DocAmountText(value, false);
+    return QStringLiteral("Row%1.").arg(row) + QString::fromLatin1(key);
+}
+
+int rowTop(int row)
+{
+    return kFirstRowTop + row * kRowHeight;
 }
 
 } // namespace
 
+const FormDescription& TDoc_velmar_ostrel::K0700_Form()
+{
+    static const FormDescription form = [] {
+        const FormFont gothic{KvFace::Gothic, 8};
+        const FormFont subscript{KvFace::Gothic, 5};
+        FormDescription f;
+        f.name = QStringLiteral("K0700_KeishinKakuninhyo");
+        f.orientation = poPortrait;
+        f.texts = {formPoint(1055, 190, QStringLiteral("経 審 確 認 表"), {KvFace::Gothic, 16},
+                             KvAnchor::CT)};
+
+        // The applicant and the permit.
+        f.texts << formAt(kTableLeft, 400, QStringLiteral("申請者"), gothic)
+                << FormText{{140, 340, 450, 480}, QStringLiteral("所在地"), gothic, FormPlace::Just}
+                << FormText{{140, 340, 520, 550},
+                            QStringLiteral("商号または名称"),
+                            gothic,
+                            FormPlace::Just}
+                << FormText{{140, 340, 590, 620},
+                            QStringLiteral("代表者職氏名"),
+                            gothic,
+                            FormPlace::Just};
+        for (const int y : {510, 550, 620})
+            f.rules << formLine(370, 1200, y, y);
+        const struct
+        {
+            const char* caption;
+            int top;
+        } right[] = {{"審査基準日", 390}, {"建設業許可番号", 450}, {"建設業許可年月日", 490},
+                     {"資本金", 550},     {"自己資本", 590},       {"営業年数", 630}};
+        for (const auto& r : right) {
+            f.texts << FormText{{1260, 1520, r.top, r.top + 30},
+                                QString::fromUtf8(r.caption),
+                                gothic,
+                                FormPlace::Just};
+            f.rules << formLine(1550, kTableRight, r.top + 30, r.top + 30);
+        }
+
+        f.texts << formAt(kTableLeft, 800,
+                          QStringLiteral("P = 0.25 X  + 0.15 X  + 0.2 Y + 0.25 Z + 0.15 W"), gothic)
+                << formAt(281, 809, QStringLiteral("1"), subscript)
+                << formAt(422, 809, QStringLiteral("2"), subscript)
+                << formPoint(kTableRight, 800, QStringLiteral("[金額単位:千円]"), gothic,
+                             KvAnchor::RT);
+
+        // The table: a header of 170 units, then thirty rows.
+        const int headTop = 830;
+        const int headBottom = kFirstRowTop;
+        const int tableBottom = rowTop(kRows);
+        for (const int x : kBodyRules)
+            f.rules << formLine(x, x, x > 1310 && x < 1870 ? 910 : headTop, tableBottom);
+        f.rules << formLine(1310, 1870, 910, 910);
+        for (int i = 0; i < kRows; ++i)
+            f.rules << formLine(kTableLeft, kTableRight, rowTop(i), rowTop(i));
+        const struct
+        {
+            FormBox box;
+            const char* caption;
+        } captions[] = {
+            {{kTableLeft, 240, headTop, 915}, "許可"},
+            {{kTableLeft, 240, 915, headBottom}, "区分"},
+            {{240, 600, headTop, headBottom}, "建設工事の種類"},
+            {{600, 730, headTop, 915}, "総合評点"},
+            {{600, 730, 915, headBottom}, "(Ｐ)"},
+            {{730, 960, headTop, 915}, "完成工事高"},
+            {{730, 960, 915, headBottom}, "2/3年平均"},
+            {{960, 1080, headTop, headBottom}, "評点(X1)"},
+            {{1080, 1310, headTop, 915}, "元請完成工事高"},
+            {{1080, 1310, 915, headBottom}, "2/3年平均"},
+            {{1310, 1870, headTop, 910}, "技術職員数"},
+            {{1310, 1430, 910, headBottom}, "一級"},
+            {{1430, 1570, 910, headBottom}, "講習受講"},
+            {{1570, 1670, 910, headBottom}, "基幹"},
+            {{1670, 1770, 910, headBottom}, "二級"},
+            {{1770, 1870, 910, headBottom}, "その他"},
+            {{1870, 1970, headTop, headBottom}, "評点(Z)"},
+        };
+        for (const auto& caption : captions)
+            f.texts << FormText{caption.box, QString::fromUtf8(caption.caption), gothic};
+        for (int i = 0; i < kRows; ++i) {
+            f.texts << formPoint(310, rowTop(i) + kRowHeight / 2,
+                                 QStringLiteral("%1").arg((i + 1) * 10, 3, 10, QLatin1Char('0')),
+                                 gothic, KvAnchor::RC)
+                    << FormText{{330, 580, rowTop(i), rowTop(i + 1)},
+                                kTradeNames.at(i),
+                                gothic,
+                                FormPlace::Just};
+        }
+        f.rules << FormRule{.box = {kTableLeft, kTableRight, headTop, tableBottom},
+                            .width = 4,
+                            .shape = FormRule::Shape::Frame};
+
+        // Totals under the table; the staff totals under their own caption band.
+        for (const int x : {730, 960, 1080, 1310})
+            f.rules << formLine(x, x, tableBottom, 2600);
+        f.rules << formLine(1310, 1870, 2550, 2550);
+        for (const int x : {1430, 1570, 1670, 1770})
+            f.rules << formLine(x, x, 2550, 2600);
+        f.texts << formPoint(485, 2550, QStringLiteral("完成工事高合計"), gothic, KvAnchor::CC)
+                << formPoint(1590, 2525, QStringLiteral("技術職員数合計"), gothic, KvAnchor::CC);
+        f.rules << FormRule{
+            .box = {240, 1870, tableBottom, 2600}, .width = 4, .shape = FormRule::Shape::Frame};
+
+        // The scores of the whole company.
+        f.rules << formLine(600, 600, 2650, 2800);
+        for (const int y : {2700, 2750})
+            f.rules << formLine(240, 730, y, y);
+        f.texts
+            << FormText{{260, 590, 2650, 2700}, QStringLiteral("評点(X2)"), gothic, FormPlace::Left}
+            << FormText{{260, 590, 2700, 2750}, QStringLiteral("評点(Y)"), gothic, FormPlace::Left}
+            << FormText{{260, 590, 2750, 2800}, QStringLiteral("評点(W)"), gothic, FormPlace::Left};
+        f.rules << FormRule{
+            .box = {240, 730, 2650, 2800}, .width = 4, .shape = FormRule::Shape::Frame};
+
+        // The values.
+        const auto slot = [&](const QString& name, FormBox box, FormPlace place,
+                              FormFormat format = FormFormat::Text) {
+            return FormSlot{name, {box, {}, gothic, place}, format};
+        };
+        FormSlot address =
+            slot(QStringLiteral("Address"), {370, 1200, 450, 510}, FormPlace::WrappedTopFit);
+        // Two rows (450 and 480): a third would stand on the trade name's line at 520.
+        address.cell.rowHeight = 30;
+        f.fields = {
+            address,
+            slot(QStringLiteral("TradeName"), {370, 1200, 520, 550}, FormPlace::LeftFit),
+            slot(QStringLiteral("Representative"), {370, 1200, 590, 620}, FormPlace::LeftFit),
+            slot(QStringLiteral("Eigyonensu"), {1550, 1870, 630, 660}, FormPlace::Right,
+                 FormFormat::Amount),
+            slot(QStringLiteral("Chokuzenkessanji_Shihonkin"), {1550, 1870, 550, 580},
+                 FormPlace::RightAt, FormFormat::Amount),
+            slot(QStringLiteral("Gokei_Kei"), {1550, 1870, 590, 620}, FormPlace::RightAt,
+                 FormFormat::Amount),
+            slot(QStringLiteral("ShinsaKijumDate"), {1550, 1970, 390, 420}, FormPlace::Left,
+                 FormFormat::EraDate),
+            slot(QStringLiteral("Permit"), {1550, 1970, 450, 480}, FormPlace::LeftFit),
+            slot(QStringLiteral("KensetsugyoKyokaDate1"), {1550, 1970, 490, 520}, FormPlace::Left,
+                 FormFormat::EraDate)};
+        for (const TotalFigure& total : kTotals)
+            f.fields << slot(QString::fromLatin1(total.key), total.box, FormPlace::RightAt,
+                             FormFormat::Amount);
+        // Each row: the permit's kind, then its figures ending at their column's right.
+        for (int i = 0; i < kRows; ++i) {
+            f.fields << slot(rowKey(i, "TokuhanNo"), {kTableLeft, 240, rowTop(i), rowTop(i + 1)},
+                             FormPlace::Centre);
+            for (const FigureColumn& column : kFigures)
+                f.fields << slot(rowKey(i, column.key),
+                                 {column.left, column.right, rowTop(i), rowTop(i + 1)},
+                                 FormPlace::RightAt, FormFormat::Amount);
+        }
+        return f;
+    }();
+    return form;
+}
+
 void TDoc_velmar_ostrel::K0700_KeishinKakuninhyo()
 {
-    RunDocument(
-        poPortrait, [this] { K0700_DrawForm(); },
-        [this](TXMLIniFile& xml) { K0700_DrawData(xml); });
+    RunForm(K0700_Form(), [](TXMLIniFile& xml) { return K0700_Data(xml); });
 }
 
-void TDoc_velmar_ostrel::K0700_DrawForm()
+FormData TDoc_velmar_ostrel::K0700_Data(TXMLIniFile& xml)
 {
-    KvCanvas& c = Canvas();
-    c.FontName(KvFace::Gothic);
-    c.FontStyle({});
-    c.FontColor(clBlack);
-    c.PenColor(clBlack);
-    c.PenStyle(psSolid);
-    c.PenWidth(1);
-
-    c.FontSize(16);
-    c.TextOutCT(1055, 190, QStringLiteral("経 審 確 認 表"));
-
-    // The applicant and the permit.
-    c.FontSize(8);
-    c.TextOut(kTableLeft, 400, QStringLiteral("申請者"));
-    c.TextRectJust(140, 340, 450, 480, QStringLiteral("所在地"));
-    c.TextRectJust(140, 340, 520, 550, QStringLiteral("商号または名称"));
-    c.TextRectJust(140, 340, 590, 620, QStringLiteral("代表者職氏名"));
-    for (const int y : {510, 550, 620})
-        c.Line(370, 1200, y, y);
-    const struct
-    {
-        const char* caption;
-        int top;
-    } right[] = {{"審査基準日", 390}, {"建設業許可番号", 450}, {"建設業許可年月日", 490},
-                 {"資本金", 550},     {"自己資本", 590},       {"営業年数", 630}};
-    for (const auto& r : right) {
-        c.TextRectJust(1260, 1520, r.top, r.top + 30, QString::fromUtf8(r.caption));
-        c.Line(1550, kTableRight, r.top + 30, r.top + 30);
-    }
-
-    c.TextOut(kTableLeft, 800, QStringLiteral("P = 0.25 X  + 0.15 X  + 0.2 Y + 0.25 Z + 0.15 W"));
-    c.FontSize(5);
-    c.TextOut(281, 809, QStringLiteral("1"));
-    c.TextOut(422, 809, QStringLiteral("2"));
-    c.FontSize(8);
-    c.TextOutRT(kTableRight, 800, QStringLiteral("[金額単位:千円]"));
-
-    // The table: a header of 170 units, then thirty rows.
-    const int headTop = 830;
-    const int headBottom = kFirstRowTop;
-    const int tableBottom = kFirstRowTop + kRows * kRowHeight;
-    for (const int x : kBodyRules)
-        c.Line(x, x, x > 1310 && x < 1870 ? 910 : headTop, tableBottom);
-    c.Line(1310, 1870, 910, 910);
-    for (int i = 0; i < kRows; ++i) {
-        const int y = kFirstRowTop + i * kRowHeight;
-        c.Line(kTableLeft, kTableRight, y, y);
-    }
-    c.TextRectCC(kTableLeft, 240, headTop, 915, QStringLiteral("許可"));
-    c.TextRectCC(kTableLeft, 240, 915, headBottom, QStringLiteral("区分"));
-    c.TextRectCC(240, 600, headTop, headBottom, QStringLiteral("建設工事の種類"));
-    c.TextRectCC(600, 730, headTop, 915, QStringLiteral("総合評点"));
-    c.TextRectCC(600, 730, 915, headBottom, QStringLiteral("(Ｐ)"));
-    c.TextRectCC(730, 960, headTop, 915, QStringLiteral("完成工事高"));
-    c.TextRectCC(730, 960, 915, headBottom, QStringLiteral("2/3年平均"));
-    c.TextRectCC(960, 1080, headTop, headBottom, QStringLiteral("評点(X1)"));
-    c.TextRectCC(1080, 1310, headTop, 915, QStringLiteral("元請完成工事高"));
-    c.TextRectCC(1080, 1310, 915, headBottom, QStringLiteral("2/3年平均"));
-    c.TextRectCC(1310, 1870, headTop, 910, QStringLiteral("技術職員数"));
-    c.TextRectCC(1310, 1430, 910, headBottom, QStringLiteral("一級"));
-    c.TextRectCC(1430, 1570, 910, headBottom, QStringLiteral("講習受講"));
-    c.TextRectCC(1570, 1670, 910, headBottom, QStringLiteral("基幹"));
-    c.TextRectCC(1670, 1770, 910, headBottom, QStringLiteral("二級"));
-    c.TextRectCC(1770, 1870, 910, headBottom, QStringLiteral("その他"));
-    c.TextRectCC(1870, 1970, headTop, headBottom, QStringLiteral("評点(Z)"));
-    for (int i = 0; i < kRows; ++i) {
-        const int top = kFirstRowTop + i * kRowHeight;
-        c.TextOutRC(310, top + kRowHeight / 2,
-                    QStringLiteral("%1").arg((i + 1) * 10, 3, 10, QLatin1Char('0')));
-        c.TextRectJust(330, 580, top, top + kRowHeight, kTradeNames.at(i));
-    }
-    c.PenWidth(4);
-    c.RectLine(kTableLeft, kTableRight, headTop, tableBottom);
-
-    // Totals under the table; the staff totals under their own caption band.
-    c.PenWidth(1);
-    for (const int x : {730, 960, 1080, 1310})
-        c.Line(x, x, tableBottom, 2600);
-    c.Line(1310, 1870, 2550, 2550);
-    for (const int x : {1430, 1570, 1670, 1770})
-        c.Line(x, x, 2550, 2600);
-    c.TextOutCC(485, 2550, QStringLiteral("完成工事高合計"));
-    c.TextOutCC(1590, 2525, QStringLiteral("技術職員数合計"));
-    c.PenWidth(4);
-    c.RectLine(240, 1870, tableBottom, 2600);
-
-    // The scores of the whole company.
-    c.PenWidth(1);
-    c.Line(600, 600, 2650, 2800);
-    for (const int y : {2700, 2750})
-        c.Line(240, 730, y, y);
-    c.TextRectLC(260, 590, 2650, 2700, QStringLiteral("評点(X2)"));
-    c.TextRectLC(260, 590, 2700, 2750, QStringLiteral("評点(Y)"));
-    c.TextRectLC(260, 590, 2750, 2800, QStringLiteral("評点(W)"));
-    c.PenWidth(4);
-    c.RectLine(240, 730, 2650, 2800);
-    c.PenWidth(1);
-}
-
-void TDoc_velmar_ostrel::K0700_DrawData(TXMLIniFile& xml)
-{
-    KvCanvas& c = Canvas();
-    c.FontName(KvFace::Gothic);
-    c.FontStyle({});
-    c.FontSize(8);
-
-    // Two rows (450 and 480): a third would stand on the trade name's line at 520.
-    DrawWrappedFit(DocAddress(xml), 370, 1200, 450, 480, 30);
-    DrawLeftFit(370, 1200, 520, 550, DocTradeNameLine(xml));
-    DrawLeftFit(
-        370, 1200, 590, 620,
+    FormData data;
+    const auto put = [&](const QString& key, const QString& value) {
+        data.values.insert(key, value);
+    };
+    // The values stored under the slot's own key at the node open now.
+    const auto copy = [&](const char* key) { put(QString::fromLatin1(key), read(xml, key)); };
+    put(QStringLiteral("Address"), DocAddress(xml));
+    put(QStringLiteral("TradeName"), DocTradeNameLine(xml));
+    put(QStringLiteral("Representative"),
         DocTrim(DocRepresentativeTitle(xml) + QStringLiteral(" ") + DocRepresentativeName(xml)));
-    c.TextRectRC(1550, 1870, 630, 660, figure(read(xml, "Eigyonensu")));
+    copy("Eigyonensu");
 
     if (xml.OpenNode(qx9::section::JikoshihonJoho, false)) {
-        c.TextOutRC(1870, 565, figure(read(xml, "Chokuzenkessanji_Shihonkin")));
-        c.TextOutRC(1870, 605, figure(read(xml, "Gokei_Kei")));
+        copy("Chokuzenkessanji_Shihonkin");
+        copy("Gokei_Kei");
     }
 
     if (xml.OpenNode(qx9::section::KeishinJoho, false)) {
-        c.TextRectLC(1550, 1970, 390, 420,
-                     DocDateText(read(xml, "ShinsaKijumDate"), 3, kDocBlankEraDate));
-        DrawLeftFit(1550, 1970, 450, 480,
-                    DocTrim(read(xml, "KensetsugyoKyokaDaijinChiji1") + QStringLiteral(" 許可") +
-                            read(xml, "KensetsugyoKyokaBangoNo1") + QStringLiteral("号")));
-        c.TextRectLC(1550, 1970, 490, 520,
-                     DocDateText(read(xml, "KensetsugyoKyokaDate1"), 3, kDocBlankEraDate));
-
-        c.TextOutRC(955, 2550, figure(read(xml, "KanseikojidakaNenheikinGokei")));
-        c.TextOutRC(1305, 2550, figure(read(xml, "MotokeKanseikojidakaNenheikinGokei")));
-        c.TextOutRC(1425, 2575, figure(read(xml, "Gijutsushokuin1Gokei")));
-        c.TextOutRC(1565, 2575, figure(read(xml, "GijutsushokuinKoshujukoGokei")));
-        c.TextOutRC(1665, 2575, figure(read(xml, "GijutsushokuinKikanGokei")));
-        c.TextOutRC(1765, 2575, figure(read(xml, "Gijutsushokuin2Gokei")));
-        c.TextOutRC(1865, 2575, figure(read(xml, "GijutsushokuinSonotaGokei")));
-        c.TextOutRC(725, 2675, figure(read(xml, "X2")));
-        c.TextOutRC(725, 2725, figure(read(xml, "Y")));
-        c.TextOutRC(725, 2775, figure(read(xml, "W")));
+        copy("ShinsaKijumDate");
+        put(QStringLiteral("Permit"),
+            DocTrim(read(xml, "KensetsugyoKyokaDaijinChiji1") + QStringLiteral(" 許可") +
+                    read(xml, "KensetsugyoKyokaBangoNo1") + QStringLiteral("号")));
+        copy("KensetsugyoKyokaDate1");
+        for (const TotalFigure& total : kTotals)
+            copy(total.key);
     }
     xml.OpenNode(QStringLiteral("/"), false);
 
     const QList<DocListItem> trades = DocReadListItems(xml, qx9::list::KeishinList);
     for (int k = 0; k < trades.size() && k < kRows; ++k) {
         const DocListItem& trade = trades.at(k);
-        const int top = kFirstRowTop + k * kRowHeight;
-        const int middle = top + kRowHeight / 2;
-        c.TextRectCC(kTableLeft, 240, top, top + kRowHeight,
-                     trade.value(QStringLiteral("TokuhanNo")));
+        put(rowKey(k, "TokuhanNo"), trade.value(QStringLiteral("TokuhanNo")));
         for (const FigureColumn& column : kFigures)
-            c.TextOutRC(column.right, middle, figure(trade.value(QString::fromLatin1(column.key))));
+            put(rowKey(k, column.key), trade.value(QString::fromLatin1(column.key)));
     }
+    return data;
 }
